@@ -1,0 +1,42 @@
+#pragma once
+
+// What the interface hands the renderer each frame: textured, coloured quads in screen pixels
+// (1080 x 1920 reference, origin bottom left), in drawing order, grouped by picture and mask.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Picture.h"
+
+namespace hr {
+
+struct UiVertex {
+    Vec2 position;  // reference-screen pixels
+    Vec2 uv;        // 0..1 across the picture, v down
+    Color color;
+};
+
+struct UiBatch {
+    std::shared_ptr<const Picture> picture;  // null: plain colour
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    // Masks: a batch that writes the stencil (a mask shape) or tests against it.
+    int stencilWrite = 0;  // >0: writes this value where drawn, invisible
+    int stencilTest = 0;   // >0: drawn only where the stencil equals this value
+};
+
+struct UiDrawList {
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<UiBatch> batches;
+
+    void Clear() {
+        vertices.clear();
+        indices.clear();
+        batches.clear();
+    }
+};
+
+} // namespace hr
