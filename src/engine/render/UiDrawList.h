@@ -25,6 +25,10 @@ struct UiBatch {
     // Masks: a batch that writes the stencil (a mask shape) or tests against it.
     int stencilWrite = 0;  // >0: writes this value where drawn, invisible
     int stencilTest = 0;   // >0: drawn only where the stencil equals this value
+    // A world-space canvas: positions are canvas pixels placed in the world by `world`, drawn with
+    // the live camera and depth-tested.
+    bool worldSpace = false;
+    Mat4 world{1.0f};
 };
 
 struct UiDrawList {
