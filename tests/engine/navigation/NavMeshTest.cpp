@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/WorldFixture.h"
 #include "engine/navigation/TestLevels.h"
 #include "engine/timing/Time.h"
 
@@ -16,6 +17,7 @@ constexpr float WallClearance = WallLevel::WallHalfThickness + Radius;
 // How far a baked point may sit from where the geometry says it should be (a couple of cells).
 constexpr float BakeTolerance = 0.2f;
 
+// The level with its door and without, baked once for all the tests that only ask questions.
 class WallLevelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -28,6 +30,14 @@ protected:
     }
     static inline std::shared_ptr<NavMesh> withDoor;
     static inline std::shared_ptr<NavMesh> withoutDoor;
+};
+
+// Random draws come from the running world's generator.
+class WallLevelRandomTest : public testing::WorldTest {
+protected:
+    static void SetUpTestSuite() { withDoor = NavMesh::Build(WallLevel::Make(true)); }
+    static void TearDownTestSuite() { withDoor.reset(); }
+    static inline std::shared_ptr<NavMesh> withDoor;
 };
 
 float PathLength(const std::vector<Vec3>& corners) {
@@ -106,7 +116,7 @@ TEST_F(WallLevelTest, SamplePositionFindsTheNearestWalkablePointWithinReach) {
     }
 }
 
-TEST_F(WallLevelTest, RandomPointsLieOnTheMeshAndRepeatForASeed) {
+TEST_F(WallLevelRandomTest, RandomPointsLieOnTheMeshAndRepeatForASeed) {
     auto draw = [](std::uint64_t seed) {
         Random::Seed(seed);
         std::vector<Vec3> points;
@@ -134,7 +144,7 @@ TEST_F(WallLevelTest, RandomPointsLieOnTheMeshAndRepeatForASeed) {
     EXPECT_LT(south, 35);
 }
 
-TEST_F(WallLevelTest, RandomPointsAroundACentreStayWithinTheRadiusAndRepeat) {
+TEST_F(WallLevelRandomTest, RandomPointsAroundACentreStayWithinTheRadiusAndRepeat) {
     // A disc that overlaps the wall: no draw may land inside it.
     const Vec3 center{-5, 0, -1};
     const float radius = 2;
