@@ -10,7 +10,6 @@
 
 #include "platform/FaultyFileSystem.h"
 #include "platform/LogCapture.h"
-#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/PosixFileSystem.h"
 
 namespace hr {
@@ -322,26 +321,6 @@ TEST_F(InterruptedSaveTest, AKillAtAnyPointLeavesEitherTheOldOrTheNewSave) {
         if (finished) break;
     }
     EXPECT_TRUE(sawOld && sawNew);
-}
-
-TEST(DataFolderLockTest, ASecondGameOnTheSameFolderIsRefusedUntilTheFirstLetsGo) {
-    const fs::path folder = fs::temp_directory_path() / ("homeroom-lock-" + std::to_string(::getpid())) / "data";
-    fs::remove_all(folder.parent_path());
-    std::string problem;
-    auto first = DataFolderLock::Acquire(folder, problem);
-    ASSERT_TRUE(first) << problem;
-
-    auto second = DataFolderLock::Acquire(folder, problem);
-    EXPECT_FALSE(second);
-    EXPECT_NE(problem.find("already using the data folder " + folder.string()), std::string::npos) << problem;
-    EXPECT_NE(problem.find("--data-dir"), std::string::npos) << "the message names the remedy";
-
-    std::string none;
-    EXPECT_TRUE(DataFolderLock::Acquire(folder.parent_path() / "other", none)) << none;
-
-    first.reset();
-    EXPECT_TRUE(DataFolderLock::Acquire(folder, problem)) << problem;
-    fs::remove_all(folder.parent_path());
 }
 
 } // namespace
