@@ -94,7 +94,9 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
                        const ScreenFit& fit) {
     stats_ = {};
     if (!Prepare()) return;
-    ++frame_;
+    // Programs are shared by every drawer, so the frame number that marks their values is too.
+    static std::uint64_t framesDrawn = 0;
+    frame_ = ++framesDrawn;
 
     // Bars first, over the whole surface; then the picture's own rectangle.
     glDisable(GL_SCISSOR_TEST);
@@ -169,7 +171,8 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
 
     program->Set(program->Location("uModel"), item.model);
     program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
-    program->Set(program->Location("uCharacterRim"), item.characterRim);
+    program->Set(program->Location("uCharacterRim"),
+                 item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
     if (skinned)
         program->SetArray(program->Location("uBones"), item.skin->data(),
                           std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));

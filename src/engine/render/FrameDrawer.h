@@ -24,7 +24,7 @@ struct DrawItem {
     Mat4 model{1.0f};
     // Skinned: three rows per bone of its skin matrix, which already places the vertex in the world.
     const std::vector<Vec4>* skin = nullptr;
-    float characterRim = 0;
+    float characterRim = 0;  // below 0: the light's rim for characters
     float distance = 0;      // from the camera, for sorting
     std::uint32_t order = 0; // ties keep gathering order
 };
