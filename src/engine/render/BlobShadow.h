@@ -11,7 +11,7 @@ namespace hr {
 class BlobShadow : public Component, public Drawable {
 public:
     float radius = 0.4f;
-    float opacity = 0.4f;
+    float opacity = 0.45f;
     float groundHeight = 0; // world y of the floor under the object
     float fadeHeight = 3;   // gone at this height above the floor
     Vec2 offset{0};         // nudges the disc on the floor, in world x and z

@@ -4,6 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Object.h"
 
 namespace hr {
 
@@ -33,6 +34,12 @@ Drawables& Drawables::Of(World& world) {
 void Drawables::Add(Component& component, Drawable& drawable) {
     Remove(component);
     entries_.push_back({Ref<Component>(component), &drawable});
+}
+
+bool Drawables::IsUnder(const Object& object, const Object& root) {
+    for (const Object* o = &object; o; o = o->Parent())
+        if (o == &root) return true;
+    return false;
 }
 
 void Drawables::Remove(Component& component) {

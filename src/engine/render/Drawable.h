@@ -63,9 +63,17 @@ public:
         std::erase_if(entries_, [](const Entry& e) { return !e.component; });
         for (Entry& e : entries_) visit(*e.drawable);
     }
+    // The same for the drawables on `root` and below it.
+    template <typename F>
+    void ForEachUnder(const Object& root, F&& visit) {
+        std::erase_if(entries_, [](const Entry& e) { return !e.component; });
+        for (Entry& e : entries_)
+            if (IsUnder(e.component->object(), root)) visit(*e.drawable);
+    }
     std::size_t Count() const { return entries_.size(); }
 
 private:
+    static bool IsUnder(const Object& object, const Object& root);
     struct Entry {
         Ref<Component> component;
         Drawable* drawable;

@@ -48,9 +48,8 @@ void MeshRenderer::Gather(FrameGather& frame) {
         if (material) frame.Add(*mesh, *material, model, bounds);
     if (castsBlobShadow) {
         Vec3 size = bounds.Size();
-        frame.AddBlob({{bounds.Center().x, bounds.min.y, bounds.Center().z},
-                       0.5f * std::max(size.x, size.z) * 0.85f,
-                       blobOpacity});
+        frame.AddBlob(
+            {{bounds.Center().x, bounds.min.y, bounds.Center().z}, 0.6f * std::max(size.x, size.z), blobOpacity});
     }
 }
 

@@ -52,7 +52,7 @@ std::shared_ptr<const Picture> SoftDot() {
 
 std::shared_ptr<const Picture> ShadowDisc() {
     static auto p = Make("ShadowDisc", [](float u, float v) {
-        float t = Clamp01((1 - std::sqrt(u * u + v * v)) / 0.65f);
+        float t = Clamp01((1 - std::sqrt(u * u + v * v)) / 0.5f);
         return t * t * (3 - 2 * t);
     });
     return p;

@@ -83,13 +83,37 @@ void Renderer::DrawFrame(const ScreenFit& fit) {
 
     FrameGather gather(setup.camera);
     if (auto* drawables = world_.Module<Drawables>()) drawables->ForEach([&](Drawable& d) { d.Gather(gather); });
-    if (!gather.Blobs().empty()) {
-        blobs_.SetData(BlobGeometry(gather.Blobs(), lighting.shadow));
-        gather.Add(blobs_, *blobMaterial_, Mat4(1.0f), blobs_.LocalBounds());
-    }
+    AddBlobs(gather);
     culled_ = gather.Culled();
     drawer_.Draw(setup, gather.Items(), &interface_, fit);
     stats_ = drawer_.Stats();
+}
+
+void Renderer::AddBlobs(FrameGather& gather) {
+    if (gather.Blobs().empty()) return;
+    blobs_.SetData(BlobGeometry(gather.Blobs(), lighting.shadow));
+    gather.Add(blobs_, *blobMaterial_, Mat4(1.0f), blobs_.LocalBounds());
+}
+
+Picture Renderer::CapturePortrait(const Object& subject, const ViewPose& pose, int width, int height, int samples) {
+    if (!GpuContext::Available() || width <= 0 || height <= 0) return {};
+    OffscreenTarget target(width, height, samples);
+    if (!target.Ready()) return {};
+    FrameSetup setup;
+    setup.camera = CameraView::From(pose, static_cast<float>(width) / static_cast<float>(height));
+    setup.lighting = lighting;
+    setup.time = static_cast<float>(world_.Time().realtime);
+    setup.drawSky = false;
+    FrameGather gather(setup.camera);
+    if (auto* drawables = world_.Module<Drawables>())
+        drawables->ForEachUnder(subject, [&](Drawable& d) { d.Gather(gather); });
+    AddBlobs(gather);
+    target.Bind();
+    ScreenFit whole;
+    whole.width = whole.surfaceWidth = width;
+    whole.height = whole.surfaceHeight = height;
+    drawer_.Draw(setup, gather.Items(), nullptr, whole);
+    return target.Read(true);
 }
 
 } // namespace hr

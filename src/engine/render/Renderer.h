@@ -26,6 +26,7 @@
 namespace hr {
 
 class Camera;
+class FrameGather;
 class Material;
 
 class Renderer : public WorldModule {
@@ -46,6 +47,9 @@ public:
     // Draws a frame into a picture of its own, multisampled; for screenshots and tests. Needs a drawing
     // context (an empty picture without one).
     Picture Capture(int width = 1080, int height = 1920, int samples = 4);
+    // Draws only `subject` and what is below it, seen from `pose`, on a see-through background: a
+    // child's portrait from the child's own model, say.
+    Picture CapturePortrait(const Object& subject, const ViewPose& pose, int width, int height, int samples = 4);
 
     // What the live camera sees this frame, at the reference screen's shape.
     CameraView LiveView() const;
@@ -60,6 +64,7 @@ public:
 
 private:
     void DrawFrame(const ScreenFit& fit);
+    void AddBlobs(FrameGather& gather);
 
     World& world_;
     FrameDrawer drawer_;

@@ -244,6 +244,24 @@ TEST_F(SceneRenderTest, SpritesFacingTheCameraShowTheirPicture) {
     EXPECT_LT(c.g, 0.45f);
 }
 
+TEST_F(SceneRenderTest, APortraitShowsOnlyItsSubjectOnAClearBackground) {
+    Frame();
+    ViewPose pose;
+    pose.position = {1.1f, 0.6f, -2.2f};
+    pose.rotation = LookRotation(Vec3(0, 0, 1));
+    pose.fieldOfView = 40;
+    Picture portrait = renderer->CapturePortrait(*ball, pose, 64, 64, 0);
+    ASSERT_EQ(portrait.width, 64);
+    Color middle = MeanAround(portrait, 32, 32);
+    EXPECT_GT(middle.b, 0.7f);
+    EXPECT_NEAR(middle.a, 1, 0.01f);
+    EXPECT_LT(portrait.At(1, 1).a, 0.01f) << "no sky, no ground: the corner is see-through";
+    // The box stands to the left, in view of this pose, but is not part of the portrait.
+    pose.rotation = LookRotation(box->transform().Position() - pose.position);
+    Picture other = renderer->CapturePortrait(*ball, pose, 64, 64, 0);
+    EXPECT_LT(MeanAround(other, 32, 32).a, 0.01f);
+}
+
 TEST_F(SceneRenderTest, MaterialCopiesChangeOneRendererAndSharedOnesChangeAll) {
     auto shared = Material::Lit(Color::Hex(0xE2725B));
     auto& a = world.CreateObject("A").Add<MeshRenderer>(Mesh::Make(Shapes::Box({1, 1, 1})), shared);
