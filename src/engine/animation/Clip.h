@@ -134,7 +134,10 @@ private:
 template <typename F>
 void Clip::ForEachEvent(double from, double to, bool includeStart, bool loop, F&& call) const {
     if (events_.empty() || to < from) return;
-    auto inRange = [&](double t) { return (includeStart ? t >= from : t > from) && t <= to; };
+    // Both ends are shifted by the same hair, so a step that ends on an event's time (1.5 s of play
+    // summed from float frames) still takes it, and the next step does not take it again.
+    constexpr double hair = 1e-5;
+    auto inRange = [&](double t) { return (includeStart ? t >= from : t > from + hair) && t <= to + hair; };
     if (!loop || length_ <= 0) {
         for (const AnimationEvent& e : events_)
             if (inRange(e.time)) call(e);
@@ -142,10 +145,9 @@ void Clip::ForEachEvent(double from, double to, bool includeStart, bool loop, F&
     }
     // One lap at a time, so a long step over several laps fires each lap's events in order.
     const double len = length_;
-    for (double lap = std::floor(from / len); lap * len <= to; lap += 1) {
+    for (double lap = std::floor(from / len); lap * len <= to + hair; lap += 1)
         for (const AnimationEvent& e : events_)
             if (inRange(lap * len + e.time)) call(e);
-    }
 }
 
 } // namespace hr

@@ -52,6 +52,7 @@ std::vector<std::string> Play(Playback& playback, float seconds) {
             switch (n.kind) {
             case StateNotice::Kind::Enter: log.push_back("enter " + states[n.state].name); break;
             case StateNotice::Kind::Exit: log.push_back("exit " + states[n.state].name); break;
+            case StateNotice::Kind::Update: break;
             case StateNotice::Kind::Event:
                 if (playback.IsPlaying(n.visit)) log.push_back(n.event->name);
                 break;
