@@ -229,6 +229,7 @@ float Animator::Value(std::string_view name) const {
 // --- Events ---
 
 void Animator::AddHandler(std::string name, Referable* target, std::function<void(const AnimationEvent&)> call) {
+    std::erase_if(handlers_, [](const Handler& h) { return !h.target; });
     handlers_.push_back({std::move(name), Ref<Referable>(target), std::move(call)});
 }
 
@@ -286,7 +287,7 @@ void Animator::Deliver() {
 // --- The frame ---
 
 void Animator::Update(float seconds) {
-    if (!playback_ || updating_) return;
+    if (!playback_ || updating_ || !IsLive()) return;
     updating_ = true;
     float remaining = std::max(0.0f, seconds) * std::max(0.0f, speed);
     bool live = IsLive();

@@ -70,7 +70,8 @@ public:
     // name and starts over from the default state with the default parameter values.
     void Rebind();
     // Advances by `seconds` of game time (before `speed`), delivering events and behaviours and
-    // writing the pose. The module calls it each frame; 0 evaluates the pose where play stands.
+    // writing the pose; it does nothing while the animator is not live. The module calls it each
+    // frame; 0 evaluates the pose where play stands (and fires what is due at that moment).
     void Update(float seconds);
 
     // Every clip event, with its arguments.

@@ -79,6 +79,7 @@ public:
         std::string path;
         Channel channel = Channel::Position;
         bool quaternionKeys = false;
+        bool stepped = false; // holds each key until the next, and does not blend in a fade
         std::vector<float> times;
         std::vector<Vec4> values;
         std::vector<Ease> eases;
@@ -99,6 +100,8 @@ public:
     Clip& Move(std::string path, const std::vector<VectorKey>& keys);
     Clip& Scale(std::string path, const std::vector<VectorKey>& keys);
     Clip& Curve(std::string valueName, const std::vector<FloatKey>& keys);
+    // A named value that jumps from key to key, such as which expression a face wears.
+    Clip& Steps(std::string valueName, const std::vector<FloatKey>& keys);
     Clip& AddPoses(const PoseTable& table);
 
     Clip& AddEvent(float time, std::string name);
@@ -122,7 +125,7 @@ public:
     float LocalTime(double seconds, bool loop) const;
 
 private:
-    Track& TrackFor(std::string path, Channel channel);
+    Track& TrackFor(std::string path, Channel channel, bool clear = true);
 
     std::string name_;
     float length_;

@@ -44,7 +44,7 @@ Playback::Playback(std::shared_ptr<const AnimatorController> controller) : contr
                 if (slots_[i].channel == track.channel && slots_[i].path == track.path) slot = static_cast<int>(i);
             if (slot < 0) {
                 slot = static_cast<int>(slots_.size());
-                slots_.push_back({track.path, track.channel, DefaultRest(track.channel)});
+                slots_.push_back({track.path, track.channel, DefaultRest(track.channel), track.stepped});
             }
             trackSlots_[s].push_back(slot);
             if (track.channel == Channel::Position && !controller_->rootBone.empty() &&
@@ -283,8 +283,12 @@ void Playback::Evaluate() {
             scratch_ = snapshot_;
             scratch_.resize(slots_.size());
         }
-        for (std::size_t i = 0; i < slots_.size(); ++i)
-            pose_[i] = Blend(slots_[i].channel, scratch_[i], pose_[i], weight);
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].stepped)
+                pose_[i] = weight < 0.5f ? scratch_[i] : pose_[i];
+            else
+                pose_[i] = Blend(slots_[i].channel, scratch_[i], pose_[i], weight);
+        }
     }
     if (applyRootMotion && rootSlot_ >= 0) {
         // The object travels instead of the bone: keep the bone over its rest spot.

@@ -52,7 +52,8 @@ struct StateNotice {
 struct PoseSlot {
     std::string path;
     Channel channel = Channel::Position;
-    Vec4 rest{0}; // the value when no playing clip animates it; rotations as (x, y, z, w)
+    Vec4 rest{0};         // the value when no playing clip animates it; rotations as (x, y, z, w)
+    bool stepped = false; // a value that switches rather than blends
 };
 
 class Playback {

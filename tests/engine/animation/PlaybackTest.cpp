@@ -187,6 +187,33 @@ TEST(AnimatorCrossFade, ToTheStateAlreadyPlayingLeavesItRunning) {
     EXPECT_NEAR(p.CurrentInfo(1).normalizedTime, 0.0f, 1e-4f);
 }
 
+TEST(AnimatorCrossFade, BlendsNamedValuesButSwitchesSteppedOnesHalfWay) {
+    auto face = [](const char* name, float expression, float smile) {
+        auto clip = std::make_shared<Clip>(name, 1, true);
+        clip->Steps("Expression", {{0, expression}});
+        clip->Curve("Smile", {{0, smile}, {1, smile}});
+        return clip;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Neutral", face("Neutral", 0, 0));
+    controller->AddState("Happy", face("Happy", 1, 1));
+    Playback p(controller);
+    int expression = p.ValueSlot("Expression");
+    int smile = p.ValueSlot("Smile");
+    ASSERT_GE(expression, 0);
+    ASSERT_GE(smile, 0);
+
+    p.CrossFade(controller->FindState("Happy"), 0.4f);
+    Play(p, 0.1f);
+    p.Evaluate();
+    EXPECT_NEAR(p.Pose()[smile].x, 0.25f, 1e-4f);
+    EXPECT_EQ(p.Pose()[expression].x, 0);
+    Play(p, 0.2f);
+    p.Evaluate();
+    EXPECT_NEAR(p.Pose()[smile].x, 0.75f, 1e-4f);
+    EXPECT_EQ(p.Pose()[expression].x, 1);
+}
+
 TEST(AnimatorEvents, FireOnceEachInOrderHoweverTheTimeIsCut) {
     auto controller = std::make_shared<AnimatorController>();
     auto walk = HoldArm("Walk", 0, 1, true);
