@@ -23,7 +23,6 @@ constexpr float TurningSpeed = 0.05f;
 // How far ahead agents look for one another and how far along their corridor they smooth it, in radii.
 constexpr float NeighbourRangeRadii = 12.0f;
 constexpr float OptimizeRangeRadii = 30.0f;
-constexpr float SeparationWeight = 2.0f;
 
 dtObstacleAvoidanceParams AvoidanceParams() {
     dtObstacleAvoidanceParams p{};
@@ -123,9 +122,8 @@ bool NavigationModule::Join(NavAgent& agent) {
     params.maxAcceleration = agent.acceleration;
     params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
     params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
-    params.separationWeight = SeparationWeight;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     int slot = crowd_->crowd->addAgent(nav::Ptr(onMesh), &params);
     if (slot < 0) {
         spdlog::error("NavAgent on '{}' cannot join: the crowd is full at {} agents; raise the NavigationModule's "

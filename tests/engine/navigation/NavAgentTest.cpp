@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/WorldFixture.h"
@@ -119,6 +120,32 @@ TEST_F(NavAgentTest, TwoAgentsCrossingHeadOnGiveWayAndBothArrive) {
     EXPECT_GE(closest, (a.radius + b.radius) * 0.9f) << "they pass without walking through each other";
     EXPECT_LE(glm::distance(a.transform().Position(), Vec3(5, 0, -5)), ArrivalSlack);
     EXPECT_LE(glm::distance(b.transform().Position(), Vec3(-5, 0, -5)), ArrivalSlack);
+}
+
+TEST_F(NavAgentTest, AGroupSwappingSidesAllArriveAmongTheOthersStandingNearby) {
+    // Each walks to where another started; goals 1 m apart, so arrivals stand close to one another.
+    std::vector<NavAgent*> group;
+    std::vector<Vec3> goals;
+    for (int i = 0; i < 6; ++i) {
+        float side = i % 2 ? 8.0f : -8.0f;
+        group.push_back(&MakeAgent("Kid", {side, 0, -7.0f + static_cast<float>(i)}));
+        goals.push_back({-side, 0, -7.0f + static_cast<float>(5 - i)});
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) ASSERT_TRUE(group[i]->SetDestination(goals[i]));
+    float closest = 100;
+    bool all = RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (std::size_t j = i + 1; j < group.size(); ++j)
+                    closest = std::min(
+                        closest, glm::distance(group[i]->transform().Position(), group[j]->transform().Position()));
+            return std::all_of(group.begin(), group.end(), [](NavAgent* a) { return a->HasArrived(); });
+        },
+        20);
+    EXPECT_TRUE(all);
+    EXPECT_GE(closest, 2 * group[0]->radius * 0.9f);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        EXPECT_LE(glm::distance(group[i]->transform().Position(), goals[i]), ArrivalSlack) << "agent " << i;
 }
 
 TEST_F(NavAgentTest, HidingLeavesTheCrowdAndShowingRejoinsWithoutAPath) {
