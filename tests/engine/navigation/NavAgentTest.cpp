@@ -258,6 +258,30 @@ TEST_F(NavAgentTest, ChangingTheMeshPutsAgentsOnTheNewOne) {
     EXPECT_TRUE(RunUntil([&] { return agent.HasArrived(); }, 10));
 }
 
+TEST_F(NavAgentTest, LoadingASceneDropsTheOldSurfaceAndWalksOnTheOneTheNewSceneSets) {
+    NavAgent* kid = nullptr;
+    world.RegisterScene("Hall", 0, [&](Object& root) {
+        navigation.SetMesh(withoutDoor);
+        Object& child = root.AddChild("Kid");
+        child.transform().SetPosition({-5, 0, -5});
+        kid = &child.Add<NavAgent>();
+    });
+    world.RegisterScene("Empty", 1, [](Object&) {});
+    ASSERT_TRUE(world.LoadScene("Hall"));
+    Frame();
+    EXPECT_EQ(navigation.Mesh(), withoutDoor.get());
+    ASSERT_TRUE(kid);
+    EXPECT_TRUE(kid->IsOnMesh());
+    EXPECT_TRUE(kid->SetDestination({5, 0, -5}));
+    EXPECT_EQ(navigation.AgentCount(), 1);
+
+    ASSERT_TRUE(world.LoadScene("Empty"));
+    Frame();
+    EXPECT_EQ(navigation.Mesh(), nullptr);
+    EXPECT_EQ(navigation.AgentCount(), 0);
+    Frames(3);
+}
+
 TEST_F(NavAgentTest, AgentPlacedOffTheMeshJoinsOnceMovedOntoIt) {
     NavAgent& agent = MakeAgent("Kid", {40, 0, 40});
     EXPECT_FALSE(agent.IsOnMesh());
