@@ -90,6 +90,7 @@ int NavigationModule::AgentCount() const {
 void NavigationModule::Enlist(NavAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.emplace_back(&agent);
     agent.warnedOffMesh_ = false;
+    agent.waitingForRoom_ = false;
     if (crowd_) Join(agent);
 }
 
@@ -126,12 +127,15 @@ bool NavigationModule::Join(NavAgent& agent) {
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     int slot = crowd_->crowd->addAgent(nav::Ptr(onMesh), &params);
     if (slot < 0) {
-        spdlog::error("NavAgent on '{}' cannot join: the crowd is full at {} agents; raise the NavigationModule's "
-                      "maxAgents",
+        if (agent.waitingForRoom_) return false;
+        agent.waitingForRoom_ = true;
+        spdlog::error("NavAgent on '{}' waits to join: the crowd is full at {} agents; raise the "
+                      "NavigationModule's maxAgents",
                       agent.object().name, maxAgents_);
         return false;
     }
     agent.slot_ = slot;
+    agent.waitingForRoom_ = false;
     agent.stopApplied_ = false;
     agent.velocity_ = Vec3(0);
     agent.transform().SetPosition(onMesh);
@@ -180,8 +184,8 @@ void NavigationModule::BeforeStep(NavAgent& agent, float) {
     const Vec3 position = agent.transform().Position();
     const bool moved = glm::distance(position, agent.placed_) > MovedTolerance;
     if (!agent.IsOnMesh()) {
-        // Waiting off the surface: try again once something has moved it.
-        if (moved) Join(agent);
+        // Waiting off the surface or for room in a full crowd: try again once either may have changed.
+        if (moved || agent.waitingForRoom_) Join(agent);
         return;
     }
     if (moved) {

@@ -291,6 +291,32 @@ TEST_F(NavAgentTest, AgentPlacedOffTheMeshJoinsOnceMovedOntoIt) {
     EXPECT_TRUE(agent.IsOnMesh());
 }
 
+TEST(NavigationCrowd, AnAgentTurnedAwayFromAFullCrowdJoinsWhenRoomIsMade) {
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    auto& navigation = world.AddModule<NavigationModule>(2);
+    MeshData floor;
+    test::AddFloor(floor, 5);
+    navigation.SetMesh(NavMesh::Build(floor));
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 3; ++i) {
+        Object& o = world.CreateObject("Kid");
+        o.transform().SetPosition({static_cast<float>(i) * 2 - 2, 0, 0});
+        agents.push_back(&o.Add<NavAgent>());
+    }
+    EXPECT_EQ(navigation.AgentCount(), 2);
+    EXPECT_FALSE(agents[2]->IsOnMesh());
+
+    agents[0]->object().Destroy();
+    clock->Advance(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    clock->Advance(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    EXPECT_TRUE(agents[2]->IsOnMesh());
+    EXPECT_EQ(navigation.AgentCount(), 2);
+    world.Clear();
+}
+
 // Wanders the way the school's children do: whenever no path is being planned and the last walk is
 // done, it picks a new point near itself on the mesh and heads there.
 class Wanderer : public Component {
