@@ -39,6 +39,21 @@ dtObstacleAvoidanceParams AvoidanceParams() {
     return p;
 }
 
+// Agents steer round one another by sampling velocities; separation is left off, since it pushes
+// apart walkers standing metres away and holds them short of goals near one another.
+dtCrowdAgentParams ParamsFor(const NavAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.height = agent.height;
+    params.radius = agent.radius;
+    params.maxSpeed = agent.speed;
+    params.maxAcceleration = agent.acceleration;
+    params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
+    params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
+    params.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    return params;
+}
+
 float HorizontalLength(Vec3 v) {
     return glm::length(Vec2(v.x, v.z));
 }
@@ -116,15 +131,7 @@ bool NavigationModule::Join(NavAgent& agent) {
         agent.warnedOffMesh_ = true;
         return false;
     }
-    dtCrowdAgentParams params{};
-    params.height = agent.height;
-    params.radius = agent.radius;
-    params.maxSpeed = agent.speed;
-    params.maxAcceleration = agent.acceleration;
-    params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
-    params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
-    params.updateFlags =
-        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    const dtCrowdAgentParams params = ParamsFor(agent);
     int slot = crowd_->crowd->addAgent(nav::Ptr(onMesh), &params);
     if (slot < 0) {
         if (agent.waitingForRoom_) return false;
@@ -171,16 +178,13 @@ bool NavigationModule::Place(NavAgent& agent, Vec3 position) {
 void NavigationModule::Frame(float deltaTime) {
     if (!crowd_ || deltaTime <= 0) return;
     std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });
-    // Agents may leave the list while it is walked (a warp that fails), so walk a copy.
-    const std::vector<Ref<NavAgent>> agents = agents_;
-    for (const Ref<NavAgent>& agent : agents)
-        if (agent) BeforeStep(*agent, deltaTime);
+    for (const Ref<NavAgent>& agent : agents_) BeforeStep(*agent);
     crowd_->crowd->update(deltaTime, nullptr);
-    for (const Ref<NavAgent>& agent : agents)
-        if (agent && agent->IsOnMesh()) AfterStep(*agent, deltaTime);
+    for (const Ref<NavAgent>& agent : agents_)
+        if (agent->IsOnMesh()) AfterStep(*agent, deltaTime);
 }
 
-void NavigationModule::BeforeStep(NavAgent& agent, float) {
+void NavigationModule::BeforeStep(NavAgent& agent) {
     const Vec3 position = agent.transform().Position();
     const bool moved = glm::distance(position, agent.placed_) > MovedTolerance;
     if (!agent.IsOnMesh()) {
@@ -194,13 +198,8 @@ void NavigationModule::BeforeStep(NavAgent& agent, float) {
     }
 
     dtCrowd& crowd = *crowd_->crowd;
-    dtCrowdAgentParams params = crowd.getAgent(agent.slot_)->params;
-    params.height = agent.height;
-    params.radius = agent.radius;
-    params.maxSpeed = agent.speed;
-    params.maxAcceleration = agent.acceleration;
-    params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
-    params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
+    // The agent's fields may have changed since the last frame.
+    const dtCrowdAgentParams params = ParamsFor(agent);
     crowd.updateAgentParameters(agent.slot_, &params);
 
     if (agent.isStopped) {
