@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.h"
 #include "platform/FaultyFileSystem.h"
 #include "platform/LogCapture.h"
 #include "platform/desktop/PosixFileSystem.h"
@@ -232,6 +233,34 @@ TEST_F(PreferenceStoreTest, ValuesItCannotKeepAreSkippedAndTheRestRead) {
     for (const char* key : {"list", "flag", "none", "huge", "wide", "nested"}) EXPECT_FALSE(store->HasKey(key)) << key;
     EXPECT_EQ(log.Count(spdlog::level::warn), 6);
     EXPECT_FALSE(fs::exists(File(".damaged")));
+}
+
+TEST_F(PreferenceStoreTest, PausingAndQuittingTheGameSaveIt) {
+    World world(std::make_shared<ManualClock>());
+    auto files = std::make_shared<test::FaultyFileSystem>();
+    PreferenceStore store(files, folder);
+    store.SaveOnPauseAndQuit(world);
+
+    store.SetInt("Score", 1);
+    world.NotifyPause(false);
+    EXPECT_EQ(files->changes, 0) << "resuming does not save";
+    world.NotifyPause(true);
+    EXPECT_EQ(Open()->GetInt("Score"), 1);
+
+    store.SetInt("Score", 2);
+    world.NotifyQuit();
+    EXPECT_EQ(Open()->GetInt("Score"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AStoreGoneBeforeTheWorldIsNotCalledOnQuit) {
+    World world(std::make_shared<ManualClock>());
+    {
+        auto store = Open();
+        store->SaveOnPauseAndQuit(world);
+        store->SetInt("Score", 1);
+    }
+    world.NotifyQuit();
+    EXPECT_FALSE(fs::exists(File()));
 }
 
 // Saves "old" through a real disk, then tries to save "new" through a faulty one.

@@ -180,6 +180,37 @@ TEST_F(WallLevelTest, RaycastStopsAtTheWallAndPassesThroughTheDoor) {
     EXPECT_FALSE(withDoor->Raycast({2.6f, 0, -5}, {2.6f, 0, 5}, hit));
 }
 
+float UpFacingArea(const MeshData& mesh) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+             c = mesh.vertices[mesh.indices[i + 2]].position;
+        Vec3 n = glm::cross(b - a, c - a);
+        EXPECT_GT(n.y, 0.0f) << "triangle " << i / 3 << " faces down";
+        area += 0.5f * glm::length(n);
+    }
+    return area;
+}
+
+TEST_F(WallLevelTest, DebugMeshCoversTheWalkableFloorFacingUp) {
+    MeshData shown = withDoor->DebugMesh(Color::Hex(0x3aa0d8));
+    // The floor shrunk by a radius at its edges, less the band along the wall, plus the door's passage.
+    const float side = 2 * (WallLevel::HalfSize - Radius);
+    const float passage = WallLevel::DoorMaxX - WallLevel::DoorMinX - 2 * Radius;
+    const float expected = side * side - side * 2 * WallClearance + passage * 2 * WallClearance;
+    EXPECT_NEAR(UpFacingArea(shown), expected, expected * 0.03f);
+    for (const Vertex& v : shown.vertices) EXPECT_NEAR(v.position.y, 0.03f, 0.06f);
+}
+
+TEST_F(WallLevelTest, PathRibbonIsAFlatStripAlongTheCorners) {
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(withDoor->FindPath({-5, 0, -5}, {-5, 0, 5}, corners));
+    const float width = 0.25f;
+    MeshData ribbon = PathRibbon(corners, width, Color::Hex(0xffd040));
+    EXPECT_NEAR(UpFacingArea(ribbon), PathLength(corners) * width, 0.05f);
+    EXPECT_TRUE(PathRibbon(std::span<const Vec3>(corners.data(), 1), width, Color{}).vertices.empty());
+}
+
 TEST(NavMeshBake, FloorsFacingDownAreNotWalkable) {
     MeshData upsideDown;
     test::AddFloor(upsideDown, 5, 0, -Axis::Up);
