@@ -2,7 +2,11 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/DBVariables.h"
+#include "core/Preferences.h"
 #include "engine/input/Input.h"
+#include "platform/PreferenceStore.h"
+#include "platform/desktop/PosixFileSystem.h"
 
 namespace hr {
 
@@ -10,12 +14,17 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
     world_ = std::make_unique<World>(setup_.clock, setup_.seed);
     world_->AddModule<InputModule>();
+    preferences_ = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), setup_.data);
+    preferences_->SaveOnPauseAndQuit(*world_);
+    Preferences::Bind(preferences_.get());
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
 
 Game::~Game() {
     if (!quitting_) Quit();
     world_.reset();
+    Preferences::Bind(nullptr);
+    DBManager::Reset();
 }
 
 bool Game::Start() {
