@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 #include <spdlog/spdlog.h>
@@ -35,7 +36,8 @@ const char* TypeName(ParameterType type) {
 // --- Controller and binding ---
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-    // Leave the old clips' transforms as they were first found.
+    // Leave the old clips' transforms as they were first found, and their state.
+    CloseOpenVisit();
     RestoreRestPose();
     if (updating_ && playback_) {
         retiredPlaybacks_.push_back(std::move(playback_));
@@ -129,6 +131,10 @@ void Animator::OnEnabled() {
 
 void Animator::OnDisabled() {
     if (auto* module = world().Module<AnimationModule>()) module->Remove(*this);
+    if (!playback_) return;
+    // What was due is void: showing the object starts over.
+    playback_->DropNotices();
+    CloseOpenVisit();
 }
 
 // --- Parameters ---
@@ -259,25 +265,53 @@ std::vector<std::unique_ptr<StateBehaviour>>* Animator::BehavioursOf(int state) 
     return &behaviours_[state];
 }
 
+void Animator::CallBehaviours(StateNotice::Kind kind, int state, const AnimatorStateInfo& info) {
+    auto* list = BehavioursOf(state);
+    if (!list) return;
+    // A behaviour may replace the controller; the retired ones live until the update ends.
+    std::vector<StateBehaviour*> calls;
+    for (auto& b : *list) calls.push_back(b.get());
+    for (StateBehaviour* b : calls) {
+        switch (kind) {
+        case StateNotice::Kind::Enter: b->OnStateEnter(*this, info); break;
+        case StateNotice::Kind::Update: b->OnStateUpdate(*this, info); break;
+        case StateNotice::Kind::Exit: b->OnStateExit(*this, info); break;
+        case StateNotice::Kind::Event: break;
+        }
+    }
+}
+
+void Animator::CloseOpenVisit() {
+    if (!openVisit_ || !playback_) return;
+    int state = std::exchange(openState_, -1);
+    openVisit_ = 0;
+    AnimatorStateInfo info =
+        playback_->CurrentState() == state ? playback_->CurrentInfo(speed) : playback_->StateInfo(state, 0, speed);
+    CallBehaviours(StateNotice::Kind::Exit, state, info);
+}
+
 void Animator::Deliver() {
     StateNotice n;
     while (playback_ && playback_->PopNotice(n)) {
-        Playback* playback = playback_.get();
-        if (n.kind == StateNotice::Kind::Event) {
-            if (playback->IsPlaying(n.visit)) DeliverEvent(*n.event);
-        } else if (auto* list = BehavioursOf(n.state)) {
-            AnimatorStateInfo info = playback->StateInfo(n.state, n.normalizedTime, speed);
-            // A behaviour may replace the controller; the retired ones live until the update ends.
-            std::vector<StateBehaviour*> calls;
-            for (auto& b : *list) calls.push_back(b.get());
-            for (StateBehaviour* b : calls) {
-                switch (n.kind) {
-                case StateNotice::Kind::Enter: b->OnStateEnter(*this, info); break;
-                case StateNotice::Kind::Update: b->OnStateUpdate(*this, info); break;
-                case StateNotice::Kind::Exit: b->OnStateExit(*this, info); break;
-                case StateNotice::Kind::Event: break;
-                }
-            }
+        switch (n.kind) {
+        case StateNotice::Kind::Event:
+            if (playback_->IsPlaying(n.visit)) DeliverEvent(*n.event);
+            break;
+        case StateNotice::Kind::Enter:
+            openVisit_ = n.visit;
+            openState_ = n.state;
+            CallBehaviours(n.kind, n.state, playback_->StateInfo(n.state, n.normalizedTime, speed));
+            break;
+        case StateNotice::Kind::Update:
+            if (n.visit == openVisit_)
+                CallBehaviours(n.kind, n.state, playback_->StateInfo(n.state, n.normalizedTime, speed));
+            break;
+        case StateNotice::Kind::Exit:
+            if (n.visit != openVisit_) break;
+            openVisit_ = 0;
+            openState_ = -1;
+            CallBehaviours(n.kind, n.state, playback_->StateInfo(n.state, n.normalizedTime, speed));
+            break;
         }
         // Something hid the object or stopped the animator: it starts over when shown.
         if (!IsLive()) return;

@@ -6,8 +6,8 @@
 //
 // Clip events drive the game, so they fire whether or not anything is drawn, in order, and a long
 // frame skips none: play is cut into short steps, with transitions and events kept in sequence.
-// Hiding and showing the object (or disabling and enabling the animator) starts it again from the
-// default state at time 0; parameter values are kept.
+// Hiding the object (or disabling the animator) leaves the state playing, and its behaviours hear
+// so; showing it starts again from the default state at time 0. Parameter values are kept.
 //
 //   auto& animator = kid.Add<Animator>();
 //   animator.SetController(cast.kidController);
@@ -124,6 +124,9 @@ private:
     void Bind();
     void RestoreRestPose();
     void Deliver();
+    void CallBehaviours(StateNotice::Kind kind, int state, const AnimatorStateInfo& info);
+    // Tells the behaviours of the state entered last that it is left, if they have not heard so.
+    void CloseOpenVisit();
     void DeliverEvent(const AnimationEvent& event);
     void WritePose();
     void SetParameter(std::string_view name, ParameterType type, float value);
@@ -136,6 +139,9 @@ private:
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
     std::vector<Binding> bindings_; // one per pose slot
     bool bound_ = false;
+    // The visit whose entry the behaviours heard and whose exit they have not.
+    std::uint64_t openVisit_ = 0;
+    int openState_ = -1;
     bool updating_ = false;
     // A controller replaced from inside an update is kept until the update ends.
     std::vector<std::unique_ptr<Playback>> retiredPlaybacks_;

@@ -84,6 +84,7 @@ public:
 
     // Reports in the order they happened; the animator delivers them.
     bool PopNotice(StateNotice& notice);
+    void DropNotices() { notices_.clear(); }
     // Whether a visit still plays (as the current state or fading out), so its events still count.
     bool IsPlaying(std::uint64_t visit) const;
 

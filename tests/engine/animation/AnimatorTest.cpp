@@ -21,6 +21,7 @@ protected:
     Object* body = nullptr;
     Object* hips = nullptr;
     Object* arm = nullptr;
+    Journal journal; // outlives the world, whose teardown still tells behaviours their state is left
 
     void SetUp() override {
         world.AddModule<AnimationModule>(world);
@@ -219,7 +220,6 @@ TEST_F(AnimatorTest, RootMotionMovesTheObjectInsteadOfTheRootBone) {
 }
 
 TEST_F(AnimatorTest, StateBehavioursHearEntryAndExitInOrderAndBelongToTheirOwnAnimator) {
-    Journal journal;
     auto c = Waver(&journal);
     Animator& animator = AddAnimator(c);
     Object& twin = world.CreateObject("Twin");
@@ -236,6 +236,20 @@ TEST_F(AnimatorTest, StateBehavioursHearEntryAndExitInOrderAndBelongToTheirOwnAn
                                         "exit Idle", "enter Wave", "exit Idle", "enter Wave", // the triggers
                                         "ended on Body", "exit Wave", "enter Idle",           // a second on
                                         "ended on Twin", "exit Wave", "enter Idle"}));
+}
+
+TEST_F(AnimatorTest, HidingLeavesTheStateAndShowingEntersTheDefaultOnce) {
+    Animator& animator = AddAnimator(Waver(&journal));
+    Frame();
+    animator.SetTrigger("Wave");
+    Frames(10);
+    body->Hide();
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter Idle", "exit Idle", "enter Wave", "exit Wave"}));
+    journal.lines.clear();
+    Frames(3);
+    body->Show();
+    Frames(3);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter Idle"}));
 }
 
 TEST_F(AnimatorTest, InterfaceAnimationPlaysWhileTheGameIsPaused) {
