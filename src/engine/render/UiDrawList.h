@@ -23,8 +23,9 @@ struct UiBatch {
     std::uint32_t firstIndex = 0;
     std::uint32_t indexCount = 0;
     // Masks: a batch that writes the stencil (a mask shape) or tests against it.
-    int stencilWrite = 0; // >0: writes this value where drawn, invisible
-    int stencilTest = 0;  // >0: drawn only where the stencil equals this value
+    int stencilWrite = 0;         // >0: writes this value where drawn, invisible
+    int stencilTest = 0;          // >0: drawn only where the stencil equals this value
+    bool stencilNotEqual = false; // with stencilTest: drawn only where it differs (a cut-out)
     // A world-space canvas: positions are canvas pixels placed in the world by `world`, drawn with
     // the live camera and depth-tested.
     bool worldSpace = false;
