@@ -250,6 +250,26 @@ TEST(NavMeshBake, StepsUpToTheClimbHeightJoinTheFloorAndTallerOnesDoNot) {
     }
 }
 
+TEST(NavMeshBake, RampsUpToTheSteepestSlopeLeadOntoAPlatform) {
+    // Ground south of z = 0, a ramp rising northwards, and a platform 1.5 m up beyond it.
+    const float rise = 1.5f;
+    for (float degrees : {20.0f, 60.0f}) {
+        const float run = rise / std::tan(degrees * DegToRad);
+        MeshData level;
+        test::AddQuad(level, {-3, 0, -6}, {-3, 0, 0}, {3, 0, 0}, {3, 0, -6}, Axis::Up);
+        test::AddQuad(level, {-3, 0, 0}, {-3, rise, run}, {3, rise, run}, {3, 0, 0}, Axis::Up);
+        test::AddQuad(level, {-3, rise, run}, {-3, rise, run + 6}, {3, rise, run + 6}, {3, rise, run}, Axis::Up);
+        auto mesh = NavMesh::Build(level);
+        ASSERT_TRUE(mesh);
+        std::vector<Vec3> corners;
+        bool reached = mesh->FindPath({0, 0, -4}, {0, rise, run + 4}, corners);
+        EXPECT_EQ(reached, degrees <= NavMeshSettings{}.maxSlopeDegrees) << degrees << " degrees";
+        if (reached) {
+            EXPECT_NEAR(corners.back().y, rise, 0.1f);
+        }
+    }
+}
+
 TEST(NavMeshBake, GeometryWithNothingToWalkOnGivesNoMesh) {
     MeshData wall;
     test::AddQuad(wall, {0, 0, 0}, {0, 3, 0}, {4, 3, 0}, {4, 0, 0}, -Axis::Forward);
