@@ -191,6 +191,21 @@ TEST_F(NavAgentTest, StoppingHoldsItStillAndKeepsThePath) {
     EXPECT_TRUE(RunUntil([&] { return agent.HasArrived(); }, 10));
 }
 
+TEST_F(NavAgentTest, ResettingThePathBringsItToAHaltWithNothingLeftToWalk) {
+    NavAgent& agent = MakeAgent("Kid", {-6, 0, -5});
+    ASSERT_TRUE(agent.SetDestination({6, 0, -5}));
+    RunFor(1.0f);
+    agent.ResetPath();
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    RunFor(1.0f);
+    Vec3 halted = agent.transform().Position();
+    RunFor(1.0f);
+    EXPECT_LT(glm::distance(agent.transform().Position(), halted), 0.01f);
+    EXPECT_LT(halted.x, 0.0f) << "it stopped well short of the old destination";
+}
+
 TEST_F(NavAgentTest, TimeScaleZeroFreezesAgents) {
     NavAgent& agent = MakeAgent("Kid", {-6, 0, -5});
     ASSERT_TRUE(agent.SetDestination({6, 0, -5}));
