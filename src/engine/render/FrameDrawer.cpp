@@ -294,7 +294,7 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
         } else if (batch.stencilTest > 0) {
             glEnable(GL_STENCIL_TEST);
             glStencilMask(0x00);
-            glStencilFunc(batch.stencilNotEqual ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
+            glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
             glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         } else {

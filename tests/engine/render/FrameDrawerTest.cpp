@@ -176,7 +176,7 @@ void AddRect(UiDrawList& list, Vec2 a, Vec2 b, Color c, int stencilWrite = 0, in
     batch.indexCount = 6;
     batch.stencilWrite = stencilWrite;
     batch.stencilTest = stencilTest;
-    batch.stencilNotEqual = notEqual;
+    batch.stencilInvert = notEqual;
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + i);
     list.batches.push_back(batch);
 }
