@@ -9,6 +9,7 @@
 // The application adds it once and draws each frame after the world's frame:
 //
 //     auto& renderer = world.AddModule<Renderer>(world);
+//     renderer.ShowInterface(&world.Module<UiModule>()->DrawList());
 //     ...
 //     world.Tick();
 //     renderer.Draw(window.DrawableSize().width, window.DrawableSize().height);
@@ -39,8 +40,9 @@ public:
     // The sky when no camera is live.
     SkyStyle sky;
 
-    // The interface's drawing for this frame; the interface clears and fills it each frame.
-    UiDrawList& Interface() { return interface_; }
+    // The interface drawn over the world each frame: the world's UiModule list, which lives as long as
+    // the renderer (both are the world's modules). Null draws none.
+    void ShowInterface(const UiDrawList* list) { interface_ = list; }
 
     // Draws a frame into the window (or whatever framebuffer is bound) of this size in pixels.
     void Draw(int surfaceWidth, int surfaceHeight);
@@ -68,7 +70,7 @@ private:
 
     World& world_;
     FrameDrawer drawer_;
-    UiDrawList interface_;
+    const UiDrawList* interface_ = nullptr;
     Mesh blobs_;
     std::shared_ptr<Material> blobMaterial_;
     FrameStats stats_;

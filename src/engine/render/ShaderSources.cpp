@@ -215,10 +215,12 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uPicture;
+uniform float uMaskCutoff;  // masks: their shape is where the picture covers more than this
 void main() {
     // The picture is premultiplied; the vertex colour is straight.
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
     fragColor = texture(uPicture, vUv) * tint;
+    if (uMaskCutoff > 0.0 && texture(uPicture, vUv).a <= uMaskCutoff) discard;
 }
 )";
 
