@@ -61,6 +61,11 @@ void Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     DrawFrame(ScreenFit::For(surfaceWidth, surfaceHeight));
 }
 
+void Renderer::Draw(const ScreenFit& fit) {
+    if (!GpuContext::Available() || fit.width <= 0 || fit.height <= 0) return;
+    DrawFrame(fit);
+}
+
 Picture Renderer::Capture(int width, int height, int samples) {
     if (!GpuContext::Available()) return {};
     OffscreenTarget target(width, height, samples);

@@ -46,6 +46,8 @@ public:
 
     // Draws a frame into the window (or whatever framebuffer is bound) of this size in pixels.
     void Draw(int surfaceWidth, int surfaceHeight);
+    // The same with the 9:16 picture placed by the caller (the window's fit of its drawable pixels).
+    void Draw(const ScreenFit& fit);
     // Draws a frame into a picture of its own, multisampled; for screenshots and tests. Needs a drawing
     // context (an empty picture without one).
     Picture Capture(int width = 1080, int height = 1920, int samples = 4);

@@ -95,8 +95,8 @@ vec3 ToyLight(vec3 albedo, vec3 n, vec3 worldPos, float gloss, float rim) {
     vec3 h = normalize(uSunDirection + v);
     float highlight = pow(max(dot(n, h), 0.0), 6.0 + 58.0 * gloss) * gloss * smoothstep(-0.1, 0.3, ndl);
     float facing = 1.0 - max(dot(n, v), 0.0);
-    float edge = smoothstep(0.45, 1.0, facing) * max(rim, uCharacterRim);
-    lit += uSunColor * highlight * 0.35 + uRimColor * edge * (0.35 + 0.65 * up);
+    float edge = smoothstep(0.68, 0.97, facing) * max(rim, uCharacterRim);
+    lit += uSunColor * highlight * 0.35 + uRimColor * edge * (0.1 + 0.9 * up * up);
     return ToDisplay(lit);
 }
 
