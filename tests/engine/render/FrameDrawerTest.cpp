@@ -181,6 +181,26 @@ void AddRect(UiDrawList& list, Vec2 a, Vec2 b, Color c, int stencilWrite = 0, in
     list.batches.push_back(batch);
 }
 
+TEST_F(FrameDrawerTest, AWorldCanvasSitsInTheSceneBehindWhatIsNearer) {
+    LookFrom({0, 0, -4}, {0, 0, 0});
+    // A 2 m square label at z = 2, canvas pixels scaled to centimetres, and a wall in front of its left
+    // half.
+    UiDrawList ui;
+    AddRect(ui, {-100, -100}, {100, 100}, Color::Hex(0xFFC93C));
+    ui.batches.back().worldSpace = true;
+    ui.batches.back().world = Compose({0, 0, 2}, {1, 0, 0, 0}, Vec3(0.01f));
+    Mesh wall(Shapes::Box({2, 3, 0.2f}, Color::Hex(0x3FA7F5)));
+    auto material = Material::Unlit();
+    Picture p = Draw({{&wall, material.get(), Compose({-1, 0, 0}, {1, 0, 0, 0}, Vec3(1))}}, &ui);
+    Vec3 left = setup.camera.WorldToScreen({-0.5f, 0, 2});
+    Vec3 right = setup.camera.WorldToScreen({0.5f, 0, 2});
+    Color hidden = MeanAround(p, int(left.x / 1080 * Width), Height / 2);
+    Color shown = MeanAround(p, int(right.x / 1080 * Width), Height / 2);
+    EXPECT_GT(hidden.b, hidden.r) << "the wall covers the label";
+    EXPECT_GT(shown.r, 0.9f);
+    EXPECT_LT(shown.b, 0.4f);
+}
+
 TEST_F(FrameDrawerTest, AMaskTakesTheShapeOfItsPicture) {
     LookFrom({0, 1, 0}, {0, 1.5f, 10});
     // A mask picture covered only in its left half, stretched over the whole screen, then a red fill
