@@ -203,20 +203,19 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     program->Use();
     SetFrameValues(*program, setup);
 
-    program->Set(program->Location("uModel"), item.model);
-    program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
-    program->Set(program->Location("uCharacterRim"),
-                 item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
+    const ShaderProgram::Common& at = program->CommonLocations();
+    program->Set(at.model, item.model);
+    program->Set(at.normalMatrix, glm::transpose(glm::inverse(Mat3(item.model))));
+    program->Set(at.characterRim, item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
     if (skinned)
-        program->SetArray(program->Location("uBones"), item.skin->data(),
+        program->SetArray(at.bones, item.skin->data(),
                           std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));
 
-    program->Set(program->PropertyLocation(MaterialProperty::Color), material.color.ToVec4());
-    program->Set(program->PropertyLocation(MaterialProperty::Unlit), material.unlit ? 1.0f : 0.0f);
-    program->Set(program->PropertyLocation(MaterialProperty::Gloss),
-                 material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
-    program->Set(program->PropertyLocation(MaterialProperty::Rim), material.GetFloat(MaterialProperty::Rim, 0));
-    program->Set(program->PropertyLocation(MaterialProperty::Cutoff), material.GetFloat(MaterialProperty::Cutoff, 0));
+    program->Set(at.color, material.color.ToVec4());
+    program->Set(at.unlit, material.unlit ? 1.0f : 0.0f);
+    program->Set(at.gloss, material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
+    program->Set(at.rim, material.GetFloat(MaterialProperty::Rim, 0));
+    program->Set(at.cutoff, material.GetFloat(MaterialProperty::Cutoff, 0));
     // Values the last material set here and this one lacks go back to zero.
     for (int id : program->propertiesSet)
         if (!material.HasProperty(id)) program->Set(program->PropertyLocation(id), Vec4(0));
