@@ -100,4 +100,12 @@ void PhysicsSimulation::FindCollisionContacts() {
     });
 }
 
+std::vector<Collider*> PhysicsWorld::Inside(const Collider& trigger) const {
+    std::vector<Collider*> inside;
+    for (const TriggerPair& pair : sim_->triggerPairs)
+        if (pair.trigger == &trigger)
+            if (Collider* other = pair.other.Get(); other && other->InWorld()) inside.push_back(other);
+    return inside;
+}
+
 } // namespace hr

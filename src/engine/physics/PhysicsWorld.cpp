@@ -58,10 +58,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
 void PhysicsWorld::Register(Rigidbody& body) {
     if (sim_->Find(body)) return;
     body.registeredIn_ = this;
-    BodyState& added = sim_->AddBody(body);
+    sim_->AddBody(body);
+    // Wheels shown before their body find it now.
     for (auto& wheel : sim_->wheels)
         if (!wheel->body) sim_->AttachWheel(*wheel);
-    (void)added;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {

@@ -10,7 +10,7 @@
 // enter, while a body hidden and shown again inside the same trigger does not.
 //
 // Casts see only colliders in the world (enabled, on shown objects) whose layer is in the mask, and
-// leave triggers out unless asked.
+// leave triggers out unless asked. A ray that starts inside a collider does not hit that collider.
 
 #include <memory>
 #include <vector>
@@ -73,6 +73,9 @@ public:
                                           CastFilter filter = {});
     // Every collider touching or inside the sphere.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, CastFilter filter = {});
+    // The solid colliders a trigger holds as of the last step, in the order they entered (those hidden
+    // inside it left out).
+    std::vector<Collider*> Inside(const Collider& trigger) const;
 
     // --- Frame work ---
     void PhysicsStep(float dt) override;

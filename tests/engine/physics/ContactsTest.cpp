@@ -60,9 +60,11 @@ TEST_F(ContactsTest, ABodyHiddenAndShownInsideTheSameTriggerDoesNotEnterAgain) {
 
     ball.Hide();
     Steps(3);
+    EXPECT_TRUE(physics.Inside(*zone.Get<Collider>()).empty());
     ball.Show();
     Steps(3);
     EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"trigger-enter Ball"}));
+    EXPECT_EQ(physics.Inside(*zone.Get<Collider>()), (std::vector<Collider*>{ball.Get<Collider>()}));
 
     // Taken away while hidden, it is seen to have left once it is back.
     ball.Hide();

@@ -31,6 +31,8 @@ TEST_F(QueriesTest, ARayReturnsEveryColliderItCrossesNearestFirst) {
     EXPECT_EQ(physics.Raycast({0, 0, 0}, {0, 0, 1}).collider, near.Get<Collider>());
     EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, -1}));
     EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 0})) << "a ray with no direction hits nothing";
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 6}, {0, 0, 1})), (std::vector<std::string>{"Far"}))
+        << "a ray does not hit the collider it starts in";
 }
 
 TEST_F(QueriesTest, CastsSkipDisabledAndHiddenColliders) {
