@@ -370,7 +370,23 @@ void PhysicsSimulation::PlaceLone(ColliderState& state, bool force) {
     btTransform pose = ToBt(position, rotation);
     state.object->setWorldTransform(pose);
     state.object->setInterpolationWorldTransform(pose);
-    if (state.object->getBroadphaseHandle()) dynamics.updateSingleAabb(state.object.get());
+    if (!state.object->getBroadphaseHandle()) return;
+    dynamics.updateSingleAabb(state.object.get());
+    if (!state.trigger) WakeAround(*state.object);
+}
+
+void PhysicsSimulation::WakeAround(const btCollisionObject& object) {
+    // A still collider moved into a resting body must wake it, or the body would not notice.
+    struct Waker : btBroadphaseAabbCallback {
+        bool process(const btBroadphaseProxy* proxy) override {
+            if (auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject)))
+                if (!body->isStaticOrKinematicObject() && !body->isActive()) body->activate(true);
+            return true;
+        }
+    } waker;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    broadphase.aabbTest(lo, hi, waker);
 }
 
 void PhysicsSimulation::SyncCollider(ColliderState& state) {

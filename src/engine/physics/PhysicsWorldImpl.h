@@ -206,6 +206,7 @@ struct PhysicsSimulation {
     void SyncWheels(BodyState& body, float dt);
     void ReadWheels(BodyState& body, float dt);
     void PlaceLone(ColliderState& state, bool force);
+    void WakeAround(const btCollisionObject& object);
     void WriteBack(BodyState& body);
 
     void FindTriggerContacts();

@@ -126,5 +126,39 @@ TEST_F(ContactsTest, ContactsOnAChildColliderAreHeardByTheBodyAboveIt) {
     EXPECT_NEAR(cart.transform().Position().y, 0.8f, 0.05f) << "it rests on its child's sphere";
 }
 
+// Hides its own object the moment anything enters, as a one-shot pick-up does.
+class VanishOnEnter : public Component {
+protected:
+    void OnTriggerEnter(Collider& other) override {
+        object().Hide();
+        other.object().Destroy();
+    }
+};
+
+TEST_F(ContactsTest, AHandlerMayHideItsTriggerAndDestroyWhatEnteredIt) {
+    Object& pickup = Box("Pickup", {6, 1.5f, 0}, Vec3(1), true);
+    auto& pickupLog = pickup.Add<ContactLog>();
+    pickup.Add<VanishOnEnter>();
+    Ball("First", {6, 1.5f, 0}, 0.2f);
+    Ball("Second", {6, 1.5f, 0.1f}, 0.2f);
+    Steps(3);
+    EXPECT_FALSE(pickup.ActiveSelf());
+    EXPECT_EQ(pickupLog.lines.size(), 1u) << "once hidden, the trigger's components hear no more";
+    EXPECT_EQ(physics.ColliderCount(), 2u) << "the zone and the ball the pick-up did not take";
+}
+
+TEST_F(ContactsTest, AStillColliderMovedOntoARestingBodyWakesIt) {
+    Floor();
+    Object& ball = Ball("Ball", {10, 0.5f, 0});
+    Steps(150);
+    ASSERT_TRUE(ball.Get<Rigidbody>()->IsSleeping());
+    Object& door = Box("Door", {8, 1, 0}, {0.2f, 2, 2});
+    for (int i = 0; i < 40; ++i) {
+        door.transform().Translate({0.05f, 0, 0});
+        Steps(1);
+    }
+    EXPECT_GT(ball.transform().Position().x, 10.2f) << "pushed along by the door";
+}
+
 } // namespace
 } // namespace hr::testing
