@@ -301,7 +301,10 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    Vec2 origin{0, static_cast<float>(TTF_FontAscent(f) + outline)};
+    // An outlined face reports its ascent grown by the outline on both sides; the picture's top sits one
+    // outline above the plain face's ascent.
+    TTF_Font* plain = impl_->Open(folder_, std::get<0>(key), std::get<1>(key), 0);
+    Vec2 origin{0, static_cast<float>(TTF_FontAscent(plain ? plain : f) + outline)};
     if (!shape.emoji && cluster.size() == 1) {
         int minx, maxx, miny, maxy, advance;
         TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
