@@ -3,6 +3,7 @@
 // A world with the interface module and helpers to build screen canvases and tap them.
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "engine/WorldFixture.h"
@@ -11,6 +12,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
+
+namespace glm {
+// Readable failures for positions and sizes.
+inline void PrintTo(const vec2& v, std::ostream* out) {
+    *out << "(" << v.x << ", " << v.y << ")";
+}
+} // namespace glm
 
 namespace hr::testing {
 
