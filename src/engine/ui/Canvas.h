@@ -4,7 +4,8 @@
 // and is drawn over the 3D view, canvases with a higher sort order over lower ones; a world canvas is
 // a rectangle of pixels placed in the 3D world by its object's transform (labels over heads, meters
 // over doors) and drawn with the scene. The object also needs a UiRect (a world canvas's size is its
-// rectangle's size).
+// rectangle's size). A canvas inside another is simply part of the outer one. World canvases are
+// drawn but take no touches.
 //
 // A canvas group fades and switches off touches for everything under its object.
 

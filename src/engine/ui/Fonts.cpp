@@ -18,7 +18,6 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int MaxPages = 4;
 constexpr int GlyphGap = 2; // empty pixels round each glyph, so filtering never bleeds
-constexpr int EmojiNativeSize = Fonts::EmojiNativeSize;
 
 bool IsRegionalIndicator(char32_t c) {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
@@ -263,21 +262,22 @@ Fonts::Shape Fonts::Measure(const std::string& font, int size, const Cluster& cl
     Shape shape;
     TTF_Font* f = impl_->Open(folder_, font, size, 0);
     if (!f || cluster.empty()) return shape;
-    char32_t first = cluster[0];
-    if (first == '\t') first = ' ';
+    // A tab is as wide as four spaces.
+    bool tab = cluster[0] == '\t';
+    char32_t first = tab ? U' ' : cluster[0];
     bool provided = TTF_GlyphIsProvided32(f, first) != 0;
     if (provided && cluster.size() == 1) {
         int minx, maxx, miny, maxy, advance;
         if (TTF_GlyphMetrics32(f, first, &minx, &maxx, &miny, &maxy, &advance) == 0)
-            shape.advance = static_cast<float>(first == '\t' ? advance * 4 : advance);
+            shape.advance = static_cast<float>(tab ? advance * 4 : advance);
         return shape;
     }
-    TTF_Font* emoji = impl_->Open(folder_, FontNames::Emoji, EmojiNativeSize, 0);
+    TTF_Font* emoji = impl_->Open(folder_, FontNames::Emoji, Fonts::EmojiNativeSize, 0);
     if (!provided && emoji && TTF_GlyphIsProvided32(emoji, first)) {
         int w = 0, h = 0;
         TTF_SizeUTF8(emoji, ToUtf8(cluster).c_str(), &w, &h);
         shape.emoji = true;
-        shape.scale = static_cast<float>(size) / EmojiNativeSize;
+        shape.scale = static_cast<float>(size) / Fonts::EmojiNativeSize;
         shape.advance = w * shape.scale;
         return shape;
     }
@@ -291,7 +291,7 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (cluster.empty() || cluster[0] == ' ' || cluster[0] == '\t' || cluster[0] == '\n') return nullptr;
     Shape shape = Measure(font, size, cluster);
     // Emoji come from one size of the colour font, whatever the text's size, and carry no outline.
-    Impl::GlyphKey key = shape.emoji ? Impl::GlyphKey{FontNames::Emoji, EmojiNativeSize, 0, cluster}
+    Impl::GlyphKey key = shape.emoji ? Impl::GlyphKey{FontNames::Emoji, Fonts::EmojiNativeSize, 0, cluster}
                                      : Impl::GlyphKey{font, size, outline, cluster};
     if (outline > 0 && shape.emoji) return nullptr;
     if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) return &it->second;

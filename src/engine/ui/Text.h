@@ -6,7 +6,7 @@
 //
 // `maxVisibleCharacters` shows only the first characters, for text that types itself out; the
 // layout does not move as more appear. CharacterRect gives where each character sits (a character is
-// what reads as one letter or one emoji).
+// what reads as one letter or one emoji). A text takes no touches unless `raycastTarget` is set.
 //
 //   auto& title = AddUiChild(panel, "Title").object().Add<Text>();
 //   title.text = "Well done!";

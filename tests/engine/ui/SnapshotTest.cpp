@@ -168,17 +168,28 @@ TEST_F(Snapshot, ARewardPanelDrawsTheKitsPanelRibbonTextMetersAndButtons) {
     auto& layout = row.object().Add<HorizontalLayoutGroup>();
     layout.spacing = 40;
     layout.childAlignment = Alignment::MiddleCenter;
-    auto pill = [&](std::string name, std::string text, Color face, Color lip) -> Button& {
+    // A pill is a darker lip with the face above it; pressed, the face sinks onto the lip.
+    auto pill = [&](std::string name, std::string text, Color faceColor, Color lipColor) -> Button& {
         UiRect& r = AddUiChild(row.object(), name);
         r.sizeDelta = {360, 160};
-        Image& image = r.object().Add<Image>();
-        image.picture = RoundedBox(100, 100, 40, face, 12, lip);
-        image.type = ImageType::Sliced;
-        image.border = Vec4(46);
-        Text& t = Label(r.object(), name + "Text", std::move(text), 60, Color(1, 1, 1));
-        t.Rectangle()->Stretch(10, 22, 10, 10);
+        Image& lip = r.object().Add<Image>();
+        lip.picture = RoundedBox(100, 100, 40, lipColor);
+        lip.type = ImageType::Sliced;
+        lip.border = Vec4(46);
+        UiRect& faceRect = AddUiChild(r.object(), name + "Face");
+        faceRect.Stretch(0, 14, 0, 0);
+        Image& face = faceRect.object().Add<Image>();
+        face.picture = RoundedBox(100, 100, 40, faceColor);
+        face.type = ImageType::Sliced;
+        face.border = Vec4(46);
+        Text& t = Label(faceRect.object(), name + "Text", std::move(text), 60, Color(1, 1, 1));
+        t.Rectangle()->Stretch(10, 8, 10, 8);
         t.outlineWidth = 5;
-        return r.object().Add<Button>();
+        Button& button = r.object().Add<Button>();
+        button.targetGraphic = &face;
+        button.sinking = &faceRect;
+        button.pressDepth = 12;
+        return button;
     };
     pill("Collect", "Collect", Go, Color::Hex(0x2F9A3E));
     Button& twice = pill("Double", "\xF0\x9F\x8E\xAC x2", Color::Hex(0x3FA7F5), Color::Hex(0x2378C0));
