@@ -122,6 +122,7 @@ struct Fonts::Impl {
     std::map<FaceKey, Face> faces;
     std::set<std::string> missing;
     std::map<GlyphKey, GlyphImage> glyphs;
+    std::map<GlyphKey, Fonts::Shape> shapes; // outline 0 in the key
     std::set<GlyphKey> blanks;
     std::vector<Page> pages;
     std::vector<std::shared_ptr<Picture>> pagePictures;
@@ -247,6 +248,7 @@ Fonts::~Fonts() = default;
 void Fonts::SetFolder(std::string folder) {
     folder_ = std::move(folder);
     impl_->missing.clear();
+    impl_->shapes.clear();
 }
 
 bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
@@ -259,6 +261,14 @@ bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
 }
 
 Fonts::Shape Fonts::Measure(const std::string& font, int size, const Cluster& cluster) {
+    Impl::GlyphKey key{font, size, 0, cluster};
+    if (auto it = impl_->shapes.find(key); it != impl_->shapes.end()) return it->second;
+    Shape shape = MeasureUncached(font, size, cluster);
+    if (!impl_->missing.count(font)) impl_->shapes[key] = shape;
+    return shape;
+}
+
+Fonts::Shape Fonts::MeasureUncached(const std::string& font, int size, const Cluster& cluster) {
     Shape shape;
     TTF_Font* f = impl_->Open(folder_, font, size, 0);
     if (!f || cluster.empty()) return shape;

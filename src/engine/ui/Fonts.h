@@ -70,6 +70,7 @@ public:
 
 private:
     Fonts();
+    Shape MeasureUncached(const std::string& font, int size, const Cluster& cluster);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string folder_;
