@@ -9,11 +9,14 @@
 //
 // A canvas group fades and switches off touches for everything under its object.
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace hr {
 
 class Object;
+class World;
 
 enum class CanvasSpace { Screen, World };
 
@@ -37,6 +40,9 @@ public:
     // True: groups further up do not apply below this one.
     bool ignoreParentGroups = false;
 };
+
+// A new object carrying a screen canvas (with its rectangle), under `parent` or at the root.
+Object& AddScreenCanvas(World& world, std::string name, int sortOrder = 0, Object* parent = nullptr);
 
 // What the canvas groups above an object allow. Disabled groups do not count.
 struct GroupState {

@@ -335,6 +335,32 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     return &(impl_->glyphs[key] = image);
 }
 
+std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
+    TTF_Font* emoji = impl_->Open(folder_, FontNames::Emoji, Fonts::EmojiNativeSize, 0);
+    std::vector<Cluster> clusters = SplitClusters(utf8);
+    if (!emoji || clusters.empty() || !TTF_GlyphIsProvided32(emoji, clusters[0][0])) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(emoji, ToUtf8(clusters[0]).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->width = argb->w;
+    picture->height = argb->h;
+    picture->name = std::string(utf8);
+    picture->pixels.resize(static_cast<std::size_t>(argb->w) * argb->h * 4);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x) {
+            Uint32 v = static_cast<const Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x];
+            std::uint8_t* d = &picture->pixels[(static_cast<std::size_t>(y) * argb->w + x) * 4];
+            d[0] = (v >> 16) & 0xFF, d[1] = (v >> 8) & 0xFF, d[2] = v & 0xFF, d[3] = (v >> 24) & 0xFF;
+        }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return picture;
+}
+
 const std::vector<std::shared_ptr<Picture>>& Fonts::AtlasPages() const {
     return impl_->pagePictures;
 }

@@ -27,10 +27,7 @@ protected:
     UiModule& ui = world.AddModule<UiModule>(world);
 
     Object& ScreenCanvas(int sortOrder = 0, std::string name = "Canvas") {
-        Object& o = world.CreateObject(std::move(name));
-        o.Add<UiRect>();
-        o.Add<Canvas>().sortOrder = sortOrder;
-        return o;
+        return AddScreenCanvas(world, std::move(name), sortOrder);
     }
     // A rectangle anchored at its parent's bottom left, placed by its bottom-left corner.
     UiRect& Box(Object& parent, std::string name, Vec2 bottomLeft, Vec2 size) {

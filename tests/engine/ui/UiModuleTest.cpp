@@ -83,5 +83,18 @@ TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
     if (const char* folder = testing::SnapshotFolder()) testing::WritePng(*sign, std::string(folder) + "/ui-sign.png");
 }
 
+TEST_F(InterfaceFrame, AnEmojiBecomesAPictureOfItsOwnForIconsAndFlags) {
+    FontMetrics m;
+    if (!Fonts::Shared().Metrics(FontNames::Emoji, Fonts::EmojiNativeSize, m)) GTEST_SKIP() << "no emoji font";
+    auto flag = Fonts::Shared().EmojiPicture("\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->width, 136);
+    // The flag's red sun sits in its middle.
+    const std::uint8_t* middle = &flag->pixels[(static_cast<std::size_t>(flag->height / 2) * flag->width + 68) * 4];
+    EXPECT_GT(middle[0], 180);
+    EXPECT_LT(middle[1], 80);
+    EXPECT_EQ(Fonts::Shared().EmojiPicture("A"), nullptr);
+}
+
 } // namespace
 } // namespace hr
