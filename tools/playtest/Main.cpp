@@ -30,6 +30,10 @@ LogWatch& TheLogWatch() {
 namespace {
 
 int Run(int argc, char** argv) {
+    // A playtest needs no display and no sound card; it draws off screen and hears nothing.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     CLI::App app{"Plays a scenario of the game by touch.", "homeroom-playtest"};
     std::string name, dataDir, shots, settingsFile;
     std::uint64_t seed = 1;
@@ -72,11 +76,20 @@ int Run(int argc, char** argv) {
     spdlog::set_default_logger(logger);
 
     std::filesystem::path data = dataDir;
-    if (data.empty()) {
+    bool temporary = data.empty();
+    if (temporary) {
         data = std::filesystem::temp_directory_path() / ("homeroom-playtest-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
     }
     std::filesystem::create_directories(data);
+
+    struct Cleanup {
+        std::filesystem::path folder;
+        ~Cleanup() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    } cleanup{temporary ? data : std::filesystem::path()};
 
     PlayerSetup setup;
     setup.assets = *assets;

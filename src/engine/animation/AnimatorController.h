@@ -112,8 +112,9 @@ public:
     AnimatorState& AddState(std::string name, std::shared_ptr<const Clip> clip);
     void SetDefaultState(std::string_view name);
 
-    // States must be added before the transitions that name them; a name that is not a state is
-    // reported and the transition is left out.
+    // States and parameters must be added before the transitions that name them. A transition to or
+    // from an unknown state is reported and left out; one with an unknown parameter is reported and
+    // never taken.
     AnimatorTransition& AddTransition(std::string_view from, std::string_view to, float fadeSeconds = 0.25f);
     AnimatorTransition& AddAnyStateTransition(std::string_view to, float fadeSeconds = 0.25f);
 

@@ -19,9 +19,10 @@ Quat ToQuat(Vec4 v) {
 Clip::Clip(std::string name, float seconds, bool loop)
     : name_(std::move(name)), length_(std::max(0.0f, seconds)), loop_(loop) {}
 
-Clip::Track& Clip::TrackFor(std::string path, Channel channel) {
+Clip::Track& Clip::TrackFor(std::string path, Channel channel, bool clear) {
     for (Track& t : tracks_)
         if (t.channel == channel && t.path == path) {
+            if (!clear) return t;
             t = Track{};
             t.path = std::move(path);
             t.channel = channel;
@@ -84,6 +85,13 @@ Clip& Clip::Curve(std::string valueName, const std::vector<FloatKey>& keys) {
     return *this;
 }
 
+Clip& Clip::Steps(std::string valueName, const std::vector<FloatKey>& keys) {
+    std::string name = valueName;
+    Curve(std::move(valueName), keys);
+    TrackFor(name, Channel::Value, false).stepped = true;
+    return *this;
+}
+
 Clip& Clip::AddPoses(const PoseTable& table) {
     for (std::size_t bone = 0; bone < table.bones.size(); ++bone) {
         std::vector<VectorKey> keys;
@@ -139,6 +147,7 @@ Vec4 Clip::Sample(const Track& track, float time) const {
 
     std::size_t next = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
     std::size_t prev = next - 1;
+    if (track.stepped) return track.values[prev];
     float span = times[next] - times[prev];
     float t = span > 0 ? (time - times[prev]) / span : 1.0f;
     float eased = Evaluate(track.eases[next], t);

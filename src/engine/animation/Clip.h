@@ -79,6 +79,7 @@ public:
         std::string path;
         Channel channel = Channel::Position;
         bool quaternionKeys = false;
+        bool stepped = false; // holds each key until the next, and does not blend in a fade
         std::vector<float> times;
         std::vector<Vec4> values;
         std::vector<Ease> eases;
@@ -99,6 +100,8 @@ public:
     Clip& Move(std::string path, const std::vector<VectorKey>& keys);
     Clip& Scale(std::string path, const std::vector<VectorKey>& keys);
     Clip& Curve(std::string valueName, const std::vector<FloatKey>& keys);
+    // A named value that jumps from key to key, such as which expression a face wears.
+    Clip& Steps(std::string valueName, const std::vector<FloatKey>& keys);
     Clip& AddPoses(const PoseTable& table);
 
     Clip& AddEvent(float time, std::string name);
@@ -122,7 +125,7 @@ public:
     float LocalTime(double seconds, bool loop) const;
 
 private:
-    Track& TrackFor(std::string path, Channel channel);
+    Track& TrackFor(std::string path, Channel channel, bool clear = true);
 
     std::string name_;
     float length_;
@@ -134,7 +137,10 @@ private:
 template <typename F>
 void Clip::ForEachEvent(double from, double to, bool includeStart, bool loop, F&& call) const {
     if (events_.empty() || to < from) return;
-    auto inRange = [&](double t) { return (includeStart ? t >= from : t > from) && t <= to; };
+    // Both ends are shifted by the same hair, so a step that ends on an event's time (1.5 s of play
+    // summed from float frames) still takes it, and the next step does not take it again.
+    constexpr double hair = 1e-5;
+    auto inRange = [&](double t) { return (includeStart ? t >= from : t > from + hair) && t <= to + hair; };
     if (!loop || length_ <= 0) {
         for (const AnimationEvent& e : events_)
             if (inRange(e.time)) call(e);
@@ -142,10 +148,9 @@ void Clip::ForEachEvent(double from, double to, bool includeStart, bool loop, F&
     }
     // One lap at a time, so a long step over several laps fires each lap's events in order.
     const double len = length_;
-    for (double lap = std::floor(from / len); lap * len <= to; lap += 1) {
+    for (double lap = std::floor(from / len); lap * len <= to + hair; lap += 1)
         for (const AnimationEvent& e : events_)
             if (inRange(lap * len + e.time)) call(e);
-    }
 }
 
 } // namespace hr

@@ -44,7 +44,7 @@ Playback::Playback(std::shared_ptr<const AnimatorController> controller) : contr
                 if (slots_[i].channel == track.channel && slots_[i].path == track.path) slot = static_cast<int>(i);
             if (slot < 0) {
                 slot = static_cast<int>(slots_.size());
-                slots_.push_back({track.path, track.channel, DefaultRest(track.channel)});
+                slots_.push_back({track.path, track.channel, DefaultRest(track.channel), track.stepped});
             }
             trackSlots_[s].push_back(slot);
             if (track.channel == Channel::Position && !controller_->rootBone.empty() &&
@@ -88,8 +88,17 @@ void Playback::Enter(int state, double seconds) {
     notices_.push_back({StateNotice::Kind::Enter, state, current_.serial});
 }
 
+void Playback::Exit() {
+    if (current_.state >= 0)
+        notices_.push_back({StateNotice::Kind::Exit, current_.state, current_.serial, NormalizedTime(current_)});
+}
+
 void Playback::Restart() {
-    if (current_.state >= 0) notices_.push_back({StateNotice::Kind::Exit, current_.state, current_.serial});
+    // Already waiting at the start of the default state: nothing to leave or enter again.
+    if (current_.state >= 0 && current_.state == controller_->DefaultState() && current_.fresh &&
+        current_.seconds == 0 && !InTransition())
+        return;
+    Exit();
     outgoing_ = Visit{};
     fadingFromSnapshot_ = false;
     rootMotion_ = Vec3(0);
@@ -99,7 +108,7 @@ void Playback::Restart() {
 
 void Playback::Play(int state, float normalizedTime) {
     if (state < 0 || state >= static_cast<int>(controller_->States().size())) return;
-    if (current_.state >= 0) notices_.push_back({StateNotice::Kind::Exit, current_.state, current_.serial});
+    Exit();
     outgoing_ = Visit{};
     fadingFromSnapshot_ = false;
     Enter(state, static_cast<double>(normalizedTime) * controller_->States()[state].ClipLength());
@@ -125,7 +134,7 @@ void Playback::StartTransition(int state, float fadeSeconds) {
     } else {
         outgoing_ = current_;
     }
-    if (current_.state >= 0) notices_.push_back({StateNotice::Kind::Exit, current_.state, current_.serial});
+    Exit();
     Enter(state, 0);
     fadeElapsed_ = 0;
     fadeSeconds_ = fadeSeconds;
@@ -172,7 +181,8 @@ void Playback::Advance(Visit& visit, float seconds, float weight) {
     double to = from + static_cast<double>(seconds) * StateRate(visit.state);
     if (state.clip) {
         state.clip->ForEachEvent(from, to, visit.fresh, state.Loops(), [&](const AnimationEvent& e) {
-            notices_.push_back({StateNotice::Kind::Event, visit.state, visit.serial, &e});
+            float at = state.ClipLength() > 0 ? static_cast<float>(to / state.ClipLength()) : 1.0f;
+            notices_.push_back({StateNotice::Kind::Event, visit.state, visit.serial, at, &e});
         });
         if (applyRootMotion) rootMotion_ += Travel(visit, from, to) * weight;
     }
@@ -194,6 +204,7 @@ void Playback::Step(float seconds) {
         outgoing_ = Visit{};
         fadingFromSnapshot_ = false;
     }
+    notices_.push_back({StateNotice::Kind::Update, current_.state, current_.serial, NormalizedTime(current_)});
     TakeTransition(before);
 }
 
@@ -272,8 +283,12 @@ void Playback::Evaluate() {
             scratch_ = snapshot_;
             scratch_.resize(slots_.size());
         }
-        for (std::size_t i = 0; i < slots_.size(); ++i)
-            pose_[i] = Blend(slots_[i].channel, scratch_[i], pose_[i], weight);
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].stepped)
+                pose_[i] = weight < 0.5f ? scratch_[i] : pose_[i];
+            else
+                pose_[i] = Blend(slots_[i].channel, scratch_[i], pose_[i], weight);
+        }
     }
     if (applyRootMotion && rootSlot_ >= 0) {
         // The object travels instead of the bone: keep the bone over its rest spot.
@@ -300,15 +315,20 @@ bool Playback::IsPlaying(std::uint64_t visit) const {
 }
 
 AnimatorStateInfo Playback::CurrentInfo(float animatorSpeed) const {
+    if (current_.state < 0) return {};
+    return StateInfo(current_.state, NormalizedTime(current_), animatorSpeed);
+}
+
+AnimatorStateInfo Playback::StateInfo(int state, float normalizedTime, float animatorSpeed) const {
     AnimatorStateInfo info;
-    if (current_.state < 0) return info;
-    const AnimatorState& state = controller_->States()[current_.state];
-    info.name = state.name;
-    info.index = current_.state;
-    info.normalizedTime = NormalizedTime(current_);
-    info.loop = state.Loops();
-    float rate = StateRate(current_.state) * std::max(0.0f, animatorSpeed);
-    info.length = rate > 0 ? state.ClipLength() / rate : state.ClipLength();
+    if (state < 0 || state >= static_cast<int>(controller_->States().size())) return info;
+    const AnimatorState& s = controller_->States()[state];
+    info.name = s.name;
+    info.index = state;
+    info.normalizedTime = normalizedTime;
+    info.loop = s.Loops();
+    float rate = StateRate(state) * std::max(0.0f, animatorSpeed);
+    info.length = rate > 0 ? s.ClipLength() / rate : s.ClipLength();
     return info;
 }
 

@@ -4,8 +4,9 @@
 // cross-fade out of the one before, the events that fall due, root motion and the blended pose. The
 // Animator component feeds it time, delivers what it reports and writes its pose to transforms.
 //
-// A step advances the playing states, reports the events passed on the way, then takes at most one
-// transition. Steps are short (an Animator cuts a long frame into several), so transitions, events
+// A step advances the playing states, reports the events passed on the way and the current state's
+// progress, then takes at most one transition (so a state's behaviours see it reach the point it
+// leaves at). Steps are short (an Animator cuts a long frame into several), so transitions, events
 // and behaviours keep their order however long the frame.
 //
 // Leaving a state reports its exit and the new state's entry at once; the state left keeps playing,
@@ -39,10 +40,11 @@ struct AnimatorStateInfo {
 };
 
 struct StateNotice {
-    enum class Kind { Enter, Exit, Event };
+    enum class Kind { Enter, Update, Exit, Event };
     Kind kind = Kind::Enter;
     int state = -1;
-    std::uint64_t visit = 0; // which visit of the state it belongs to
+    std::uint64_t visit = 0;  // which visit of the state it belongs to
+    float normalizedTime = 0; // where the visit stood when it happened
     const AnimationEvent* event = nullptr;
 };
 
@@ -50,7 +52,8 @@ struct StateNotice {
 struct PoseSlot {
     std::string path;
     Channel channel = Channel::Position;
-    Vec4 rest{0}; // the value when no playing clip animates it; rotations as (x, y, z, w)
+    Vec4 rest{0};         // the value when no playing clip animates it; rotations as (x, y, z, w)
+    bool stepped = false; // a value that switches rather than blends
 };
 
 class Playback {
@@ -81,10 +84,12 @@ public:
 
     // Reports in the order they happened; the animator delivers them.
     bool PopNotice(StateNotice& notice);
+    void DropNotices() { notices_.clear(); }
     // Whether a visit still plays (as the current state or fading out), so its events still count.
     bool IsPlaying(std::uint64_t visit) const;
 
     AnimatorStateInfo CurrentInfo(float animatorSpeed) const;
+    AnimatorStateInfo StateInfo(int state, float normalizedTime, float animatorSpeed) const;
     int CurrentState() const { return current_.state; }
     bool InTransition() const { return outgoing_.state >= 0 || fadingFromSnapshot_; }
 
@@ -112,6 +117,7 @@ private:
     float NormalizedTime(const Visit& visit) const;
     void Advance(Visit& visit, float seconds, float weight);
     void Enter(int state, double seconds);
+    void Exit();
     void StartTransition(int state, float fadeSeconds);
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimeReached(const AnimatorTransition& transition, float before, float after) const;

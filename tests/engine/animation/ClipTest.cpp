@@ -36,6 +36,15 @@ TEST(ClipSampling, EasesEachStretchWithTheEasingOfTheKeyItArrivesAt) {
     EXPECT_NEAR(clip.Sample(track, 5.0f).x, 2.0f, 1e-5f);
 }
 
+TEST(ClipSampling, SteppedValuesHoldEachKeyUntilTheNext) {
+    Clip clip("Blink", 1, true);
+    clip.Steps("Eyes", {{0, 0}, {0.9f, 1}, {1, 0}});
+    const Clip::Track& track = OnlyTrack(clip);
+    EXPECT_EQ(clip.Sample(track, 0.89f).x, 0);
+    EXPECT_EQ(clip.Sample(track, 0.95f).x, 1);
+    EXPECT_EQ(clip.Sample(track, 1.0f).x, 0);
+}
+
 TEST(ClipSampling, EulerKeysTurnTheWayTheyAreWrittenEvenPastHalfATurn) {
     Clip clip("Spin", 1, false);
     clip.Rotate("Key", {{0, Vec3(0)}, {1, Vec3(0, 270, 0), Ease::Linear}});

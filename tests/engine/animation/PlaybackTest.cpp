@@ -52,6 +52,7 @@ std::vector<std::string> Play(Playback& playback, float seconds) {
             switch (n.kind) {
             case StateNotice::Kind::Enter: log.push_back("enter " + states[n.state].name); break;
             case StateNotice::Kind::Exit: log.push_back("exit " + states[n.state].name); break;
+            case StateNotice::Kind::Update: break;
             case StateNotice::Kind::Event:
                 if (playback.IsPlaying(n.visit)) log.push_back(n.event->name);
                 break;
@@ -184,6 +185,33 @@ TEST(AnimatorCrossFade, ToTheStateAlreadyPlayingLeavesItRunning) {
     // Play, by contrast, starts the state again.
     p.Play(p.Controller().FindState("Idle"));
     EXPECT_NEAR(p.CurrentInfo(1).normalizedTime, 0.0f, 1e-4f);
+}
+
+TEST(AnimatorCrossFade, BlendsNamedValuesButSwitchesSteppedOnesHalfWay) {
+    auto face = [](const char* name, float expression, float smile) {
+        auto clip = std::make_shared<Clip>(name, 1, true);
+        clip->Steps("Expression", {{0, expression}});
+        clip->Curve("Smile", {{0, smile}, {1, smile}});
+        return clip;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Neutral", face("Neutral", 0, 0));
+    controller->AddState("Happy", face("Happy", 1, 1));
+    Playback p(controller);
+    int expression = p.ValueSlot("Expression");
+    int smile = p.ValueSlot("Smile");
+    ASSERT_GE(expression, 0);
+    ASSERT_GE(smile, 0);
+
+    p.CrossFade(controller->FindState("Happy"), 0.4f);
+    Play(p, 0.1f);
+    p.Evaluate();
+    EXPECT_NEAR(p.Pose()[smile].x, 0.25f, 1e-4f);
+    EXPECT_EQ(p.Pose()[expression].x, 0);
+    Play(p, 0.2f);
+    p.Evaluate();
+    EXPECT_NEAR(p.Pose()[smile].x, 0.75f, 1e-4f);
+    EXPECT_EQ(p.Pose()[expression].x, 1);
 }
 
 TEST(AnimatorEvents, FireOnceEachInOrderHoweverTheTimeIsCut) {
