@@ -141,8 +141,12 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
     bool kinematic = rb.IsKinematic();
     bool switching = kinematic != body.kinematic || !body.inWorld;
     if (glm::any(glm::notEqual(rb.centerOfMass, body.centerOfMass))) {
+        // The body turns about its new centre; the object itself stays where it is.
         body.centerOfMass = rb.centerOfMass;
         body.membersChanged = true;
+        btTransform pose = body.BodyPose();
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
     }
     if (body.membersChanged) RebuildCompound(body);
     if (switching) {
