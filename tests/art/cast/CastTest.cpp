@@ -56,7 +56,9 @@ TEST(Cast, ChildrenAreThreeHeadsTallAndAdultsFour) {
         const BodyPlan& p = model.plan;
         float head = p.height - (p.headCenter.y - p.headRadii.y);
         EXPECT_NEAR(p.height / head, member.child ? 3.0f : 4.0f, 0.3f);
-        if (member.child) EXPECT_LT(b.Size().z, 0.45f);
+        if (member.child) {
+            EXPECT_LT(b.Size().z, 0.45f);
+        }
         EXPECT_LT(b.Size().x, member.child ? 0.75f : 0.95f);
     }
 }
@@ -70,7 +72,9 @@ TEST(Cast, MeshesAreSoundlySkinned) {
             ASSERT_TRUE(std::isfinite(v.position.x + v.position.y + v.position.z));
             ASSERT_NEAR(v.weights.x + v.weights.y + v.weights.z + v.weights.w, 1.0f, 1e-4f);
             for (int k = 0; k < 4; ++k)
-                if (v.weights[k] > 0) ASSERT_LT(v.bones[std::size_t(k)], CastBone::Count);
+                if (v.weights[k] > 0) {
+                    ASSERT_LT(v.bones[std::size_t(k)], CastBone::Count);
+                }
             ASSERT_GT(v.color.r + v.color.g + v.color.b, 0.15f) << "nothing is black";
         }
         EXPECT_EQ(test::WindingFault(mesh), std::nullopt);

@@ -56,13 +56,19 @@ TEST(SkinAlongChain, ShareTheJointAndSumToOne) {
                 if (v.bones[std::size_t(k)] == bone) w += v.weights[k];
             return w;
         };
-        if (y > 0.62f) EXPECT_NEAR(weightOf(3), 1, 1e-4f);
-        if (y < 0.38f && y > 0.12f) EXPECT_NEAR(weightOf(4), 1, 1e-4f);
+        if (y > 0.62f) {
+            EXPECT_NEAR(weightOf(3), 1, 1e-4f);
+        }
+        if (y < 0.38f && y > 0.12f) {
+            EXPECT_NEAR(weightOf(4), 1, 1e-4f);
+        }
         if (std::abs(y - 0.5f) < 0.01f) {
             EXPECT_NEAR(weightOf(3), 0.5f, 0.1f);
             EXPECT_NEAR(weightOf(4), 0.5f, 0.1f);
         }
-        if (y < -0.02f) EXPECT_GT(weightOf(5), 0.5f);
+        if (y < -0.02f) {
+            EXPECT_GT(weightOf(5), 0.5f);
+        }
     }
 }
 
