@@ -25,7 +25,7 @@ struct Touch {
     Vec2 deltaPosition{0};
     Vec2 startPosition{0};
     TouchPhase phase = TouchPhase::Began;
-    double startTime = 0;  // real seconds
+    double startTime = 0; // real seconds
 };
 
 enum class Key { None, Left, Right, Up, Down, W, A, S, D, Space, Escape, Enter, Shift };

@@ -7,7 +7,9 @@
 
 namespace hr {
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * DegToRad, glm::normalize(axis)); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * DegToRad, glm::normalize(axis));
+}
 
 Quat FromEuler(Vec3 degrees) {
     return AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
@@ -66,9 +68,13 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     return glm::slerp(from, to, maxDegrees / angle);
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
@@ -122,7 +128,9 @@ void Bounds::Encapsulate(Vec3 p) {
     max = glm::max(max, p);
 }
 
-Bounds Bounds::Empty() { return {Vec3(1e30f), Vec3(-1e30f)}; }
+Bounds Bounds::Empty() {
+    return {Vec3(1e30f), Vec3(-1e30f)};
+}
 
 Bounds Bounds::Transformed(const Mat4& m) const {
     if (IsEmpty()) return *this;

@@ -15,16 +15,16 @@ namespace hr {
 struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
-    Color color{};                 // vertex colour, with baked shade multiplied in
+    Color color{}; // vertex colour, with baked shade multiplied in
     Vec2 uv{0};
     std::array<std::uint8_t, 4> bones{0, 0, 0, 0};
-    Vec4 weights{0};               // zero for still meshes
+    Vec4 weights{0}; // zero for still meshes
 };
 
 struct MeshData {
     std::string name;
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;  // triangles, clockwise seen from the front (left-handed)
+    std::vector<std::uint32_t> indices; // triangles, clockwise seen from the front (left-handed)
 
     std::size_t TriangleCount() const { return indices.size() / 3; }
     Bounds ComputeBounds() const;

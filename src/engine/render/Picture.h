@@ -15,7 +15,7 @@ namespace hr {
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 4
+    std::vector<std::uint8_t> pixels; // width * height * 4
     // Bumped whenever the pixels change, so the renderer knows to upload again.
     std::uint64_t version = 1;
     std::string name;

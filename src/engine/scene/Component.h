@@ -44,12 +44,13 @@ public:
     // a later frame.
     template <typename T>
     void Invoke(void (T::*method)(), float delaySeconds) {
-        ScheduleCall(MethodKey(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds, -1);
+        ScheduleCall(
+            MethodKey(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds, -1);
     }
     template <typename T>
     void InvokeRepeating(void (T::*method)(), float delaySeconds, float repeatSeconds) {
-        ScheduleCall(MethodKey(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds,
-                     repeatSeconds);
+        ScheduleCall(
+            MethodKey(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delaySeconds, repeatSeconds);
     }
     template <typename T>
     void CancelInvoke(void (T::*method)()) {

@@ -48,7 +48,7 @@ public:
 private:
     struct Key {
         const void* target = nullptr;
-        unsigned char method[sizeof(void (Referable::*)())]{};
+        unsigned char method[sizeof(void(Referable::*)())]{};
         bool operator==(const Key& o) const {
             return target == o.target && std::memcmp(method, o.method, sizeof(method)) == 0;
         }

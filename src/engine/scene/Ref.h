@@ -54,8 +54,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <typename U>
-        requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-    Ref(const Ref<U>& other) : Ref(other.Get()) {}
+    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     // The target, or null once it is gone.
     T* Get() const {

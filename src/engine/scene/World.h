@@ -190,7 +190,8 @@ private:
     bool Constructing() const { return constructing_ > 0; }
     void Wake(Object& object);
     void ComponentBecameLive(Component& c);
-    void ComponentLeftLive(Component& c);
+    // `objectHidden`: the object went out of view (routines stop), not just the component disabled.
+    void ComponentLeftLive(Component& c, bool objectHidden);
     void QueueDestroy(Object& object);
 
     void RunFrame(float realDelta);
@@ -202,6 +203,7 @@ private:
     void BuildScene(const SceneInfo& info);
     void UnloadScene();
     void FreeObject(Object& object);
+    void TellDestroyed(Object& object);
     const SceneInfo* FindScene(std::string_view name) const;
 
     std::shared_ptr<Clock> clock_;
@@ -214,7 +216,7 @@ private:
     std::size_t objectCount_ = 0;
     int constructing_ = 0;
     std::uint64_t nextOrder_ = 1;
-    std::vector<Component*> live_;        // live and enabled, in the order they became so
+    std::vector<Component*> live_; // live and enabled, in the order they became so
     std::vector<Ref<Component>> toStart_;
     std::vector<Ref<Object>> toDestroy_;
 

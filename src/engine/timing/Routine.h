@@ -26,12 +26,12 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeAt = 0;          // for timed waits, in the clock the wait names
+        double wakeAt = 0; // for timed waits, in the clock the wait names
         std::uint64_t wakeFrame = 0;
         std::uint64_t wakeStep = 0;
         std::function<bool()> condition;
-        std::coroutine_handle<promise_type> child;   // a routine awaited by this one
-        std::coroutine_handle<promise_type> parent;  // the routine awaiting this one
+        std::coroutine_handle<promise_type> child;  // a routine awaited by this one
+        std::coroutine_handle<promise_type> parent; // the routine awaiting this one
         bool finished = false;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

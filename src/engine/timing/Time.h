@@ -9,10 +9,10 @@ namespace hr {
 
 struct TimeState {
     float timeScale = 1;
-    float deltaTime = 0;           // scaled
+    float deltaTime = 0; // scaled
     float unscaledDeltaTime = 0;
-    double time = 0;               // scaled seconds since start
-    double realtime = 0;           // unscaled seconds since start
+    double time = 0;     // scaled seconds since start
+    double realtime = 0; // unscaled seconds since start
     std::uint64_t frame = 0;
     std::uint64_t physicsStep = 0;
     bool inPhysicsStep = false;
@@ -20,12 +20,13 @@ struct TimeState {
 
 namespace Time {
 inline constexpr float PhysicsStep = 0.02f;
-inline constexpr float MaxFrameSeconds = 1.0f / 15.0f;
+// A frame longer than this is a stall, and counts as one frame of MinFrameSeconds.
+inline constexpr float MaxFrameSeconds = 0.25f;
 inline constexpr float MinFrameSeconds = 1.0f / 60.0f;
 
-float DeltaTime();          // the physics step inside OnPhysicsStep
+float DeltaTime(); // the physics step inside OnPhysicsStep
 float UnscaledDeltaTime();
-double Now();               // scaled
+double Now(); // scaled
 double RealNow();
 std::int64_t WallSeconds();
 float Scale();
@@ -40,7 +41,7 @@ void Seed(std::uint64_t seed);
 int Range(int lo, int hi);
 // Uniform in [lo, hi].
 float Range(float lo, float hi);
-float Value();  // [0, 1]
+float Value(); // [0, 1]
 } // namespace Random
 
 } // namespace hr

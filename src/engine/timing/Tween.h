@@ -20,11 +20,20 @@ class Transform;
 
 enum class Ease {
     Linear,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InSine, OutSine, InOutSine,
-    InBack, OutBack, InOutBack,
-    OutBounce, OutElastic,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InSine,
+    OutSine,
+    InOutSine,
+    InBack,
+    OutBack,
+    InOutBack,
+    OutBounce,
+    OutElastic,
 };
 float Evaluate(Ease ease, float t);
 
@@ -55,7 +64,7 @@ public:
     void Kill(bool complete = false);
     // Jumps to the end and completes.
     void Complete();
-    float Duration() const;  // one loop, without delay
+    float Duration() const; // one loop, without delay
     float Elapsed() const;
     TweenId Id() const { return id_; }
 
@@ -98,8 +107,7 @@ TweenHandle LookAt(Ref<Transform> target, Vec3 worldPoint, float seconds);
 TweenHandle Scale(Ref<Transform> target, Vec3 to, float seconds);
 TweenHandle Scale(Ref<Transform> target, float to, float seconds);
 TweenHandle PunchScale(Ref<Transform> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-TweenHandle PunchPosition(Ref<Transform> target, Vec3 punch, float seconds, int vibrato = 10,
-                          float elasticity = 1);
+TweenHandle PunchPosition(Ref<Transform> target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 TweenHandle ShakePosition(Ref<Transform> target, float seconds, float strength, int vibrato = 10);
 TweenHandle ShakeRotation(Ref<Transform> target, float seconds, float degrees, int vibrato = 10);
 TweenHandle ShakeScale(Ref<Transform> target, float seconds, float strength, int vibrato = 10);

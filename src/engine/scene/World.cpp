@@ -1,0 +1,376 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "engine/timing/CallScheduler.h"
+#include "engine/timing/RoutineScheduler.h"
+#include "engine/timing/TweenRunner.h"
+
+namespace hr {
+namespace {
+World* current = nullptr;
+} // namespace
+
+World::World(std::shared_ptr<Clock> clock, std::uint64_t seed)
+    : clock_(std::move(clock)), rng_(seed), routines_(std::make_unique<RoutineScheduler>()),
+      calls_(std::make_unique<CallScheduler>()), tweens_(std::make_unique<TweenRunner>()) {
+    if (current) spdlog::warn("A second world was made while another one exists; the new one takes over.");
+    current = this;
+}
+
+World::~World() {
+    Clear();
+    modules_.clear();
+    if (current == this) current = nullptr;
+}
+
+World& World::Current() {
+    if (!current) {
+        spdlog::critical("No world is running.");
+        std::abort();
+    }
+    return *current;
+}
+
+bool World::HasCurrent() {
+    return current != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Objects and their hooks.
+
+Object& World::CreateObject(std::string name, Object* parent) {
+    auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+    Object& ref = *object;
+    ref.parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    return ref;
+}
+
+Object& World::Spawn(std::string name, const Builder& build, Object* parent) {
+    ++constructing_;
+    Object& root = CreateObject(std::move(name), parent);
+    if (build) build(root);
+    --constructing_;
+    if (constructing_ == 0) Wake(root);
+    return root;
+}
+
+void World::Wake(Object& object) {
+    if (object.ActiveInHierarchy() && !object.destroying_) object.PropagateActive(true);
+}
+
+void World::ComponentBecameLive(Component& c) {
+    if (!c.created_) {
+        c.created_ = true;
+        c.order_ = nextOrder_++;
+        c.OnCreated();
+        // Created may hide the object or disable the component.
+        if (!c.object_->ActiveInHierarchy()) return;
+    }
+    if (!c.enabled_ || c.enabledHookRan_) return;
+    c.enabledHookRan_ = true;
+    live_.push_back(&c);
+    if (!c.started_) toStart_.push_back(Ref<Component>(&c));
+    c.OnEnabled();
+}
+
+void World::ComponentLeftLive(Component& c, bool objectHidden) {
+    if (objectHidden) routines_->StopOwner(c);
+    if (!c.enabledHookRan_) return;
+    c.enabledHookRan_ = false;
+    auto it = std::find(live_.begin(), live_.end(), &c);
+    if (it != live_.end()) *it = nullptr;
+    c.OnDisabled();
+}
+
+Object* World::FindObject(std::string_view name) const {
+    for (auto& root : roots_) {
+        if (root->name == name) return root.get();
+        if (Object* found = root->FindDeep(name)) return found;
+    }
+    return nullptr;
+}
+
+void World::QueueDestroy(Object& object) {
+    toDestroy_.push_back(Ref<Object>(&object));
+}
+
+void World::FreeObject(Object& object) {
+    // Everything below is told it is going before anything is freed.
+    if (object.ActiveInHierarchy()) object.PropagateActive(false);
+    TellDestroyed(object);
+    auto& list = object.parent_ ? object.parent_->children_ : roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it != list.end()) {
+        std::unique_ptr<Object> doomed = std::move(*it);
+        list.erase(it);
+        doomed.reset();
+    }
+}
+
+void World::TellDestroyed(Object& object) {
+    object.destroying_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.created_) c.OnDestroyed();
+    }
+    for (std::size_t i = 0; i < object.children_.size(); ++i) TellDestroyed(*object.children_[i]);
+}
+
+void World::FlushDestroyed() {
+    while (!toDestroy_.empty()) {
+        std::vector<Ref<Object>> batch;
+        batch.swap(toDestroy_);
+        for (auto& ref : batch) {
+            Object* o = ref.Get();
+            if (!o) continue;
+            FreeObject(*o);
+        }
+    }
+    std::erase(live_, nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Templates and resources.
+
+void World::RegisterTemplate(std::string name, Builder build) {
+    templates_[std::move(name)] = std::move(build);
+}
+
+bool World::HasTemplate(std::string_view name) const {
+    return templates_.contains(std::string(name));
+}
+
+Object* World::Instantiate(std::string_view templateName, Object* parent) {
+    auto it = templates_.find(std::string(templateName));
+    if (it == templates_.end()) return nullptr;
+    Builder build = it->second; // a template may register others while it runs
+    return &Spawn(std::string(templateName), build, parent);
+}
+
+int World::ReleaseUnused() {
+    int released = 0;
+    for (auto it = loaded_.begin(); it != loaded_.end();) {
+        if (it->second.use_count() == 1) {
+            it = loaded_.erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Scenes.
+
+void World::RegisterScene(std::string name, int buildIndex, Builder build) {
+    scenes_.push_back({std::move(name), buildIndex, std::move(build)});
+}
+
+const SceneInfo* World::FindScene(std::string_view name) const {
+    for (auto& s : scenes_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+bool World::LoadScene(std::string_view name) {
+    const SceneInfo* info = FindScene(name);
+    if (!info) {
+        spdlog::error("No scene is called '{}'.", name);
+        return false;
+    }
+    pendingScene_ = info;
+    return true;
+}
+
+bool World::LoadScene(int buildIndex) {
+    for (auto& s : scenes_)
+        if (s.buildIndex == buildIndex) return LoadScene(s.name);
+    spdlog::error("No scene has build index {}.", buildIndex);
+    return false;
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(std::string_view name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->name = std::string(name);
+    if (!FindScene(name)) {
+        spdlog::error("No scene is called '{}'.", name);
+        load->done = true;
+        return load;
+    }
+    load->progress = 0.1f;
+    pendingLoad_ = load;
+    return load;
+}
+
+void World::ReloadScene() {
+    if (!activeScene_.empty()) LoadScene(activeScene_);
+}
+
+int World::ActiveSceneIndex() const {
+    const SceneInfo* info = FindScene(activeScene_);
+    return info ? info->buildIndex : -1;
+}
+
+void World::UnloadScene() {
+    for (auto& m : modules_) m->SceneUnloading();
+    std::vector<Ref<Object>> doomed;
+    for (auto& root : roots_)
+        if (!root->keptAcrossLoads_) doomed.push_back(Ref<Object>(root.get()));
+    // Disable everything before freeing anything.
+    for (auto& ref : doomed)
+        if (Object* o = ref.Get(); o && o->ActiveInHierarchy()) o->PropagateActive(false);
+    for (auto& ref : doomed)
+        if (Object* o = ref.Get()) FreeObject(*o);
+    std::erase(live_, nullptr);
+}
+
+void World::BuildScene(const SceneInfo& info) {
+    activeScene_ = info.name;
+    Spawn(info.name, info.build);
+    for (auto& m : modules_) m->SceneLoaded();
+}
+
+void World::SwapScene() {
+    if (pendingLoad_) {
+        // An asynchronous load is seen to progress for one frame before it lands.
+        if (pendingLoad_->progress < 0.9f) {
+            pendingLoad_->progress = 0.9f;
+        } else {
+            auto load = std::exchange(pendingLoad_, nullptr);
+            if (const SceneInfo* info = FindScene(load->name)) pendingScene_ = info;
+            load->progress = 1;
+            load->done = true;
+        }
+    }
+    if (!pendingScene_) return;
+    const SceneInfo* info = std::exchange(pendingScene_, nullptr);
+    UnloadScene();
+    BuildScene(*info);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame.
+
+void World::Post(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void World::Tick() {
+    double now = clock_->RealSeconds();
+    float delta = lastReal_ < 0 ? Time::MinFrameSeconds : static_cast<float>(now - lastReal_);
+    lastReal_ = now;
+    RunFrame(delta);
+}
+
+void World::TickFixed(float seconds) {
+    lastReal_ = clock_->RealSeconds();
+    RunFrame(seconds);
+}
+
+void World::ForEachLive(const std::function<void(Component&)>& call) {
+    // Components made live during the pass join from the next one.
+    std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && !c->object_->destroying_) call(*c);
+    }
+}
+
+void World::StartPending() {
+    for (std::size_t i = 0; i < toStart_.size(); ++i) {
+        Component* c = toStart_[i].Get();
+        if (!c || c->started_ || !c->enabledHookRan_) continue;
+        c->started_ = true;
+        c->OnStarted();
+    }
+    toStart_.clear();
+}
+
+void World::RunPhysics() {
+    physicsDebt_ += time_.deltaTime;
+    while (physicsDebt_ >= Time::PhysicsStep - 1e-6) {
+        physicsDebt_ -= Time::PhysicsStep;
+        time_.inPhysicsStep = true;
+        for (auto& m : modules_) m->BeforePhysicsStep(Time::PhysicsStep);
+        ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+        for (auto& m : modules_) m->PhysicsStep(Time::PhysicsStep);
+        ++time_.physicsStep;
+        time_.inPhysicsStep = false;
+        routines_->AfterPhysicsStep();
+    }
+}
+
+void World::RunFrame(float realDelta) {
+    if (current != this) current = this;
+    if (realDelta > Time::MaxFrameSeconds || realDelta < 0) realDelta = Time::MinFrameSeconds;
+    ++time_.frame;
+    time_.unscaledDeltaTime = realDelta;
+    time_.deltaTime = realDelta * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.realtime += realDelta;
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& work : posted) work();
+
+    StartPending();
+    RunPhysics();
+    for (auto& m : modules_) m->Input();
+    StartPending();
+    ForEachLive([](Component& c) { c.OnFrame(); });
+    routines_->Tick();
+    calls_->Tick();
+    tweens_->Tick(time_.deltaTime, time_.unscaledDeltaTime);
+    for (auto& m : modules_) m->Frame(time_.deltaTime);
+    ForEachLive([](Component& c) { c.OnLateFrame(); });
+    for (auto& m : modules_) m->LateFrame(time_.deltaTime);
+    FlushDestroyed();
+    for (auto& m : modules_) m->EndOfFrame();
+    SwapScene();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Notices.
+
+void World::NotifyPause(bool paused) {
+    Paused.Raise(paused);
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]) c->OnApplicationPause(paused);
+}
+
+void World::NotifyQuit() {
+    Quitting.Raise();
+    for (std::size_t i = 0; i < live_.size(); ++i)
+        if (Component* c = live_[i]) c->OnApplicationQuit();
+}
+
+void World::NotifyLowMemory() {
+    LowMemory.Raise();
+}
+
+void World::Clear() {
+    std::vector<Ref<Object>> all;
+    for (auto& root : roots_) all.push_back(Ref<Object>(root.get()));
+    for (auto& ref : all)
+        if (Object* o = ref.Get(); o && o->ActiveInHierarchy()) o->PropagateActive(false);
+    for (auto& ref : all)
+        if (Object* o = ref.Get()) FreeObject(*o);
+    live_.clear();
+    toStart_.clear();
+    toDestroy_.clear();
+    routines_->Clear();
+    calls_->Clear();
+    tweens_->Clear();
+    loaded_.clear();
+}
+
+} // namespace hr
