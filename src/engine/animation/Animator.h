@@ -6,8 +6,9 @@
 //
 // Clip events drive the game, so they fire whether or not anything is drawn, in order, and a long
 // frame skips none: play is cut into short steps, with transitions and events kept in sequence.
-// Hiding the object (or disabling the animator) leaves the state playing, and its behaviours hear
-// so; showing it starts again from the default state at time 0. Parameter values are kept.
+// Hiding the object (or disabling the animator) ends the visit of the state it was in, and that
+// state's behaviours hear the exit; showing it starts again from the default state at time 0.
+// Parameter values are kept.
 //
 //   auto& animator = kid.Add<Animator>();
 //   animator.SetController(cast.kidController);
@@ -35,7 +36,9 @@ class Animator : public Component {
 public:
     // Multiplies the speed of every state and of fades; 0 holds the pose. Play runs forwards only.
     float speed = 1;
-    // The controller's root bone's horizontal travel moves this object instead of the bone.
+    // The controller's root bone's horizontal travel moves this object instead of the bone. The travel
+    // is turned and scaled by this object's own pose, so the root bone should hang under it with no
+    // turned object between.
     bool applyRootMotion = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Scaled;
 
