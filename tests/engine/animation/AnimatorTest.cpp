@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/WorldFixture.h"
@@ -136,6 +137,39 @@ TEST_F(AnimatorTest, AHandlerThatHidesTheObjectStopsThePlayAndShowingStartsItAga
     body->Show();
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 0, 1e-6f);
     EXPECT_NEAR(ArmRoll(), 10, 0.01f);
+}
+
+TEST_F(AnimatorTest, AHandlerEndsWithItsDestroyedTarget) {
+    Animator& animator = AddAnimator(Waver());
+    Object& ear = world.CreateObject("Ear");
+    auto& listener = ear.Add<Listener>();
+    animator.OnEvent("Breath", &listener, &Listener::Breath);
+    ear.Destroy();
+    RunFor(0.6f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+}
+
+// Swaps its animator to another controller as soon as its state is entered, as a rule reacting to
+// the state might.
+struct SwapOnEnter : StateBehaviour {
+    explicit SwapOnEnter(std::shared_ptr<const AnimatorController>* next) : next(next) {}
+    std::shared_ptr<const AnimatorController>* next;
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&) override {
+        if (*next) a.SetController(std::exchange(*next, nullptr));
+    }
+};
+
+TEST_F(AnimatorTest, ABehaviourMaySwapTheControllerThatCalledIt) {
+    std::shared_ptr<const AnimatorController> next = Waver();
+    auto first = std::make_shared<AnimatorController>();
+    auto wave = std::make_shared<Clip>("Wave", 1.0f, true);
+    wave->Rotate("Hips/Arm", {{0, Vec3(0, 0, 60)}});
+    first->AddState("Wave", wave).AddBehaviour<SwapOnEnter>(&next);
+    Animator& animator = AddAnimator(first);
+    Frames(3);
+    EXPECT_FALSE(next);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+    EXPECT_NEAR(ArmRoll(), 10.5f, 0.5f); // the new idle, a few frames in
 }
 
 TEST_F(AnimatorTest, HidingAndShowingRestartsFromTheDefaultStateAtTheStart) {
