@@ -36,3 +36,4 @@ endforeach()
 
 add_custom_target(homeroom_assets ALL DEPENDS ${package_outputs} ${editable_outputs})
 add_dependencies(homeroom homeroom_assets)
+include(cmake/Sounds.cmake)

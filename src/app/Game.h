@@ -26,6 +26,8 @@ struct GameSetup {
     std::function<void(World&)> registerExtra;
 };
 
+class PreferenceStore;
+
 class Game {
 public:
     explicit Game(GameSetup setup);
@@ -34,6 +36,7 @@ public:
     Game& operator=(const Game&) = delete;
 
     World& world() { return *world_; }
+    PreferenceStore& preferences() { return *preferences_; }
     const GameSetup& setup() const { return setup_; }
 
     // Loads the first scene; false (logged) when there is none.
@@ -49,6 +52,7 @@ public:
 private:
     GameSetup setup_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<PreferenceStore> preferences_;
     bool quitting_ = false;
 };
 

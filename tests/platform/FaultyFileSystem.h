@@ -9,7 +9,7 @@
 
 #include "platform/desktop/PosixFileSystem.h"
 
-namespace hr::test {
+namespace hr::testing {
 
 class FaultyFileSystem final : public FileSystem {
 public:
@@ -63,4 +63,4 @@ private:
     bool dead_ = false;
 };
 
-} // namespace hr::test
+} // namespace hr::testing

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace hr {
 namespace {
@@ -39,7 +39,7 @@ TEST(PageOpenerTest, OnlyWebAndFileAddressesReachTheBrowser) {
     };
     for (const Case& c : cases) {
         RecordingOpener opener;
-        test::LogCapture log;
+        testing::LogCapture log;
         EXPECT_EQ(opener.Open(c.url), c.opens) << c.url;
         EXPECT_EQ(opener.launched.size(), c.opens ? 1u : 0u) << c.url;
         EXPECT_EQ(log.Count(spdlog::level::err), c.opens ? 0 : 1) << c.url;
@@ -49,7 +49,7 @@ TEST(PageOpenerTest, OnlyWebAndFileAddressesReachTheBrowser) {
 TEST(PageOpenerTest, ABrowserThatFailsToStartIsReported) {
     RecordingOpener opener;
     opener.browserWorks = false;
-    test::LogCapture log;
+    testing::LogCapture log;
     EXPECT_FALSE(opener.Open("https://example.org/privacy"));
     EXPECT_EQ(log.Count(spdlog::level::err), 1);
 }

@@ -8,15 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/World.h"
 #include "platform/FaultyFileSystem.h"
-#include "platform/LogCapture.h"
 #include "platform/desktop/PosixFileSystem.h"
+#include "support/LogCapture.h"
 
 namespace hr {
 namespace {
 
 namespace fs = std::filesystem;
-using test::LogCapture;
+using testing::LogCapture;
 
 class PreferenceStoreTest : public ::testing::Test {
 protected:
@@ -138,7 +139,7 @@ TEST_F(PreferenceStoreTest, DeletionsAndChangesReachTheDiskOnlyOnSave) {
 }
 
 TEST_F(PreferenceStoreTest, SavingWithoutChangesWritesNothing) {
-    auto files = std::make_shared<test::FaultyFileSystem>();
+    auto files = std::make_shared<testing::FaultyFileSystem>();
     PreferenceStore store(files, folder);
     store.SetInt("a", 1);
     ASSERT_TRUE(store.Save());
@@ -150,7 +151,7 @@ TEST_F(PreferenceStoreTest, SavingWithoutChangesWritesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, ABatchWritesItsChangesOnceWhenTheLastOneCommits) {
-    auto files = std::make_shared<test::FaultyFileSystem>();
+    auto files = std::make_shared<testing::FaultyFileSystem>();
     PreferenceStore store(files, folder);
     auto writesOfMain = [&] { return std::count(files->log.begin(), files->log.end(), "Write preferences.json.tmp"); };
     {
@@ -202,7 +203,7 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyIsUsed) {
 
         LogCapture log;
         auto store = Open();
-        EXPECT_EQ(store->GetInt("Score"), 1) << "damage: " << testing::PrintToString(damage);
+        EXPECT_EQ(store->GetInt("Score"), 1) << "damage: " << ::testing::PrintToString(damage);
         EXPECT_TRUE(log.Contains(spdlog::level::err, "damaged"));
         EXPECT_EQ(Contents(File(".damaged")), damage);
         EXPECT_FALSE(fs::exists(File()));
@@ -234,6 +235,34 @@ TEST_F(PreferenceStoreTest, ValuesItCannotKeepAreSkippedAndTheRestRead) {
     EXPECT_FALSE(fs::exists(File(".damaged")));
 }
 
+TEST_F(PreferenceStoreTest, PausingAndQuittingTheGameSaveIt) {
+    World world(std::make_shared<ManualClock>());
+    auto files = std::make_shared<testing::FaultyFileSystem>();
+    PreferenceStore store(files, folder);
+    store.SaveOnPauseAndQuit(world);
+
+    store.SetInt("Score", 1);
+    world.NotifyPause(false);
+    EXPECT_EQ(files->changes, 0) << "resuming does not save";
+    world.NotifyPause(true);
+    EXPECT_EQ(Open()->GetInt("Score"), 1);
+
+    store.SetInt("Score", 2);
+    world.NotifyQuit();
+    EXPECT_EQ(Open()->GetInt("Score"), 2);
+}
+
+TEST_F(PreferenceStoreTest, AStoreGoneBeforeTheWorldIsNotCalledOnQuit) {
+    World world(std::make_shared<ManualClock>());
+    {
+        auto store = Open();
+        store->SaveOnPauseAndQuit(world);
+        store->SetInt("Score", 1);
+    }
+    world.NotifyQuit();
+    EXPECT_FALSE(fs::exists(File()));
+}
+
 // Saves "old" through a real disk, then tries to save "new" through a faulty one.
 class InterruptedSaveTest : public PreferenceStoreTest {
 protected:
@@ -259,7 +288,7 @@ TEST_F(InterruptedSaveTest, AFailedCallIsReportedAndLeavesTheOldFileWhole) {
     // Count the changes a full save makes, then fail each one in turn.
     int steps = 0;
     {
-        auto counter = std::make_shared<test::FaultyFileSystem>();
+        auto counter = std::make_shared<testing::FaultyFileSystem>();
         PreferenceStore store(counter, folder);
         ChangeToNew(store);
         store.Save();
@@ -269,7 +298,7 @@ TEST_F(InterruptedSaveTest, AFailedCallIsReportedAndLeavesTheOldFileWhole) {
     }
     ASSERT_GE(steps, 6);
     for (int step = 0; step < steps - 1; ++step) { // the last step, flushing the folder, cannot fail a save
-        auto files = std::make_shared<test::FaultyFileSystem>();
+        auto files = std::make_shared<testing::FaultyFileSystem>();
         files->failAt = step;
         PreferenceStore store(files, folder);
         ChangeToNew(store);
@@ -292,7 +321,7 @@ TEST_F(InterruptedSaveTest, AKillAtAnyPointLeavesEitherTheOldOrTheNewSave) {
     SaveOld();
     bool sawOld = false, sawNew = false;
     for (int step = 0;; ++step) {
-        auto files = std::make_shared<test::FaultyFileSystem>();
+        auto files = std::make_shared<testing::FaultyFileSystem>();
         files->killAt = step;
         {
             PreferenceStore store(files, folder);

@@ -30,6 +30,10 @@ LogWatch& TheLogWatch() {
 namespace {
 
 int Run(int argc, char** argv) {
+    // A playtest needs no display and no sound card; it draws off screen and hears nothing.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     CLI::App app{"Plays a scenario of the game by touch.", "homeroom-playtest"};
     std::string name, dataDir, shots, settingsFile;
     std::uint64_t seed = 1;

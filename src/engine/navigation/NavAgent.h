@@ -64,6 +64,7 @@ private:
     bool arrived_ = false;
     bool stopApplied_ = false; // the crowd was told to hold it still
     bool warnedOffMesh_ = false;
+    bool waitingForRoom_ = false; // the crowd was full when it tried to join
     Vec3 destination_{0};
     Vec3 target_{0}; // the destination moved onto the surface
     float remaining_ = 0;

@@ -24,6 +24,9 @@ constexpr float MergeRegionArea = 2.0f;        // square metres below which regi
 constexpr float DetailSampleCells = 6.0f;
 constexpr float DetailMaxErrorCells = 1.0f;
 constexpr int QueryNodes = 4096;
+// A polygon's id packs its tile and its index in the tile into 22 bits; tiles may take at most 14.
+constexpr int IdBits = 22;
+constexpr int MaxTileBits = 14;
 // Polygons and corners a single path may hold.
 constexpr int MaxPathPolygons = 512;
 constexpr int MaxCorners = 256;
@@ -270,8 +273,13 @@ std::shared_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source, const NavMe
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &gridW, &gridH);
     const int tilesX = (gridW + cfg.tileSize - 1) / cfg.tileSize;
     const int tilesZ = (gridH + cfg.tileSize - 1) / cfg.tileSize;
-    const int tileBits = std::min(CeilPowerOfTwoBits(static_cast<unsigned>(tilesX * tilesZ)), 14);
-    const int polyBits = 22 - tileBits;
+    const int tileBits = CeilPowerOfTwoBits(static_cast<unsigned>(tilesX * tilesZ));
+    if (tileBits > MaxTileBits) {
+        spdlog::error("Navigation bake: the level needs {} x {} tiles, more than one mesh holds; raise tileCells",
+                      tilesX, tilesZ);
+        return nullptr;
+    }
+    const int polyBits = IdBits - tileBits;
 
     auto baked = std::make_unique<Baked>();
     baked->mesh = dtAllocNavMesh();

@@ -13,10 +13,9 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/MeshData.h"
 
 namespace hr {
-
-struct MeshData;
 
 struct NavMeshSettings {
     float agentRadius = 0.3f;      // metres kept clear of walls

@@ -23,7 +23,6 @@ constexpr float TurningSpeed = 0.05f;
 // How far ahead agents look for one another and how far along their corridor they smooth it, in radii.
 constexpr float NeighbourRangeRadii = 12.0f;
 constexpr float OptimizeRangeRadii = 30.0f;
-constexpr float SeparationWeight = 2.0f;
 
 dtObstacleAvoidanceParams AvoidanceParams() {
     dtObstacleAvoidanceParams p{};
@@ -38,6 +37,21 @@ dtObstacleAvoidanceParams AvoidanceParams() {
     p.adaptiveRings = 2;
     p.adaptiveDepth = 5;
     return p;
+}
+
+// Agents steer round one another by sampling velocities; separation is left off, since it pushes
+// apart walkers standing metres away and holds them short of goals near one another.
+dtCrowdAgentParams ParamsFor(const NavAgent& agent) {
+    dtCrowdAgentParams params{};
+    params.height = agent.height;
+    params.radius = agent.radius;
+    params.maxSpeed = agent.speed;
+    params.maxAcceleration = agent.acceleration;
+    params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
+    params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
+    params.updateFlags =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    return params;
 }
 
 float HorizontalLength(Vec3 v) {
@@ -91,6 +105,7 @@ int NavigationModule::AgentCount() const {
 void NavigationModule::Enlist(NavAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.emplace_back(&agent);
     agent.warnedOffMesh_ = false;
+    agent.waitingForRoom_ = false;
     if (crowd_) Join(agent);
 }
 
@@ -116,24 +131,18 @@ bool NavigationModule::Join(NavAgent& agent) {
         agent.warnedOffMesh_ = true;
         return false;
     }
-    dtCrowdAgentParams params{};
-    params.height = agent.height;
-    params.radius = agent.radius;
-    params.maxSpeed = agent.speed;
-    params.maxAcceleration = agent.acceleration;
-    params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
-    params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
-    params.separationWeight = SeparationWeight;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    const dtCrowdAgentParams params = ParamsFor(agent);
     int slot = crowd_->crowd->addAgent(nav::Ptr(onMesh), &params);
     if (slot < 0) {
-        spdlog::error("NavAgent on '{}' cannot join: the crowd is full at {} agents; raise the NavigationModule's "
-                      "maxAgents",
+        if (agent.waitingForRoom_) return false;
+        agent.waitingForRoom_ = true;
+        spdlog::error("NavAgent on '{}' waits to join: the crowd is full at {} agents; raise the "
+                      "NavigationModule's maxAgents",
                       agent.object().name, maxAgents_);
         return false;
     }
     agent.slot_ = slot;
+    agent.waitingForRoom_ = false;
     agent.stopApplied_ = false;
     agent.velocity_ = Vec3(0);
     agent.transform().SetPosition(onMesh);
@@ -169,21 +178,18 @@ bool NavigationModule::Place(NavAgent& agent, Vec3 position) {
 void NavigationModule::Frame(float deltaTime) {
     if (!crowd_ || deltaTime <= 0) return;
     std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });
-    // Agents may leave the list while it is walked (a warp that fails), so walk a copy.
-    const std::vector<Ref<NavAgent>> agents = agents_;
-    for (const Ref<NavAgent>& agent : agents)
-        if (agent) BeforeStep(*agent, deltaTime);
+    for (const Ref<NavAgent>& agent : agents_) BeforeStep(*agent);
     crowd_->crowd->update(deltaTime, nullptr);
-    for (const Ref<NavAgent>& agent : agents)
-        if (agent && agent->IsOnMesh()) AfterStep(*agent, deltaTime);
+    for (const Ref<NavAgent>& agent : agents_)
+        if (agent->IsOnMesh()) AfterStep(*agent, deltaTime);
 }
 
-void NavigationModule::BeforeStep(NavAgent& agent, float) {
+void NavigationModule::BeforeStep(NavAgent& agent) {
     const Vec3 position = agent.transform().Position();
     const bool moved = glm::distance(position, agent.placed_) > MovedTolerance;
     if (!agent.IsOnMesh()) {
-        // Waiting off the surface: try again once something has moved it.
-        if (moved) Join(agent);
+        // Waiting off the surface or for room in a full crowd: try again once either may have changed.
+        if (moved || agent.waitingForRoom_) Join(agent);
         return;
     }
     if (moved) {
@@ -192,13 +198,8 @@ void NavigationModule::BeforeStep(NavAgent& agent, float) {
     }
 
     dtCrowd& crowd = *crowd_->crowd;
-    dtCrowdAgentParams params = crowd.getAgent(agent.slot_)->params;
-    params.height = agent.height;
-    params.radius = agent.radius;
-    params.maxSpeed = agent.speed;
-    params.maxAcceleration = agent.acceleration;
-    params.collisionQueryRange = agent.radius * NeighbourRangeRadii;
-    params.pathOptimizationRange = agent.radius * OptimizeRangeRadii;
+    // The agent's fields may have changed since the last frame.
+    const dtCrowdAgentParams params = ParamsFor(agent);
     crowd.updateAgentParameters(agent.slot_, &params);
 
     if (agent.isStopped) {

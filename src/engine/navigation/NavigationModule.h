@@ -58,7 +58,7 @@ private:
 
     bool Join(NavAgent& agent);
     void Leave(NavAgent& agent);
-    void BeforeStep(NavAgent& agent, float deltaTime);
+    void BeforeStep(NavAgent& agent);
     void AfterStep(NavAgent& agent, float deltaTime);
 
     int maxAgents_;

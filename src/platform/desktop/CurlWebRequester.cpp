@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/scene/World.h"
+
 namespace hr {
 
 namespace {
@@ -141,6 +143,9 @@ CurlWebRequester::CurlWebRequester(PostToMain post) {
     InitialiseCurlOnce();
     worker_ = std::make_unique<Worker>(std::move(post));
 }
+
+CurlWebRequester::CurlWebRequester(World& world)
+    : CurlWebRequester([&world](std::function<void()> work) { world.Post(std::move(work)); }) {}
 
 CurlWebRequester::~CurlWebRequester() = default;
 

@@ -10,11 +10,15 @@
 
 namespace hr {
 
+class World;
+
 class CurlWebRequester final : public WebRequester {
 public:
     using PostToMain = std::function<void(std::function<void()>)>;
 
     explicit CurlWebRequester(PostToMain post);
+    // Answers through the world's Post.
+    explicit CurlWebRequester(World& world);
     // Abandons requests in flight: their callbacks never run.
     ~CurlWebRequester() override;
     CurlWebRequester(const CurlWebRequester&) = delete;

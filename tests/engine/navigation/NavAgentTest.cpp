@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/WorldFixture.h"
@@ -121,6 +122,32 @@ TEST_F(NavAgentTest, TwoAgentsCrossingHeadOnGiveWayAndBothArrive) {
     EXPECT_LE(glm::distance(b.transform().Position(), Vec3(-5, 0, -5)), ArrivalSlack);
 }
 
+TEST_F(NavAgentTest, AGroupSwappingSidesAllArriveAmongTheOthersStandingNearby) {
+    // Each walks to where another started; goals 1 m apart, so arrivals stand close to one another.
+    std::vector<NavAgent*> group;
+    std::vector<Vec3> goals;
+    for (int i = 0; i < 6; ++i) {
+        float side = i % 2 ? 8.0f : -8.0f;
+        group.push_back(&MakeAgent("Kid", {side, 0, -7.0f + static_cast<float>(i)}));
+        goals.push_back({-side, 0, -7.0f + static_cast<float>(5 - i)});
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) ASSERT_TRUE(group[i]->SetDestination(goals[i]));
+    float closest = 100;
+    bool all = RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < group.size(); ++i)
+                for (std::size_t j = i + 1; j < group.size(); ++j)
+                    closest = std::min(
+                        closest, glm::distance(group[i]->transform().Position(), group[j]->transform().Position()));
+            return std::all_of(group.begin(), group.end(), [](NavAgent* a) { return a->HasArrived(); });
+        },
+        20);
+    EXPECT_TRUE(all);
+    EXPECT_GE(closest, 2 * group[0]->radius * 0.9f);
+    for (std::size_t i = 0; i < group.size(); ++i)
+        EXPECT_LE(glm::distance(group[i]->transform().Position(), goals[i]), ArrivalSlack) << "agent " << i;
+}
+
 TEST_F(NavAgentTest, HidingLeavesTheCrowdAndShowingRejoinsWithoutAPath) {
     NavAgent& agent = MakeAgent("Kid", {-5, 0, -5});
     ASSERT_TRUE(agent.SetDestination({5, 0, -5}));
@@ -162,6 +189,21 @@ TEST_F(NavAgentTest, StoppingHoldsItStillAndKeepsThePath) {
 
     agent.isStopped = false;
     EXPECT_TRUE(RunUntil([&] { return agent.HasArrived(); }, 10));
+}
+
+TEST_F(NavAgentTest, ResettingThePathBringsItToAHaltWithNothingLeftToWalk) {
+    NavAgent& agent = MakeAgent("Kid", {-6, 0, -5});
+    ASSERT_TRUE(agent.SetDestination({6, 0, -5}));
+    RunFor(1.0f);
+    agent.ResetPath();
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_EQ(agent.RemainingDistance(), 0.0f);
+    RunFor(1.0f);
+    Vec3 halted = agent.transform().Position();
+    RunFor(1.0f);
+    EXPECT_LT(glm::distance(agent.transform().Position(), halted), 0.01f);
+    EXPECT_LT(halted.x, 0.0f) << "it stopped well short of the old destination";
 }
 
 TEST_F(NavAgentTest, TimeScaleZeroFreezesAgents) {
@@ -231,6 +273,30 @@ TEST_F(NavAgentTest, ChangingTheMeshPutsAgentsOnTheNewOne) {
     EXPECT_TRUE(RunUntil([&] { return agent.HasArrived(); }, 10));
 }
 
+TEST_F(NavAgentTest, LoadingASceneDropsTheOldSurfaceAndWalksOnTheOneTheNewSceneSets) {
+    NavAgent* kid = nullptr;
+    world.RegisterScene("Hall", 0, [&](Object& root) {
+        navigation.SetMesh(withoutDoor);
+        Object& child = root.AddChild("Kid");
+        child.transform().SetPosition({-5, 0, -5});
+        kid = &child.Add<NavAgent>();
+    });
+    world.RegisterScene("Empty", 1, [](Object&) {});
+    ASSERT_TRUE(world.LoadScene("Hall"));
+    Frame();
+    EXPECT_EQ(navigation.Mesh(), withoutDoor.get());
+    ASSERT_TRUE(kid);
+    EXPECT_TRUE(kid->IsOnMesh());
+    EXPECT_TRUE(kid->SetDestination({5, 0, -5}));
+    EXPECT_EQ(navigation.AgentCount(), 1);
+
+    ASSERT_TRUE(world.LoadScene("Empty"));
+    Frame();
+    EXPECT_EQ(navigation.Mesh(), nullptr);
+    EXPECT_EQ(navigation.AgentCount(), 0);
+    Frames(3);
+}
+
 TEST_F(NavAgentTest, AgentPlacedOffTheMeshJoinsOnceMovedOntoIt) {
     NavAgent& agent = MakeAgent("Kid", {40, 0, 40});
     EXPECT_FALSE(agent.IsOnMesh());
@@ -238,6 +304,32 @@ TEST_F(NavAgentTest, AgentPlacedOffTheMeshJoinsOnceMovedOntoIt) {
     agent.transform().SetPosition({-5, 0, -5});
     Frame();
     EXPECT_TRUE(agent.IsOnMesh());
+}
+
+TEST(NavigationCrowd, AnAgentTurnedAwayFromAFullCrowdJoinsWhenRoomIsMade) {
+    auto clock = std::make_shared<ManualClock>();
+    World world(clock);
+    auto& navigation = world.AddModule<NavigationModule>(2);
+    MeshData floor;
+    test::AddFloor(floor, 5);
+    navigation.SetMesh(NavMesh::Build(floor));
+    std::vector<NavAgent*> agents;
+    for (int i = 0; i < 3; ++i) {
+        Object& o = world.CreateObject("Kid");
+        o.transform().SetPosition({static_cast<float>(i) * 2 - 2, 0, 0});
+        agents.push_back(&o.Add<NavAgent>());
+    }
+    EXPECT_EQ(navigation.AgentCount(), 2);
+    EXPECT_FALSE(agents[2]->IsOnMesh());
+
+    agents[0]->object().Destroy();
+    clock->Advance(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    clock->Advance(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    EXPECT_TRUE(agents[2]->IsOnMesh());
+    EXPECT_EQ(navigation.AgentCount(), 2);
+    world.Clear();
 }
 
 // Wanders the way the school's children do: whenever no path is being planned and the last walk is

@@ -180,6 +180,37 @@ TEST_F(WallLevelTest, RaycastStopsAtTheWallAndPassesThroughTheDoor) {
     EXPECT_FALSE(withDoor->Raycast({2.6f, 0, -5}, {2.6f, 0, 5}, hit));
 }
 
+float UpFacingArea(const MeshData& mesh) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+             c = mesh.vertices[mesh.indices[i + 2]].position;
+        Vec3 n = glm::cross(b - a, c - a);
+        EXPECT_GT(n.y, 0.0f) << "triangle " << i / 3 << " faces down";
+        area += 0.5f * glm::length(n);
+    }
+    return area;
+}
+
+TEST_F(WallLevelTest, DebugMeshCoversTheWalkableFloorFacingUp) {
+    MeshData shown = withDoor->DebugMesh(Color::Hex(0x3aa0d8));
+    // The floor shrunk by a radius at its edges, less the band along the wall, plus the door's passage.
+    const float side = 2 * (WallLevel::HalfSize - Radius);
+    const float passage = WallLevel::DoorMaxX - WallLevel::DoorMinX - 2 * Radius;
+    const float expected = side * side - side * 2 * WallClearance + passage * 2 * WallClearance;
+    EXPECT_NEAR(UpFacingArea(shown), expected, expected * 0.03f);
+    for (const Vertex& v : shown.vertices) EXPECT_NEAR(v.position.y, 0.03f, 0.06f);
+}
+
+TEST_F(WallLevelTest, PathRibbonIsAFlatStripAlongTheCorners) {
+    std::vector<Vec3> corners;
+    ASSERT_TRUE(withDoor->FindPath({-5, 0, -5}, {-5, 0, 5}, corners));
+    const float width = 0.25f;
+    MeshData ribbon = PathRibbon(corners, width, Color::Hex(0xffd040));
+    EXPECT_NEAR(UpFacingArea(ribbon), PathLength(corners) * width, 0.05f);
+    EXPECT_TRUE(PathRibbon(std::span<const Vec3>(corners.data(), 1), width, Color{}).vertices.empty());
+}
+
 TEST(NavMeshBake, FloorsFacingDownAreNotWalkable) {
     MeshData upsideDown;
     test::AddFloor(upsideDown, 5, 0, -Axis::Up);
@@ -216,6 +247,26 @@ TEST(NavMeshBake, StepsUpToTheClimbHeightJoinTheFloorAndTallerOnesDoNot) {
         std::vector<Vec3> corners;
         bool reached = mesh->FindPath({0, 0, -3}, {0, step, 3}, corners);
         EXPECT_EQ(reached, step <= NavMeshSettings{}.agentClimb) << "step " << step;
+    }
+}
+
+TEST(NavMeshBake, RampsUpToTheSteepestSlopeLeadOntoAPlatform) {
+    // Ground south of z = 0, a ramp rising northwards, and a platform 1.5 m up beyond it.
+    const float rise = 1.5f;
+    for (float degrees : {20.0f, 60.0f}) {
+        const float run = rise / std::tan(degrees * DegToRad);
+        MeshData level;
+        test::AddQuad(level, {-3, 0, -6}, {-3, 0, 0}, {3, 0, 0}, {3, 0, -6}, Axis::Up);
+        test::AddQuad(level, {-3, 0, 0}, {-3, rise, run}, {3, rise, run}, {3, 0, 0}, Axis::Up);
+        test::AddQuad(level, {-3, rise, run}, {-3, rise, run + 6}, {3, rise, run + 6}, {3, rise, run}, Axis::Up);
+        auto mesh = NavMesh::Build(level);
+        ASSERT_TRUE(mesh);
+        std::vector<Vec3> corners;
+        bool reached = mesh->FindPath({0, 0, -4}, {0, rise, run + 4}, corners);
+        EXPECT_EQ(reached, degrees <= NavMeshSettings{}.maxSlopeDegrees) << degrees << " degrees";
+        if (reached) {
+            EXPECT_NEAR(corners.back().y, rise, 0.1f);
+        }
     }
 }
 

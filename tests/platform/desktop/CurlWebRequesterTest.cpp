@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include "engine/scene/World.h"
+
 namespace hr {
 namespace {
 
@@ -190,6 +192,22 @@ TEST_F(WebRequestTest, AnAnswerForADestroyedOwnerIsDropped) {
     }
     ASSERT_TRUE(main.RunUntil([&] { return witness.answer.has_value(); }));
     EXPECT_FALSE(called);
+}
+
+TEST(WebRequesterWorldTest, TheWorldDeliversAnswersAtTheStartOfAFrame) {
+    LoopbackServer server;
+    World world(std::make_shared<ManualClock>());
+    Asker asker;
+    CurlWebRequester requester(world);
+    requester.Get(server.Url("/ok"), 5, &asker, &Asker::OnAnswer);
+    auto until = std::chrono::steady_clock::now() + 10s;
+    while (!asker.answer && std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(2ms);
+        world.TickFixed(Time::MinFrameSeconds);
+    }
+    ASSERT_TRUE(asker.answer);
+    EXPECT_TRUE(asker.answer->Succeeded());
+    EXPECT_EQ(asker.answeredOn, std::this_thread::get_id());
 }
 
 TEST(WebRequesterLifetimeTest, DestroyingTheRequesterAbandonsRequestsInFlight) {

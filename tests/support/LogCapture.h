@@ -10,7 +10,7 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
-namespace hr::test {
+namespace hr::testing {
 
 class LogCapture {
 public:
@@ -56,4 +56,4 @@ private:
     std::shared_ptr<Sink> sink_;
 };
 
-} // namespace hr::test
+} // namespace hr::testing
