@@ -81,7 +81,8 @@ public:
     Event<const AnimationEvent&> EventFired;
 
     // Calls a method of `target` for each event of that name. The method may take nothing, the
-    // event's int, float or string argument, or the whole event. The handler ends with its target.
+    // event's int (or a flag: the int is not 0), float or string argument, or the whole event. The handler ends with
+    // its target.
     template <typename T>
     void OnEvent(std::string name, T* target, void (T::*method)()) {
         AddHandler(std::move(name), target, [target, method](const AnimationEvent&) { (target->*method)(); });
@@ -90,6 +91,11 @@ public:
     void OnEvent(std::string name, T* target, void (T::*method)(int)) {
         AddHandler(std::move(name), target,
                    [target, method](const AnimationEvent& e) { (target->*method)(e.intParameter); });
+    }
+    template <typename T>
+    void OnEvent(std::string name, T* target, void (T::*method)(bool)) {
+        AddHandler(std::move(name), target,
+                   [target, method](const AnimationEvent& e) { (target->*method)(e.intParameter != 0); });
     }
     template <typename T>
     void OnEvent(std::string name, T* target, void (T::*method)(float)) {

@@ -73,7 +73,7 @@ std::shared_ptr<AnimatorController> Waver(Journal* journal = nullptr) {
     idle->AddEvent(0.5f, "Breath");
     auto wave = std::make_shared<Clip>("Wave", 1.0f, false);
     wave->Rotate("Hips/Arm", {{0, Vec3(0, 0, 90)}, {1, Vec3(0, 0, 90)}});
-    wave->AddEvent(0.25f, "Hello", 3).AddEvent(0.5f, "Say", std::string("hi"));
+    wave->AddEvent(0.25f, "Hello", 3).AddEvent(0.5f, "Say", std::string("hi")).AddEvent(0.75f, "Grounded", 1);
 
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger("Wave");
@@ -93,6 +93,7 @@ struct Listener : Component {
     void Breath() { heard.push_back("Breath"); }
     void Hello(int n) { heard.push_back("Hello " + std::to_string(n)); }
     void Say(const std::string& s) { heard.push_back("Say " + s); }
+    void Grounded(bool on) { heard.push_back(on ? "Grounded" : "Airborne"); }
     void HideOnBreath() { object().Hide(); }
 };
 
@@ -111,6 +112,7 @@ TEST_F(AnimatorTest, EventsReachTheGameOnceEachWithTheirArgumentsWhetherOrNotAny
     animator.OnEvent("Breath", &listener, &Listener::Breath);
     animator.OnEvent("Hello", &listener, &Listener::Hello);
     animator.OnEvent("Say", &listener, &Listener::Say);
+    animator.OnEvent("Grounded", &listener, &Listener::Grounded);
     std::vector<std::string> raised;
     struct Tap {
         std::vector<std::string>* into;
@@ -121,8 +123,8 @@ TEST_F(AnimatorTest, EventsReachTheGameOnceEachWithTheirArgumentsWhetherOrNotAny
     RunFor(0.6f);
     animator.SetTrigger("Wave");
     RunFor(1.2f);
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Breath", "Hello 3", "Say hi"}));
-    EXPECT_EQ(raised, (std::vector<std::string>{"Breath", "Hello", "Say"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Breath", "Hello 3", "Say hi", "Grounded"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"Breath", "Hello", "Say", "Grounded"}));
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
 }
 
