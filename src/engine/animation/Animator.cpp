@@ -116,8 +116,8 @@ void Animator::OnEnabled() {
     if (auto* module = world().Module<AnimationModule>())
         module->Add(*this);
     else
-        WarnOnce("module", fmt::format("Animator on '{}' will not play: the world has no AnimationModule; add one "
-                                       "at start with world.AddModule<AnimationModule>(world)",
+        WarnOnce("module", fmt::format("Animator on '{}' will not play until the world has an AnimationModule; "
+                                       "add one with world.AddModule<AnimationModule>(world)",
                                        object().name));
     if (!playback_) return;
     if (!bound_) Bind();
