@@ -147,7 +147,7 @@ private:
     std::unique_ptr<Playback> playback_;
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
     std::vector<Binding> bindings_; // one per pose slot
-    bool bound_ = false;
+    bool active_ = false;           // between its enabled and disabled hooks
     // The visit whose entry the behaviours heard and whose exit they have not.
     std::uint64_t openVisit_ = 0;
     int openState_ = -1;

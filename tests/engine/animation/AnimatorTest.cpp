@@ -211,6 +211,18 @@ TEST_F(AnimatorTest, RebindPutsTheBonesBackAndForgetsTheParameters) {
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
 }
 
+TEST_F(AnimatorTest, ATemplateMayGiveTheControllerBeforeItBuildsTheBones) {
+    auto controller = Waver();
+    Object& kid = world.Spawn("Kid", [&](Object& root) {
+        root.Add<Animator>().SetController(controller);
+        root.AddChild("Hips").AddChild("Arm").transform().localRotation = FromEuler({0, 0, 5});
+    });
+    Frame();
+    EXPECT_NEAR(kid.Find("Hips/Arm")->transform().LocalEulerAngles().z, 10, 0.5f);
+    kid.Get<Animator>()->Rebind();
+    EXPECT_NEAR(kid.Find("Hips/Arm")->transform().LocalEulerAngles().z, 5, 0.01f);
+}
+
 TEST_F(AnimatorTest, ABoneOnlyAnotherClipMovesRestsInThePoseItWasBuiltIn) {
     auto nod = std::make_shared<Clip>("Nod", 1.0f, true);
     nod->Move("Hips", {{0, Vec3(0, 1.2f, 0)}, {1, Vec3(0, 1.2f, 0)}});
