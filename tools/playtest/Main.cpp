@@ -76,11 +76,20 @@ int Run(int argc, char** argv) {
     spdlog::set_default_logger(logger);
 
     std::filesystem::path data = dataDir;
-    if (data.empty()) {
+    bool temporary = data.empty();
+    if (temporary) {
         data = std::filesystem::temp_directory_path() / ("homeroom-playtest-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
     }
     std::filesystem::create_directories(data);
+
+    struct Cleanup {
+        std::filesystem::path folder;
+        ~Cleanup() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    } cleanup{temporary ? data : std::filesystem::path()};
 
     PlayerSetup setup;
     setup.assets = *assets;
