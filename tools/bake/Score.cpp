@@ -526,6 +526,8 @@ void ReadSetting(Score& score, const Statement& s) {
         score.bars = ParseInt(value(), s.line, "bars");
     } else if (key == "tail") {
         score.tailSeconds = ParseDouble(value(), s.line, "tail");
+    } else if (key == "drive") {
+        score.driveDb = std::clamp(ParseDouble(value(), s.line, "drive"), 0.0, 24.0);
     } else if (key == "length") {
         score.loopSeconds = ParseDouble(value(), s.line, "length");
     } else {
