@@ -1,0 +1,64 @@
+#include "app/Game.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/DBVariables.h"
+#include "core/Preferences.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/input/Input.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/ui/UiModule.h"
+#include "platform/PreferenceStore.h"
+#include "platform/desktop/PosixFileSystem.h"
+
+namespace hr {
+
+Game::Game(GameSetup setup) : setup_(std::move(setup)) {
+    if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
+    world_ = std::make_unique<World>(setup_.clock, setup_.seed);
+    // Input first, so the interface reads this frame's touches; the interface before animation, so
+    // a press is routed before clips move anything.
+    world_->AddModule<InputModule>();
+    world_->AddModule<UiModule>(*world_);
+    world_->AddModule<NavigationModule>();
+    world_->AddModule<AnimationModule>(*world_);
+    world_->AddModule<AudioModule>();
+    preferences_ = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), setup_.data);
+    preferences_->SaveOnPauseAndQuit(*world_);
+    Preferences::Bind(preferences_.get());
+    if (setup_.registerExtra) setup_.registerExtra(*world_);
+}
+
+Game::~Game() {
+    if (!quitting_) Quit();
+    world_.reset();
+    Preferences::Bind(nullptr);
+    DBManager::Reset();
+}
+
+bool Game::Start() {
+    bool ok = setup_.firstScene.empty() ? world_->LoadScene(0) : world_->LoadScene(setup_.firstScene);
+    if (!ok) spdlog::error("The game has no scene to start.");
+    return ok;
+}
+
+void Game::Frame() {
+    world_->Tick();
+}
+
+void Game::Frame(float seconds) {
+    world_->TickFixed(seconds);
+}
+
+void Game::Pause(bool paused) {
+    world_->NotifyPause(paused);
+}
+
+void Game::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    world_->NotifyQuit();
+}
+
+} // namespace hr

@@ -1,0 +1,68 @@
+#pragma once
+
+// Reads the content file into the content tables at start. The file is sectioned comma-separated
+// text: a tag line ("[Class Activities]"), a header row, data rows, and a row whose first cell is
+// "[END]". There is no quoting: a cell can never hold a comma.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ContentTables.h"
+#include "core/DBVariables.h"
+
+namespace hr {
+
+class MetaData : public Referable {
+public:
+    // Finds a text resource by name; nothing when there is none.
+    using TextSource = std::function<std::optional<std::string>(const std::string& name)>;
+
+    std::shared_ptr<String> DefaultMetaFileName;
+    std::shared_ptr<String> LoadedMetaFileName;
+    std::shared_ptr<DBString> MetaFileNameToLoad;
+    std::shared_ptr<hr::ClassMeta> ClassMeta;
+    std::shared_ptr<PaperCheckingQuestions> ArtClassQuestions, HistoryClassQuestions, MathClassQuestions,
+        ScienceClassQuestions;
+    std::shared_ptr<QuestionMeta> ScienceQuestionData, ArtQuestionData, MathQuestionData, GkQuestionData;
+    std::shared_ptr<hr::ColorMixingMeta> ColorMixingMeta;
+    std::shared_ptr<hr::ActivityTitle> ActivityTitle;
+    TextSource textSource;
+
+    // Empties the tables, registers the sections and defaults the file name.
+    void Init();
+    // Reads the content into the tables. False, with the reason logged, when no content file was found
+    // or the file ended the load early at a bad row.
+    bool LoadData();
+    // Reads one content text; false when a bad row ended it (the rows before it stay).
+    bool LoadDataUsingCSV(const std::string& text);
+
+private:
+    using Cells = std::vector<std::string>;
+    using Parser = std::function<bool(const Cells&)>;
+
+    bool LoadClassMetaData(const Cells& cells);
+    bool LoadClassQuestionsData(const Cells& cells, PaperCheckingQuestions& table);
+    bool LoadLocalQuestionData(const Cells& cells, QuestionMeta& table);
+    bool LoadColorMeta(const Cells& cells);
+    bool LoadActivityTitle(const Cells& cells);
+    static std::optional<QuestionsType> GetQuestionType(const std::string& text);
+
+    std::map<std::string, Parser> _metaDataParseActions;
+    std::string failure_; // why the current row failed
+};
+
+// The cell parsers of the content file.
+namespace Utilities {
+std::vector<Activities> ParseActivityName(const std::string& text);
+Activities ParseActivity(const std::string& text);
+std::vector<std::optional<std::string>> ParseAnswers(const std::string& text);
+// A content file name is a bare name: letters, digits, '_' and '-' only, so a stored name cannot
+// reach outside the content folder.
+bool IsSafeResourceName(const std::string& name);
+} // namespace Utilities
+
+} // namespace hr

@@ -1,0 +1,33 @@
+#pragma once
+
+// Runs every live animator once a frame, after the frame's rules, routines and tweens, in game time
+// (or real time for an animator that asks for it, so interface animation plays while the game is
+// paused). Add one to the world at start: `world.AddModule<AnimationModule>(world)`.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+namespace hr {
+
+class Animator;
+
+class AnimationModule : public WorldModule {
+public:
+    explicit AnimationModule(World& world) : world_(world) {}
+
+    void Frame(float deltaTime) override;
+
+    // Animators join when enabled and leave when disabled.
+    void Add(Animator& animator);
+    void Remove(Animator& animator);
+    std::size_t Count() const { return animators_.size(); }
+
+private:
+    World& world_;
+    std::vector<Ref<Animator>> animators_;
+};
+
+} // namespace hr

@@ -1,0 +1,115 @@
+#include "engine/audio/AudioClip.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <spdlog/spdlog.h>
+
+namespace hr {
+
+namespace {
+
+constexpr std::uint16_t FormatPcm = 1;
+constexpr std::uint16_t FormatExtensible = 0xFFFE;
+constexpr int MaxSampleRate = 384000;
+
+std::atomic<std::uint64_t> nextSerial{1};
+
+// Little-endian reads that never step past the end.
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::size_t Left() const { return bytes_.size() - at_; }
+    bool Skip(std::size_t count) {
+        if (count > Left()) return false;
+        at_ += count;
+        return true;
+    }
+    std::optional<std::uint32_t> U32() { return Take(4); }
+    std::optional<std::uint16_t> U16() {
+        auto v = Take(2);
+        return v ? std::optional<std::uint16_t>(static_cast<std::uint16_t>(*v)) : std::nullopt;
+    }
+    bool Tag(const char (&tag)[5]) {
+        if (Left() < 4 || std::memcmp(&bytes_[at_], tag, 4) != 0) return false;
+        at_ += 4;
+        return true;
+    }
+    std::span<const std::uint8_t> Rest(std::size_t count) const { return bytes_.subspan(at_, std::min(count, Left())); }
+
+private:
+    std::optional<std::uint32_t> Take(int count) {
+        if (Left() < static_cast<std::size_t>(count)) return std::nullopt;
+        std::uint32_t value = 0;
+        for (int i = 0; i < count; ++i) value |= static_cast<std::uint32_t>(bytes_[at_ + i]) << (8 * i);
+        at_ += count;
+        return value;
+    }
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels == 2 ? 2 : 1),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100), serial_(nextSerial++) {
+    samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        spdlog::error("Cannot open the sound {}.", file.string());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseWav(bytes, file.string());
+}
+
+std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+    auto fail = [&](const char* why) {
+        spdlog::error("The sound {} is not a 16-bit PCM WAV file the game can play: {}.", name, why);
+        return nullptr;
+    };
+    Reader reader(bytes);
+    if (!reader.Tag("RIFF") || !reader.U32() || !reader.Tag("WAVE")) return fail("no RIFF WAVE header");
+
+    std::optional<int> channels, sampleRate;
+    while (reader.Left() >= 8) {
+        bool isFormat = reader.Tag("fmt ");
+        bool isData = !isFormat && reader.Tag("data");
+        if (!isFormat && !isData) reader.Skip(4);
+        std::uint32_t size = *reader.U32();
+        if (isFormat) {
+            if (size < 16 || size > reader.Left()) return fail("a broken format chunk");
+            Reader format(reader.Rest(size));
+            std::uint16_t tag = *format.U16(), count = *format.U16();
+            std::uint32_t rate = *format.U32();
+            format.Skip(6);
+            std::uint16_t bits = *format.U16();
+            if (tag != FormatPcm && tag != FormatExtensible) return fail("compressed samples");
+            if (bits != 16) return fail("samples that are not 16-bit");
+            if (count != 1 && count != 2) return fail("neither mono nor stereo");
+            if (rate == 0 || rate > MaxSampleRate) return fail("an impossible sample rate");
+            channels = count;
+            sampleRate = static_cast<int>(rate);
+        } else if (isData) {
+            if (!channels) return fail("samples before their format");
+            // A writer that streamed the file may leave the size too large: take what is there.
+            auto data = reader.Rest(size);
+            std::vector<std::int16_t> samples(data.size() / 2);
+            for (std::size_t i = 0; i < samples.size(); ++i)
+                samples[i] = static_cast<std::int16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+            return std::make_shared<AudioClip>(name, std::move(samples), *channels, *sampleRate);
+        }
+        if (!reader.Skip(size + (size & 1u)) && !isData) break;
+    }
+    return fail("no samples");
+}
+
+} // namespace hr

@@ -1,0 +1,375 @@
+#include "engine/render/FrameDrawer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/render/Gl.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/ShaderSources.h"
+#include "engine/render/VertexLayout.h"
+
+namespace hr {
+
+namespace {
+
+// Values a kit shader reads when the material does not say.
+constexpr float DefaultGloss = 0.25f;
+
+Vec3 Linear(Color c, float intensity) {
+    return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * intensity;
+}
+
+void ApplyBlend(BlendMode blend) {
+    switch (blend) {
+    case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    case BlendMode::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Additive:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        break;
+    case BlendMode::Multiply:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+} // namespace
+
+namespace gl {
+bool CheckErrors(const char* where) {
+    bool clean = true;
+    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
+        spdlog::error("GL error 0x{:x} in {}", e, where);
+        clean = false;
+    }
+    return clean;
+}
+} // namespace gl
+
+FrameDrawer::FrameDrawer() = default;
+
+FrameDrawer::~FrameDrawer() {
+    if (generation_ != 0 && generation_ == GpuContext::Generation()) {
+        GLuint arrays[] = {skyVao_, uiVao_};
+        glDeleteVertexArrays(2, arrays);
+        GLuint buffers[] = {uiVertices_, uiIndices_};
+        glDeleteBuffers(2, buffers);
+    }
+}
+
+bool FrameDrawer::Prepare() {
+    if (!GpuContext::Available()) return false;
+    if (generation_ == GpuContext::Generation() && sky_ && interface_) return true;
+    generation_ = GpuContext::Generation();
+    std::string log;
+    sky_ = ShaderProgram::Build(ShaderSources::SkyVertex, ShaderSources::SkyFragment, &log);
+    interface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfaceFragment, &log);
+    if (!sky_ || !interface_) {
+        spdlog::error("The renderer's own shaders did not compile: {}", log);
+        return false;
+    }
+    glGenVertexArrays(1, &skyVao_);
+    glGenVertexArrays(1, &uiVao_);
+    glGenBuffers(1, &uiVertices_);
+    glGenBuffers(1, &uiIndices_);
+    glBindVertexArray(uiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);
+    DescribeUiVertexLayout();
+    glBindVertexArray(0);
+    return true;
+}
+
+void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, const UiDrawList* ui,
+                       const ScreenFit& fit) {
+    stats_ = {};
+    if (!Prepare()) return;
+    ++frame_;
+
+    // Bars first, over the whole surface; then the picture's own rectangle.
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fit.surfaceWidth, fit.surfaceHeight);
+    glClearColor(setup.letterbox.r, setup.letterbox.g, setup.letterbox.b, 1);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(fit.x, fit.y, fit.width, fit.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(fit.x, fit.y, fit.width, fit.height);
+    glDisable(GL_STENCIL_TEST);
+    glFrontFace(GL_CW);
+
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        int qa = a.material->renderQueue, qb = b.material->renderQueue;
+        bool backA = a.material->SortsBackToFront(), backB = b.material->SortsBackToFront();
+        if (backA != backB) return backB; // everything front to back comes first
+        if (qa != qb) return qa < qb;
+        if (a.distance != b.distance) return backA ? a.distance > b.distance : a.distance < b.distance;
+        return a.order < b.order;
+    });
+
+    bool skyDrawn = false;
+    for (const DrawItem& item : items) {
+        if (!skyDrawn && item.material->SortsBackToFront()) {
+            DrawSky(setup);
+            skyDrawn = true;
+        }
+        DrawItemNow(item, setup);
+    }
+    if (!skyDrawn) DrawSky(setup);
+
+    if (ui) {
+        DrawInterface(*ui, setup, true);
+        DrawInterface(*ui, setup, false);
+    }
+
+    glBindVertexArray(0);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    gl::CheckErrors("the frame");
+    textures_.Trim();
+}
+
+void FrameDrawer::SetFrameValues(ShaderProgram& program, const FrameSetup& setup) {
+    if (program.frameStamp == frame_) return;
+    program.frameStamp = frame_;
+    const Lighting& l = setup.lighting;
+    program.Set(program.Location("uViewProjection"), setup.camera.viewProjection);
+    program.Set(program.Location("uCameraPosition"), setup.camera.pose.position);
+    program.Set(program.Location("uTime"), setup.time);
+    program.Set(program.Location("uSunDirection"), glm::normalize(l.towardsSun));
+    program.Set(program.Location("uSunColor"), Linear(l.sun, l.sunIntensity));
+    program.Set(program.Location("uSkyFill"), Linear(l.skyFill, l.skyIntensity));
+    program.Set(program.Location("uBounceFill"), Linear(l.bounce, l.bounceIntensity));
+    program.Set(program.Location("uRimColor"), Linear(l.rim, 1.0f));
+    program.Set(program.Location("uWrap"), l.wrap);
+    program.Set(program.PropertyLocation(MaterialProperty::MainTex), 0);
+}
+
+void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
+    Material& material = *item.material;
+    if (!material.shader || !item.mesh) return;
+    bool skinned = item.skin != nullptr;
+    ShaderProgram* program = material.shader->Program(skinned);
+    if (!program || !item.mesh->Bind()) return;
+    program->Use();
+    SetFrameValues(*program, setup);
+
+    program->Set(program->Location("uModel"), item.model);
+    program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
+    program->Set(program->Location("uCharacterRim"), item.characterRim);
+    if (skinned)
+        program->SetArray(program->Location("uBones"), item.skin->data(),
+                          std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));
+
+    program->Set(program->PropertyLocation(MaterialProperty::Color), material.color.ToVec4());
+    program->Set(program->PropertyLocation(MaterialProperty::Unlit), material.unlit ? 1.0f : 0.0f);
+    program->Set(program->PropertyLocation(MaterialProperty::Gloss),
+                 material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
+    program->Set(program->PropertyLocation(MaterialProperty::Rim), material.GetFloat(MaterialProperty::Rim, 0));
+    program->Set(program->PropertyLocation(MaterialProperty::Cutoff), material.GetFloat(MaterialProperty::Cutoff, 0));
+    // Values the last material set here and this one lacks go back to zero.
+    for (int id : program->propertiesSet)
+        if (!material.HasProperty(id)) program->Set(program->PropertyLocation(id), Vec4(0));
+    program->propertiesSet.clear();
+    for (const auto& [id, value] : material.Properties()) {
+        if (id <= MaterialProperty::Cutoff) continue;
+        int location = program->PropertyLocation(id);
+        if (location < 0) continue;
+        if (const float* f = std::get_if<float>(&value))
+            program->Set(location, *f);
+        else
+            program->Set(location, std::get<Vec4>(value));
+        program->propertiesSet.push_back(id);
+    }
+
+    Texture& texture = material.texture ? textures_.For(material.texture) : textures_.White();
+    texture.Bind(0);
+
+    ApplyBlend(material.blend);
+    glDepthMask(material.IsBlended() ? GL_FALSE : GL_TRUE);
+    if (material.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    if (material.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    glDrawElements(GL_TRIANGLES, item.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    ++stats_.items;
+    stats_.triangles += item.mesh->TriangleCount();
+}
+
+void FrameDrawer::DrawSky(const FrameSetup& setup) {
+    const SkyStyle& s = setup.sky;
+    sky_->Use();
+    CameraView skyView = setup.camera;
+    // The sky sits at infinity: only the camera's turn matters.
+    sky_->Set(sky_->Location("uInverseViewProjection"), glm::inverse(skyView.viewProjection));
+    sky_->Set(sky_->Location("uCameraPosition"), skyView.pose.position);
+    sky_->Set(sky_->Location("uSunDirection"), glm::normalize(setup.lighting.towardsSun));
+    sky_->Set(sky_->Location("uZenith"), s.zenith.ToVec3());
+    sky_->Set(sky_->Location("uHorizon"), s.horizon.ToVec3());
+    sky_->Set(sky_->Location("uCloudLight"), s.cloudLight.ToVec3());
+    sky_->Set(sky_->Location("uCloudShade"), s.cloudShade.ToVec3());
+    sky_->Set(sky_->Location("uCloudCover"), s.cloudCover);
+    sky_->Set(sky_->Location("uCloudScale"), s.cloudScale);
+    sky_->Set(sky_->Location("uTime"), setup.time);
+    sky_->Set(sky_->Location("uFieldOfView"), skyView.pose.fieldOfView * DegToRad);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, bool worldSpace) {
+    if (ui.batches.empty() || ui.vertices.empty()) return;
+    bool any = std::any_of(ui.batches.begin(), ui.batches.end(),
+                           [&](const UiBatch& b) { return b.worldSpace == worldSpace && b.indexCount > 0; });
+    if (!any) return;
+    interface_->Use();
+    interface_->Set(interface_->Location("uPicture"), 0);
+    glBindVertexArray(uiVao_);
+    // Both passes share one upload a frame.
+    if (uiUploadedFrame_ != frame_) {
+        glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
+                     ui.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
+                     ui.indices.data(), GL_STREAM_DRAW);
+        uiUploadedFrame_ = frame_;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    if (worldSpace) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    Mat4 screen = glm::orthoLH_NO(0.0f, ReferenceWidth, 0.0f, ReferenceHeight, -1.0f, 1.0f);
+    for (const UiBatch& batch : ui.batches) {
+        if (batch.worldSpace != worldSpace || batch.indexCount == 0) continue;
+        if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
+        interface_->Set(interface_->Location("uTransform"),
+                        worldSpace ? setup.camera.viewProjection * batch.world : screen);
+        if (batch.stencilWrite > 0) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0xFF);
+            glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        } else if (batch.stencilTest > 0) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilMask(0x00);
+            glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        }
+        Texture& texture = batch.picture ? textures_.For(batch.picture) : textures_.White();
+        texture.Bind(0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
+        ++stats_.drawCalls;
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+}
+
+OffscreenTarget::OffscreenTarget(int width, int height, int samples)
+    : width_(width), height_(height), samples_(samples) {
+    if (!GpuContext::Available() || width <= 0 || height <= 0) return;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::clamp(samples_, 0, static_cast<int>(maxSamples));
+
+    glGenFramebuffers(1, &drawBuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_);
+    glGenRenderbuffers(1, &colour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    ready_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+
+    if (samples_ > 0) {
+        glGenFramebuffers(1, &resolveBuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveBuffer_);
+        glGenRenderbuffers(1, &resolveColour_);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveColour_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour_);
+        ready_ = ready_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!ready_) spdlog::error("An offscreen picture of {}x{} could not be made", width, height);
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    if (!GpuContext::Available()) return;
+    GLuint buffers[] = {drawBuffer_, resolveBuffer_};
+    glDeleteFramebuffers(2, buffers);
+    GLuint renderbuffers[] = {colour_, depth_, resolveColour_};
+    glDeleteRenderbuffers(3, renderbuffers);
+}
+
+void OffscreenTarget::Bind() {
+    glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_);
+}
+
+Picture OffscreenTarget::Read() {
+    Picture picture(width_, height_);
+    if (!ready_) return picture;
+    GLuint source = drawBuffer_;
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawBuffer_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveBuffer_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolveBuffer_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    std::vector<std::uint8_t> rows(picture.pixels.size());
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads bottom row first; pictures keep the top row first.
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * stride,
+                    rows.data() + static_cast<std::size_t>(height_ - 1 - y) * stride, stride);
+    for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+} // namespace hr

@@ -1,0 +1,94 @@
+#pragma once
+
+// Draws one frame from prepared items: the 3D items sorted by queue and distance, the sky behind them,
+// then the interface's batches. It knows nothing of the scene; the Renderer gathers the items. Internal
+// to the renderer, and the seam its tests draw through.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/View.h"
+
+namespace hr {
+
+class Material;
+class Mesh;
+class ShaderProgram;
+
+struct DrawItem {
+    Mesh* mesh = nullptr;
+    Material* material = nullptr;
+    Mat4 model{1.0f};
+    // Skinned: three rows per bone of its skin matrix, which already places the vertex in the world.
+    const std::vector<Vec4>* skin = nullptr;
+    float characterRim = 0;
+    float distance = 0;      // from the camera, for sorting
+    std::uint32_t order = 0; // ties keep gathering order
+};
+
+struct FrameSetup {
+    CameraView camera;
+    SkyStyle sky;
+    Lighting lighting;
+    float time = 0;
+    Color letterbox = Color::Hex(0x1E2046);
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    std::size_t triangles = 0;
+    int items = 0;
+};
+
+class FrameDrawer {
+public:
+    FrameDrawer();
+    ~FrameDrawer();
+    FrameDrawer(const FrameDrawer&) = delete;
+    FrameDrawer& operator=(const FrameDrawer&) = delete;
+
+    // Draws into the framebuffer bound now, with the 9:16 picture at `fit` inside it. Sorts `items`.
+    void Draw(const FrameSetup& setup, std::vector<DrawItem>& items, const UiDrawList* ui, const ScreenFit& fit);
+    const FrameStats& Stats() const { return stats_; }
+    TextureCache& Textures() { return textures_; }
+
+private:
+    bool Prepare();
+    void DrawItemNow(const DrawItem& item, const FrameSetup& setup);
+    void DrawSky(const FrameSetup& setup);
+    void DrawInterface(const UiDrawList& ui, const FrameSetup& setup, bool worldSpace);
+    void SetFrameValues(ShaderProgram& program, const FrameSetup& setup);
+
+    std::unique_ptr<ShaderProgram> sky_, interface_;
+    unsigned skyVao_ = 0, uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
+    std::uint64_t generation_ = 0;
+    std::uint64_t frame_ = 0;
+    std::uint64_t uiUploadedFrame_ = 0;
+    FrameStats stats_;
+    TextureCache textures_;
+};
+
+// An offscreen picture to draw into at any size, multisampled if asked, read back as a Picture.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height, int samples);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    bool Ready() const { return ready_; }
+    void Bind();
+    // Resolves the samples and reads the picture, top row first; then binds the window again.
+    Picture Read();
+
+private:
+    int width_, height_, samples_;
+    unsigned drawBuffer_ = 0, colour_ = 0, depth_ = 0;
+    unsigned resolveBuffer_ = 0, resolveColour_ = 0;
+    bool ready_ = false;
+};
+
+} // namespace hr

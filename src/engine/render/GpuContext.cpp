@@ -1,0 +1,23 @@
+#include "engine/render/GpuContext.h"
+
+namespace hr::GpuContext {
+
+namespace {
+std::uint64_t lastGeneration = 0;
+std::uint64_t current = 0;
+} // namespace
+
+void Created() {
+    current = ++lastGeneration;
+}
+void Destroyed() {
+    current = 0;
+}
+std::uint64_t Generation() {
+    return current;
+}
+bool Available() {
+    return current != 0;
+}
+
+} // namespace hr::GpuContext

@@ -1,0 +1,62 @@
+#pragma once
+
+// A drawing program, found by name. The kit's own shaders, "Toon/Lit" and "Toon/Unlit", are there from the
+// start; a feature registers its own with Register and a rule asks
+// for it with Find, e.g. a liquid surface.
+//
+// A registered shader gives only the bodies: the renderer puts a common prelude in front of each.
+// The vertex prelude declares the mesh's attributes and `void StandardVertex()`, which places the vertex
+// (skinned or not) and fills vWorldPos, vNormal, vColor and vUv. The fragment prelude declares those
+// inputs, `out vec4 fragColor` (premultiplied alpha), the material's `_Color`, `_MainTex`, `_Gloss`,
+// `_Rim`, `_Unlit`, `_Cutoff`, and `vec3 ToyLight(vec3 albedo, vec3 normal, vec3 worldPos, float gloss,
+// float rim)`, the game's lighting. Any other uniform whose name a material sets through
+// Material::PropertyId ("_SurfaceLevel", say) is passed on by name.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hr {
+
+class ShaderProgram;
+
+struct ShaderSource {
+    std::string vertex;
+    std::string fragment;
+};
+
+class Shader {
+public:
+    Shader(std::string name, ShaderSource source);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    // Replaces any shader of the same name; materials that hold the old one keep it.
+    static std::shared_ptr<Shader> Register(std::string name, ShaderSource source);
+    // Null, with an error logged naming the shaders there are, when none has this name.
+    static std::shared_ptr<Shader> Find(std::string_view name);
+    static bool Exists(std::string_view name);
+
+    const std::string& Name() const { return name_; }
+    const ShaderSource& Source() const { return source_; }
+
+    // The compiled program for this context, made on first use; null when it does not compile (the
+    // error is logged once). For the renderer.
+    ShaderProgram* Program(bool skinned);
+
+private:
+    std::string name_;
+    ShaderSource source_;
+    std::array<std::unique_ptr<ShaderProgram>, 2> programs_;
+    std::array<bool, 2> failed_{false, false};
+};
+
+// Names of the kit's shaders.
+namespace Shaders {
+inline constexpr std::string_view Lit = "Toon/Lit";
+inline constexpr std::string_view Unlit = "Toon/Unlit";
+} // namespace Shaders
+
+} // namespace hr

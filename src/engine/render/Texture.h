@@ -1,0 +1,51 @@
+#pragma once
+
+// A picture on the GPU. It uploads on first use and again whenever the picture's version changes (text
+// and drawn pictures bump it), with colours premultiplied by alpha so edges blend cleanly. Textures are
+// made and kept by the renderer's cache: anything that draws a Picture just hands over the picture.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Picture.h"
+
+namespace hr {
+
+class Texture {
+public:
+    explicit Texture(std::shared_ptr<const Picture> picture);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Binds to a texture unit, uploading first when the picture changed. False when there is nothing
+    // to draw.
+    bool Bind(int unit);
+    const std::shared_ptr<const Picture>& Source() const { return picture_; }
+    bool clamp = false; // clamp at the edges instead of repeating
+
+private:
+    std::shared_ptr<const Picture> picture_;
+    unsigned id_ = 0;
+    std::uint64_t generation_ = 0;
+    std::uint64_t uploadedVersion_ = 0;
+    int uploadedWidth_ = 0, uploadedHeight_ = 0;
+};
+
+// One texture per picture, dropped when the picture is no longer held anywhere else.
+class TextureCache {
+public:
+    Texture& For(const std::shared_ptr<const Picture>& picture);
+    // A 1 x 1 white picture, for untextured draws.
+    Texture& White();
+    // Forgets textures whose pictures only the cache still holds.
+    void Trim();
+    std::size_t Count() const { return textures_.size(); }
+
+private:
+    std::unordered_map<const Picture*, std::unique_ptr<Texture>> textures_;
+    std::unique_ptr<Texture> white_;
+};
+
+} // namespace hr

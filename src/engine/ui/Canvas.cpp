@@ -1,0 +1,21 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/scene/Object.h"
+
+namespace hr {
+
+GroupState GroupStateOf(const Object& object) {
+    GroupState state;
+    for (const Object* o = &object; o; o = o->Parent()) {
+        for (CanvasGroup* group : o->GetAll<CanvasGroup>()) {
+            if (!group->Enabled()) continue;
+            state.alpha *= group->alpha;
+            state.interactable = state.interactable && group->interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
+            if (group->ignoreParentGroups) return state;
+        }
+    }
+    return state;
+}
+
+} // namespace hr

@@ -1,0 +1,78 @@
+#pragma once
+
+// The typefaces and the glyph atlas every text shares. Fonts are found by name in the asset folder's
+// fonts (a ".ttf" or ".otf" file). A character the font lacks is taken from the colour emoji font,
+// so pictures, reactions and flags can sit in any text. Glyphs are drawn once per font, pixel size
+// and outline width into shared atlas pages, white with alpha (tinted when drawn) or in colour for
+// emoji.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Picture.h"
+
+namespace hr {
+
+namespace FontNames {
+inline constexpr const char* Rounded = "Quicksand-Bold"; // the interface's type
+inline constexpr const char* Chalk = "ComicNeue-Bold";   // chalk and children's writing
+inline constexpr const char* Emoji = "NotoColorEmoji";
+} // namespace FontNames
+
+struct FontMetrics {
+    float ascent = 0;   // above the baseline
+    float descent = 0;  // below it (negative)
+    float lineSkip = 0; // baseline to baseline
+};
+
+// One glyph's picture in the atlas. `offset` runs from the pen on the baseline to the picture's bottom
+// left, in pixels with y up; emoji are drawn at the emoji font's own size and scaled by `scale`.
+struct GlyphImage {
+    std::shared_ptr<const Picture> page;
+    Vec2 uvMin{0}, uvMax{0};
+    Vec2 offset{0};
+    Vec2 size{0};
+    bool colour = false;
+};
+
+// A run of code points that reads as one character (a letter, an emoji with its modifiers, a flag).
+using Cluster = std::u32string;
+std::vector<Cluster> SplitClusters(std::string_view utf8);
+
+class Fonts {
+public:
+    // The colour emoji font's one bitmap size; its glyphs are 136 pixels wide there.
+    static constexpr int EmojiNativeSize = 109;
+
+    static Fonts& Shared();
+    ~Fonts();
+
+    void SetFolder(std::string folder);
+    const std::string& Folder() const { return folder_; }
+
+    // False (and one logged error) when the font cannot be opened.
+    bool Metrics(const std::string& font, int size, FontMetrics& out);
+    struct Shape {
+        float advance = 0;
+        bool emoji = false;
+        float scale = 1; // of the glyph's picture
+    };
+    Shape Measure(const std::string& font, int size, const Cluster& cluster);
+    // Null for a blank or a character no font has.
+    const GlyphImage* Image(const std::string& font, int size, int outline, const Cluster& cluster);
+
+    const std::vector<std::shared_ptr<Picture>>& AtlasPages() const;
+    // Empties the atlas once its pages are full; texts draw their glyphs again as they need them.
+    void TrimAtlas();
+
+private:
+    Fonts();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string folder_;
+};
+
+} // namespace hr

@@ -1,0 +1,57 @@
+#pragma once
+
+// A picture, or a plain colour when there is none, filling its rectangle. It can keep the picture's
+// proportions, stretch it by nine slices (corners kept, edges and middle stretched) or show only part
+// of it as a bar or ring meter.
+//
+//   auto& bar = AddUiChild(panel, "Progress").object().Add<Image>();
+//   bar.picture = barPicture;
+//   bar.type = ImageType::Filled;
+//   bar.SetFillAmount(0.4f);
+
+#include <memory>
+
+#include "engine/render/Picture.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
+
+namespace hr {
+
+enum class ImageType { Simple, Sliced, Filled };
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+// Where a fill starts: Horizontal uses Left/Right, Vertical Bottom/Top, Radial360 any (the ring's
+// starting direction from the centre).
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+class Image : public Graphic {
+public:
+    std::shared_ptr<const Picture> picture;
+    ImageType type = ImageType::Simple;
+    // Simple and filled: fit the picture inside the rectangle, keeping its proportions.
+    bool preserveAspect = false;
+    // Sliced: the unstretched margins, in picture pixels (left, bottom, right, top), and how many
+    // reference pixels each picture pixel of a margin takes.
+    Vec4 border{0};
+    float borderScale = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    bool fillClockwise = true;
+    // Drawn only outside the mask it sits in.
+    bool cutOut = false;
+
+    // The shown part, held in 0..1 (a value outside is clamped; not-a-number reads as 0).
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+
+    void Build(UiMesh& mesh) const override;
+    bool CutsOut() const override { return cutOut; }
+
+private:
+    void BuildSliced(UiMesh& mesh, const Rect& r, Color c) const;
+    void BuildFilled(UiMesh& mesh, const Rect& r, Color c) const;
+    void BuildRadial(UiMesh& mesh, const Rect& r, Color c) const;
+
+    float fillAmount_ = 1;
+};
+
+} // namespace hr

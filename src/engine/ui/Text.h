@@ -1,0 +1,72 @@
+#pragma once
+
+// A text in its rectangle: font by name, size in reference pixels, colour, alignment, wrapping, and
+// best fit (the largest size between the limits that fits the box). An outline in ink keeps it
+// readable over the 3D view; a drop shadow adds weight. Emoji and flags come out in colour.
+//
+// `maxVisibleCharacters` shows only the first characters, for text that types itself out; the
+// layout does not move as more appear. CharacterRect gives where each character sits (a character is
+// what reads as one letter or one emoji).
+//
+//   auto& title = AddUiChild(panel, "Title").object().Add<Text>();
+//   title.text = "Well done!";
+//   title.fontSize = 72;
+//   title.outlineWidth = 6;
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace hr {
+
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    std::string font = FontNames::Rounded;
+    float fontSize = 48;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool wrap = true;
+    bool bestFit = false;
+    float minSize = 40;
+    float maxSize = 72;
+    float lineSpacing = 1;
+    Color outlineColor = Color::Hex(0x2B2D5C);
+    // In pixels; 0 draws none.
+    int outlineWidth = 0;
+    // A transparent colour draws none.
+    Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -5};
+    // -1 shows all.
+    int maxVisibleCharacters = -1;
+
+    // What the current text lays out to in the current rectangle.
+    const TextLayout& Layout() const;
+    int CharacterCount() const { return static_cast<int>(Layout().characters.size()); }
+    // The character's cell in local pixels: from its pen position across its advance, from the
+    // font's descent to its ascent. An empty rectangle for an index out of range.
+    Rect CharacterRect(int index) const;
+    // Shown (within maxVisibleCharacters) and not blank.
+    bool CharacterVisible(int index) const;
+    // The bottom-left corner of the character's cell, in world space.
+    Vec3 CharacterWorldCorner(int index) const;
+    // The size at which it was laid out (best fit picks it).
+    int FontSizeUsed() const { return Layout().size; }
+    int LineCount() const { return Layout().lineCount; }
+    // The size the text needs, unwrapped width and height, at its font size.
+    Vec2 PreferredSize() const;
+
+    TextSettings Settings() const;
+    void Build(UiMesh& mesh) const override;
+
+private:
+    mutable TextLayout layout_;
+    mutable std::string laidText_;
+    mutable TextSettings laidSettings_;
+    mutable Rect laidArea_;
+    mutable bool laid_ = false;
+};
+
+} // namespace hr

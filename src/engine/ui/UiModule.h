@@ -1,0 +1,87 @@
+#pragma once
+
+// The interface's part in the frame. At input time it routes fingers to widgets: the topmost graphic
+// that takes touches claims a press (canvases by sort order, later siblings over earlier ones), and a
+// press that nothing claims is raised as UnclaimedDown for the world's pointer router to carry into the
+// 3D scene. Late in the frame it lays out every canvas (layout groups, anchors) and fills the draw
+// list the renderer shows. It reads no scaled time, so it answers while the game is paused.
+//
+// Add it after the input module, so that it reads this frame's touches:
+//   world.AddModule<InputModule>();
+//   world.AddModule<UiModule>(world);
+
+#include <vector>
+
+#include "engine/render/UiDrawList.h"
+#include "engine/scene/Events.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+#include "engine/ui/PointerEvent.h"
+
+namespace hr {
+
+class Graphic;
+class Object;
+class UiRect;
+class UiWidget;
+
+class UiModule : public WorldModule {
+public:
+    explicit UiModule(World& world) : world_(world) {}
+
+    // What to draw, in order: world canvases first (placed in the scene), then screen canvases from
+    // the lowest sort order up.
+    const UiDrawList& DrawList() const { return drawList_; }
+
+    // Presses that no graphic claimed, and the release of each such press.
+    Event<const PointerEvent&> UnclaimedDown;
+    Event<const PointerEvent&> UnclaimedUp;
+
+    // Fingers, in reference-screen pixels. Input() feeds these from the input module each frame;
+    // tests and tools may call them directly.
+    void PointerDown(int id, Vec2 position);
+    void PointerMove(int id, Vec2 position);
+    void PointerUp(int id, Vec2 position);
+    void PointerCancel(int id);
+
+    // The topmost graphic that takes touches at a screen point (null: the point is over the world).
+    Graphic* Raycast(Vec2 screen) const;
+    bool IsOverInterface(Vec2 screen) const { return Raycast(screen) != nullptr; }
+    // Whether this finger's press was claimed by the interface.
+    bool IsPointerOverInterface(int pointerId) const;
+
+    // Lays out every canvas and fills the draw list now (the frame does this late each frame).
+    void Refresh();
+
+    // A finger that moves this far from its press starts a drag.
+    float dragThreshold = 12;
+
+    void Input() override;
+    void LateFrame(float) override { Refresh(); }
+
+private:
+    struct Pointer {
+        int id = 0;
+        Ref<Object> pressed;
+        Ref<Object> hover;
+        Vec2 pressPosition{0};
+        Vec2 last{0};
+        double pressTime = 0;
+        bool dragging = false;
+        bool claimed = false;
+    };
+    enum class Notice { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
+
+    std::vector<Object*> Canvases(bool screenOnly) const;
+    Pointer* Find(int id);
+    Object* WidgetTarget(Graphic* hit) const;
+    PointerEvent EventFor(const Pointer& p, Vec2 position, Vec2 delta) const;
+    void Send(Object* target, Notice notice, const PointerEvent& event);
+    void Release(int id, Vec2 position, bool click);
+
+    World& world_;
+    UiDrawList drawList_;
+    std::vector<Pointer> pointers_;
+};
+
+} // namespace hr

@@ -1,0 +1,135 @@
+#include "Player.h"
+
+#include <fmt/format.h>
+#include <spdlog/spdlog.h>
+
+#include "LogWatch.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiRect.h"
+
+namespace hr::playtest {
+
+Player::Player(PlayerSetup setup) : setup_(std::move(setup)), clock_(std::make_shared<ManualClock>()) {
+    GameSetup g;
+    g.assets = setup_.assets;
+    g.data = setup_.data;
+    g.settings = setup_.settings;
+    g.seed = setup_.seed;
+    g.clock = clock_;
+    g.firstScene = setup_.firstScene;
+    g.registerExtra = setup_.registerExtra;
+    game_ = std::make_unique<Game>(std::move(g));
+    if (!game_->Start()) throw Failure("the game did not start");
+}
+
+Player::~Player() = default;
+
+void Player::Frame() {
+    clock_->Advance(frameSeconds_);
+    game_->Frame(frameSeconds_);
+    CheckLog();
+}
+
+void Player::CheckLog() {
+    for (const std::string& line : TheLogWatch().Take()) {
+        bool expected = false;
+        for (const std::string& fragment : expectedLog_)
+            if (line.find(fragment) != std::string::npos) expected = true;
+        if (!expected) throw Failure("unexpected log line: " + line);
+    }
+}
+
+void Player::Wait(float seconds) {
+    int frames = static_cast<int>(std::ceil(seconds / frameSeconds_ - 1e-4f));
+    for (int i = 0; i < frames; ++i) Frame();
+}
+
+void Player::WaitUntil(const std::function<bool()>& condition, float deadlineSeconds, const std::string& what) {
+    // The deadline is in game time as the frames pass, so it holds at any frame rate.
+    float waited = 0;
+    while (!condition()) {
+        if (waited > deadlineSeconds) throw Failure(fmt::format("waited {:.1f} s for {}", deadlineSeconds, what));
+        Frame();
+        waited += frameSeconds_;
+    }
+}
+
+InputModule& Fingers(World& world) {
+    return *world.Module<InputModule>();
+}
+
+void Player::Press(Vec2 at, int finger) {
+    fingers_[finger] = at;
+    Fingers(world()).PointerDown(finger, at);
+    Frame();
+}
+
+void Player::MoveTo(Vec2 at, int finger) {
+    fingers_[finger] = at;
+    Fingers(world()).PointerMove(finger, at);
+    Frame();
+}
+
+void Player::Release(int finger) {
+    Fingers(world()).PointerUp(finger, fingers_[finger]);
+    Frame();
+}
+
+void Player::Tap(Vec2 at) {
+    Press(at);
+    Release();
+}
+
+void Player::Drag(Vec2 from, Vec2 to, float seconds, int finger) {
+    Press(from, finger);
+    int steps = std::max(2, static_cast<int>(seconds / frameSeconds_));
+    for (int i = 1; i <= steps; ++i) MoveTo(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), finger);
+    Release(finger);
+}
+
+void Player::Hold(Vec2 from, Vec2 offset, float seconds, int finger) {
+    Press(from, finger);
+    MoveTo(from + offset * 0.5f, finger);
+    int frames = std::max(1, static_cast<int>(seconds / frameSeconds_));
+    for (int i = 0; i < frames; ++i) MoveTo(from + offset + Vec2(i % 2 ? 0.5f : -0.5f, 0), finger);
+    Release(finger);
+}
+
+bool Player::CanTap(std::string_view name) const {
+    Object* o = Find(name);
+    if (!o || !o->ActiveInHierarchy()) return false;
+    UiRect* rect = o->Get<UiRect>();
+    UiModule* ui = game_->world().Module<UiModule>();
+    if (!rect || !ui) return false;
+    ui->Refresh();
+    Graphic* hit = ui->Raycast(rect->ScreenCenter());
+    // The widget itself, or one of its own parts, must be what the finger lands on.
+    for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
+        if (at == o) return true;
+    return false;
+}
+
+void Player::TapWidget(std::string_view name, float deadlineSeconds) {
+    WaitUntil([&] { return CanTap(name); }, deadlineSeconds, fmt::format("the widget '{}' to be tappable", name));
+    Tap(Find(name)->Get<UiRect>()->ScreenCenter());
+}
+
+Object* Player::Find(std::string_view name) const {
+    return game_->world().FindObject(name);
+}
+
+Object& Player::Need(std::string_view name, float deadlineSeconds) {
+    WaitUntil([&] { return Find(name) != nullptr; }, deadlineSeconds, fmt::format("an object called '{}'", name));
+    return *Find(name);
+}
+
+void Player::Shot(const std::string& name) {
+    if (!Drawing() || !capture_) return;
+    std::filesystem::create_directories(setup_.shots);
+    auto path = setup_.shots / (name + ".png");
+    if (!capture_(path)) throw Failure("could not save the picture " + path.string());
+}
+
+} // namespace hr::playtest

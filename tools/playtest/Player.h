@@ -1,0 +1,86 @@
+#pragma once
+
+// The playtest's player. It may read the scene to decide where to go, but it acts only through
+// touches fed to the same input and hit test a person uses. Every wait has a deadline; running past
+// one fails the scenario with what it was waiting for.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/Game.h"
+#include "engine/math/Math.h"
+
+namespace hr::playtest {
+
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct PlayerSetup {
+    std::filesystem::path assets;
+    std::filesystem::path data;
+    std::filesystem::path shots; // empty: draw nothing
+    nlohmann::json settings;
+    std::uint64_t seed = 1;
+    std::string firstScene;
+    std::function<void(World&)> registerExtra;
+};
+
+class Player {
+public:
+    explicit Player(PlayerSetup setup);
+    ~Player();
+
+    Game& game() { return *game_; }
+    World& world() { return game_->world(); }
+    std::uint64_t seed() const { return setup_.seed; }
+
+    // Time.
+    void Frame();
+    void Wait(float seconds);
+    void WaitUntil(const std::function<bool()>& condition, float deadlineSeconds, const std::string& what);
+    // The length of a frame; a scenario may vary it (20 to 60 frames a second).
+    void SetFrameRate(float framesPerSecond) { frameSeconds_ = 1.0f / framesPerSecond; }
+
+    // Touches, in reference-screen pixels (1080 x 1920, origin bottom left).
+    void Tap(Vec2 at);
+    void Press(Vec2 at, int finger = 0);
+    void MoveTo(Vec2 at, int finger = 0);
+    void Release(int finger = 0);
+    void Drag(Vec2 from, Vec2 to, float seconds, int finger = 0);
+    // Holds a finger at `from` and pushes it `offset` away for `seconds` (an on-screen stick).
+    void Hold(Vec2 from, Vec2 offset, float seconds, int finger = 0);
+
+    // Taps a widget of the interface by its object's name, once it is shown and nothing covers it.
+    void TapWidget(std::string_view name, float deadlineSeconds = 5);
+    // Whether a widget is shown and would take a tap at its centre.
+    bool CanTap(std::string_view name) const;
+
+    // Reading the scene.
+    Object* Find(std::string_view name) const;
+    Object& Need(std::string_view name, float deadlineSeconds = 5);
+
+    // Pictures of key moments, drawn only with --shots.
+    void Shot(const std::string& name);
+    bool Drawing() const { return !setup_.shots.empty(); }
+    void SetCapture(std::function<bool(const std::filesystem::path&)> capture) { capture_ = std::move(capture); }
+
+    // Log lines at warning level or above fail the scenario unless expected.
+    void ExpectLog(std::string fragment) { expectedLog_.push_back(std::move(fragment)); }
+    void CheckLog();
+
+private:
+    PlayerSetup setup_;
+    std::shared_ptr<ManualClock> clock_;
+    std::unique_ptr<Game> game_;
+    float frameSeconds_ = 1.0f / 30.0f;
+    std::vector<std::string> expectedLog_;
+    std::function<bool(const std::filesystem::path&)> capture_;
+    Vec2 fingers_[10]{};
+};
+
+} // namespace hr::playtest
