@@ -85,7 +85,7 @@ void Renderer::DrawFrame(const ScreenFit& fit) {
     if (auto* drawables = world_.Module<Drawables>()) drawables->ForEach([&](Drawable& d) { d.Gather(gather); });
     AddBlobs(gather);
     culled_ = gather.Culled();
-    drawer_.Draw(setup, gather.Items(), &interface_, fit);
+    drawer_.Draw(setup, gather.Items(), interfaceSource_ ? interfaceSource_ : &interface_, fit);
     stats_ = drawer_.Stats();
 }
 

@@ -40,7 +40,9 @@ public:
     SkyStyle sky;
 
     // The interface's drawing for this frame; the interface clears and fills it each frame.
-    UiDrawList& Interface() { return interface_; }
+    UiDrawList& Interface() { return interfaceSource_ ? const_cast<UiDrawList&>(*interfaceSource_) : interface_; }
+    // Draws a list kept elsewhere (the interface module's) instead of the renderer's own.
+    void ShowInterface(const UiDrawList* list) { interfaceSource_ = list; }
 
     // Draws a frame into the window (or whatever framebuffer is bound) of this size in pixels.
     void Draw(int surfaceWidth, int surfaceHeight);
@@ -69,6 +71,7 @@ private:
     World& world_;
     FrameDrawer drawer_;
     UiDrawList interface_;
+    const UiDrawList* interfaceSource_ = nullptr;
     Mesh blobs_;
     std::shared_ptr<Material> blobMaterial_;
     FrameStats stats_;
