@@ -104,6 +104,8 @@ TEST_F(CharacterTest, AHiddenCharacterCanBeMovedAndStaysWhereItWasPut) {
     teacher.Hide();
     controller.Move({5, 0, 0});
     EXPECT_EQ(Feet(), Vec3(5, 0.02f, 0));
+    for (int i = 0; i < 10; ++i) controller.SimpleMove({0, 0, 0});
+    EXPECT_EQ(Feet(), Vec3(5, 0.02f, 0)) << "a hidden character does not fall";
     controller.Teleport({-3, 0.02f, 4});
     teacher.transform().Translate({0, 0, 1});
     teacher.Show();
