@@ -316,7 +316,7 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
         ApplyStencil(batch);
         // A mask's shape is where its picture is more than half covered.
         interface_->Set(interface_->Location("uMaskCutoff"), batch.stencilWrite > 0 ? 0.5f : 0.0f);
-        Texture& texture = batch.picture ? textures_.For(batch.picture) : textures_.White();
+        Texture& texture = batch.picture ? textures_.For(batch.picture, true) : textures_.White();
         texture.Bind(0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
