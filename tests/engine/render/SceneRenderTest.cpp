@@ -73,6 +73,13 @@ TEST_F(SceneRenderTest, ASunnyYardShowsSkyGrassAndItsObjectsInTheirColours) {
     Color blue = At(p, {1.1f, 0.9f, -0.2f});
     EXPECT_GT(blue.b, blue.r + 0.3f);
     EXPECT_GE(renderer->LastFrame().items, 4) << "ground, box, ball and the shadows";
+    float darkest = 3;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            Color c = p.At(x, y);
+            darkest = std::min(darkest, c.r + c.g + c.b);
+        }
+    EXPECT_GT(darkest, 0.3f) << "nothing is black, even the shaded sides";
     testing::Keep(renderer->Capture(), "yard");
 }
 
