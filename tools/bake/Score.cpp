@@ -534,7 +534,7 @@ void ReadSetting(Score& score, const Statement& s) {
     } else if (key == "drive") {
         score.driveDb = std::clamp(ParseDouble(value(), s.line, "drive"), 0.0, 24.0);
     } else if (key == "length") {
-        score.loopSeconds = ParseDouble(value(), s.line, "length");
+        score.lengthSeconds = ParseDouble(value(), s.line, "length");
     } else {
         Fail(s.line, fmt::format("'{}' is not a score statement", key));
     }
@@ -608,7 +608,7 @@ int Score::EndTick() const {
 }
 
 double Score::LoopSeconds() const {
-    return bars > 0 ? bars * BarTicks() * SecondsPerTick() : loopSeconds;
+    return bars > 0 ? bars * BarTicks() * SecondsPerTick() : lengthSeconds;
 }
 
 Score ParseScore(const std::string& text, const std::string& name) {
