@@ -224,9 +224,7 @@ struct Fonts::Impl {
             full = true;
             return {};
         }
-        auto picture = std::make_shared<Picture>();
-        picture->width = picture->height = PageSize;
-        picture->pixels.assign(static_cast<std::size_t>(PageSize) * PageSize * 4, 0);
+        auto picture = std::make_shared<Picture>(PageSize, PageSize);
         picture->name = "glyph atlas " + std::to_string(pages.size());
         pages.push_back({picture, GlyphGap, h, GlyphGap + w + GlyphGap});
         pagePictures.push_back(picture);

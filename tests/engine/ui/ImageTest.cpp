@@ -28,11 +28,7 @@ float Area(const UiMesh& mesh) {
     return area;
 }
 std::shared_ptr<Picture> Checker(int w, int h) {
-    auto p = std::make_shared<Picture>();
-    p->width = w;
-    p->height = h;
-    p->pixels.assign(static_cast<std::size_t>(w) * h * 4, 255);
-    return p;
+    return std::make_shared<Picture>(w, h, Color(1, 1, 1, 1));
 }
 
 class Images : public UiTest {

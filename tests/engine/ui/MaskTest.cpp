@@ -59,7 +59,7 @@ TEST_F(Masks, ClippedContentOnlyShowsInsideTheMaskAndACutOutOnlyOutside) {
     ui.Refresh();
     EXPECT_TRUE(ui.DrawList().batches[1].stencilInvert);
 
-    Picture shot = BlankPicture(400, 400, Color(1, 1, 1, 1));
+    Picture shot(400, 400, Color(1, 1, 1, 1));
     RasterizeDrawList(ui.DrawList(), shot);
     EXPECT_EQ(Rgba(shot, 200, 200), (std::array<int, 4>{255, 0, 0, 255}));     // inside: the spot, no shade
     EXPECT_EQ(Rgba(shot, 20, 20)[0], 85);                                      // outside: shaded, no spot

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/PngFile.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiRaster.h"
@@ -26,7 +25,7 @@ const Color Ink = Color::Hex(0x2B2D5C), Paper = Color::Hex(0xFFF8E7), Go = Color
 // stand-in for the kit's vector pictures.
 std::shared_ptr<Picture> RoundedBox(int w, int h, float radius, Color face, float lip = 0, Color lipColor = {},
                                     float shadow = 0) {
-    auto p = std::make_shared<Picture>(BlankPicture(w, h));
+    auto p = std::make_shared<Picture>(w, h);
     auto box = [&](float x, float y, float x0, float y0, float x1, float y1) {
         float cx = std::clamp(x, x0 + radius, x1 - radius), cy = std::clamp(y, y0 + radius, y1 - radius);
         return std::hypot(x - cx, y - cy) - radius; // signed distance, negative inside
@@ -58,7 +57,7 @@ std::shared_ptr<Picture> RoundedBox(int w, int h, float radius, Color face, floa
 }
 
 std::shared_ptr<Picture> Ring(int size, float thickness) {
-    auto p = std::make_shared<Picture>(BlankPicture(size, size));
+    auto p = std::make_shared<Picture>(size, size);
     float r = size * 0.5f;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
@@ -86,8 +85,7 @@ protected:
         return t;
     }
     void Save(const Picture& picture, const std::string& name) {
-        if (const char* folder = testing::SnapshotFolder())
-            testing::WritePng(picture, std::string(folder) + "/" + name);
+        if (const char* folder = testing::SnapshotFolder()) picture.SavePng(std::string(folder) + "/" + name);
     }
     std::array<int, 4> Rgba(const Picture& p, Vec2 at) const {
         int x = static_cast<int>(at.x), y = p.height - 1 - static_cast<int>(at.y);
@@ -195,7 +193,7 @@ TEST_F(Snapshot, ARewardPanelDrawsTheKitsPanelRibbonTextMetersAndButtons) {
     Button& twice = pill("Double", "\xF0\x9F\x8E\xAC x2", Color::Hex(0x3FA7F5), Color::Hex(0x2378C0));
 
     ui.Refresh();
-    Picture shot = BlankPicture(1080, 1920);
+    Picture shot(1080, 1920);
     RasterizeDrawList(ui.DrawList(), shot);
     Save(shot, "ui-reward-panel.png");
 
@@ -213,7 +211,7 @@ TEST_F(Snapshot, ARewardPanelDrawsTheKitsPanelRibbonTextMetersAndButtons) {
     // Pressed, a button sinks by its press depth and darkens.
     ui.PointerDown(1, twice.object().Get<UiRect>()->ScreenCenter());
     ui.Refresh();
-    Picture pressed = BlankPicture(1080, 1920);
+    Picture pressed(1080, 1920);
     RasterizeDrawList(ui.DrawList(), pressed);
     Save(pressed, "ui-reward-panel-pressed.png");
     ui.PointerUp(1, twice.object().Get<UiRect>()->ScreenCenter());
@@ -259,7 +257,7 @@ TEST_F(Snapshot, TextIsCrispOutlinedAndShrinksIntoItsBox) {
     frame.color = Color(1, 1, 1, 0.15f);
     frame.object().SetSiblingIndex(1);
     ui.Refresh();
-    Picture shot = BlankPicture(1080, 1920);
+    Picture shot(1080, 1920);
     RasterizeDrawList(ui.DrawList(), shot);
     Save(shot, "ui-text.png");
     EXPECT_TRUE(fit.Layout().fits);
