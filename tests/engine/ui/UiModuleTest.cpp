@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/GpuFixture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiFixture.h"
@@ -79,7 +80,7 @@ TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
         }
     EXPECT_GT(inked, 5000);
     EXPECT_EQ(border, 0);
-    if (const char* folder = testing::SnapshotFolder()) sign->SavePng(std::string(folder) + "/ui-sign.png");
+    testing::Keep(*sign, "ui-sign");
 }
 
 TEST_F(InterfaceFrame, AnEmojiBecomesAPictureOfItsOwnForIconsAndFlags) {
