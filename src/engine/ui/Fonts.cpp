@@ -116,6 +116,8 @@ struct Fonts::Impl {
     std::set<std::string> missing;
     std::map<GlyphKey, GlyphImage> glyphs;
     std::map<GlyphKey, Fonts::Shape> shapes; // outline 0 in the key
+    std::map<std::tuple<std::string, int, char32_t, char32_t>, float> kerning;
+    std::map<GlyphKey, int> widths;
     std::set<GlyphKey> blanks;
     GlyphAtlas atlas;
 
@@ -187,6 +189,8 @@ void Fonts::SetFolder(std::string folder) {
     folder_ = std::move(folder);
     impl_->missing.clear();
     impl_->shapes.clear();
+    impl_->kerning.clear();
+    impl_->widths.clear();
 }
 
 bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
@@ -204,6 +208,25 @@ Fonts::Shape Fonts::Measure(const std::string& font, int size, const Cluster& cl
     Shape shape = MeasureUncached(font, size, cluster);
     if (!impl_->missing.count(font)) impl_->shapes[key] = shape;
     return shape;
+}
+
+float Fonts::Kerning(const std::string& font, int size, char32_t first, char32_t second) {
+    auto key = std::make_tuple(font, size, first, second);
+    if (auto it = impl_->kerning.find(key); it != impl_->kerning.end()) return it->second;
+    TTF_Font* f = impl_->Open(folder_, font, size, 0);
+    if (!f || !TTF_GlyphIsProvided32(f, first) || !TTF_GlyphIsProvided32(f, second)) return 0;
+    // The shaped width of the pair less the widths of each alone: whatever else the widths hold
+    // (a letter's ink reaching past its advance) cancels out.
+    auto width = [&](const Cluster& text) {
+        Impl::GlyphKey k{font, size, 0, text};
+        if (auto it = impl_->widths.find(k); it != impl_->widths.end()) return it->second;
+        int w = 0;
+        TTF_SizeUTF8(f, ToUtf8(text).c_str(), &w, nullptr);
+        return impl_->widths[k] = w;
+    };
+    float kern =
+        static_cast<float>(width(Cluster{first, second}) - width(Cluster(1, first)) - width(Cluster(1, second)));
+    return impl_->kerning[key] = kern;
 }
 
 Fonts::Shape Fonts::MeasureUncached(const std::string& font, int size, const Cluster& cluster) {

@@ -51,6 +51,9 @@ public:
         float scale = 1; // of the glyph's picture
     };
     Shape Measure(const std::string& font, int size, const Cluster& cluster);
+    // How much closer (negative) or further the second of two letters sits after the first, as the
+    // font's own spacing pairs say ("To", "AV").
+    float Kerning(const std::string& font, int size, char32_t first, char32_t second);
     // Null for a blank or a character no font has.
     const GlyphImage* Image(const std::string& font, int size, int outline, const Cluster& cluster);
 

@@ -24,11 +24,18 @@ TextLayout LayoutAtSize(const std::vector<Cluster>& clusters, const TextSettings
     if (!fonts.Metrics(s.font, size, out.metrics)) return out;
 
     out.characters.reserve(clusters.size());
+    bool lastKerns = false;
     for (const Cluster& c : clusters) {
         LaidCharacter ch;
         ch.cluster = c;
         ch.blank = c[0] == ' ' || c[0] == '\t' || c[0] == '\n' || c[0] == '\r';
-        ch.advance = c[0] == '\n' || c[0] == '\r' ? 0 : fonts.Measure(s.font, size, c).advance;
+        Fonts::Shape shape = fonts.Measure(s.font, size, c);
+        ch.advance = c[0] == '\n' || c[0] == '\r' ? 0 : shape.advance;
+        // Pairs of plain letters close up as the font asks; the space goes to the first one.
+        bool kerns = !shape.emoji && c.size() == 1 && !ch.blank;
+        if (kerns && lastKerns)
+            out.characters.back().advance += fonts.Kerning(s.font, size, out.characters.back().cluster[0], c[0]);
+        lastKerns = kerns;
         out.characters.push_back(std::move(ch));
     }
 
