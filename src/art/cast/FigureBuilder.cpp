@@ -105,15 +105,16 @@ private:
         };
     }
 
-    // How far the shirt's front stands out at height `y`.
-    float ShirtFront(float y) const {
+    // The shirt's half width and depth at height `y`.
+    Vec2 ShirtHalf(float y) const {
         std::vector<LoftSection> s = ShirtSections();
-        if (y <= s.front().center.y) return s.front().radii.y;
+        if (y <= s.front().center.y) return s.front().radii;
         for (std::size_t i = 0; i + 1 < s.size(); ++i)
             if (y <= s[i + 1].center.y)
-                return Lerp(s[i].radii.y, s[i + 1].radii.y, InverseLerp(s[i].center.y, s[i + 1].center.y, y));
-        return s.back().radii.y;
+                return Lerp(s[i].radii, s[i + 1].radii, InverseLerp(s[i].center.y, s[i + 1].center.y, y));
+        return s.back().radii;
     }
+    float ShirtFront(float y) const { return ShirtHalf(y).y; }
 
     void Torso() {
         AddAlongSpine(kit::Loft(ShirtSections(), 14), o_.shirt);
@@ -142,9 +143,8 @@ private:
             mesh_.Append(part);
         }
         if (o_.stripe) {
-            const LoftSection band[] = {
-                Ring(p_.chest - 0.045f * unit_, Lerp(p_.bellyHalf, p_.chestHalf, 0.4f) * 1.025f),
-                Ring(p_.chest + 0.0f, p_.chestHalf * 1.025f)};
+            float low = p_.chest - 0.045f * unit_, high = p_.chest;
+            const LoftSection band[] = {Ring(low, ShirtHalf(low) * 1.03f), Ring(high, ShirtHalf(high) * 1.03f)};
             AddAlongSpine(kit::Loft(band, 16, Axis::Forward, false), o_.accent);
         }
         // The collar: a soft roll around the neck.
@@ -265,7 +265,8 @@ private:
         bool bareLegs = o_.legWear != LegWear::Trousers;
         AddLimb(Limb(hip, knee, ankle, leg), bareLegs ? f_.skin : o_.legs, chain);
         if (o_.legWear == LegWear::Shorts) {
-            const LimbStation shorts[] = {{-0.3f, rt * 0.9f}, {0, rt * 1.2f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
+            const LimbStation shorts[] = {
+                {-0.45f, rt * 1.15f}, {0, rt * 1.22f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
             AddLimb(Limb(hip, knee, ankle, shorts, false), o_.legs, chain);
         }
         if (bareLegs) {
