@@ -58,11 +58,11 @@ MeshData Cap(const BodyPlan& plan, const CapShape& s, int columns = 18, int rows
         if (s.curls > 0 && v > LipShare) {
             // Round curls in staggered rows, laid out on the cap's own grid so each is a few
             // vertices wide and the outline turns into a row of bumps.
-            float rowsOfCurls = 2.6f, curlsAround = 8;
+            float rowsOfCurls = 3, curlsAround = 8;
             float row = (v - LipShare) / (1 - LipShare) * rowsOfCurls;
             float across = u * curlsAround + 0.5f * std::floor(row);
             float bump = std::sin(Pi * (row - std::floor(row))) * std::abs(std::sin(Pi * across));
-            k *= 1 + s.curls * bump;
+            k *= 1 + s.curls * bump * std::min(1.0f, polar * 3); // none at the crown, where columns meet
         }
         float hang = std::max(0.0f, polar - fall);
         Vec3 p = Direction(std::min(polar, fall), az) * r * k;
