@@ -136,6 +136,12 @@ void ApplyBuild(BodyPlan& p, Build build) {
 
 } // namespace
 
+Vec3 HandGrip(const BodyPlan& plan, float side) {
+    Vec3 down = glm::normalize(plan.wrist - plan.elbow);
+    Vec3 grip = down * (0.85f * plan.handSize);
+    return side < 0 ? grip : Mirror(grip);
+}
+
 BodyPlan PlanBody(const Figure& figure) {
     BodyPlan p = figure.age == Age::Child ? ChildPlan() : AdultPlan();
     if (figure.height > 0) ScaleTo(p, figure.height);

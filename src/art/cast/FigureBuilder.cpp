@@ -243,7 +243,7 @@ private:
         Color color = o_.gloves ? o_.accent : f_.skin;
         Quat along = FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
-        Vec3 palmAt = w + down * (0.85f * h);
+        Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
         AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 5), color, bone, At(palmAt, along));
         Vec3 thumbAt = w + down * (0.55f * h) + Vec3(side * -0.08f * h, 0, 0.5f * h);
         AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, 6, 3), color, bone,
