@@ -207,7 +207,11 @@ TEST_F(BakedSounds, AreHeardAndLevelledAndNeverClip) {
         if (music) {
             EXPECT_GT(peak, -16.0) << name << " is too quiet";
         } else {
-            EXPECT_NEAR(peak, -1.0, 0.5) << name << " is not levelled";
+            // A cue peaks at -1 dBFS unless it is so dense that the loudness ceiling holds it lower.
+            double loudness = LoudestDb(wav, 0.3);
+            bool atPeak = std::abs(peak + 1.0) < 0.5, atCeiling = std::abs(loudness + 10.0) < 0.5;
+            EXPECT_TRUE(atPeak || atCeiling) << name << " is not levelled: peak " << peak << ", loudness " << loudness;
+            EXPECT_LT(loudness, -9.5) << name << " is louder than any cue should be";
         }
     }
 }

@@ -95,8 +95,8 @@ int ParseDuration(const std::string& text, int line) {
             term.pop_back();
         }
         int division = ParseInt(term, line, "duration");
-        if (division <= 0 || kTicksPerWhole % division != 0)
-            Fail(line, fmt::format("duration 1/{} is not supported", division));
+        bool powerOfTwo = division > 0 && (division & (division - 1)) == 0;
+        if (!powerOfTwo || division > 64) Fail(line, fmt::format("duration 1/{} is not supported", division));
         int ticks = kTicksPerWhole / division;
         if (dotted) ticks += ticks / 2;
         if (triplet) ticks = ticks * 2 / 3;
@@ -372,7 +372,9 @@ void ReadChords(Cursor& cursor, const Statement& s, const std::string& style, in
                     } else if (style == "root") {
                         cursor.Play(bassPitch, length, a.velocity, a.gate);
                     } else if (style == "rootfifth") {
-                        cursor.Play(index % 2 == 0 ? bassPitch : bassPitch + 7, length, a.velocity, a.gate);
+                        // The fifth is the chord's, above whatever note the bass stands on.
+                        int fifth = bassPitch + (chord.root + 7 - chord.bass + 12) % 12;
+                        cursor.Play(index % 2 == 0 ? bassPitch : fifth, length, a.velocity, a.gate);
                     } else if (style == "walk") {
                         static const int kWalk[] = {0, 4, 7, 9};
                         int third = chord.intervals[1];
@@ -526,6 +528,8 @@ void ReadSetting(Score& score, const Statement& s) {
         score.bars = ParseInt(value(), s.line, "bars");
     } else if (key == "tail") {
         score.tailSeconds = ParseDouble(value(), s.line, "tail");
+    } else if (key == "drive") {
+        score.driveDb = std::clamp(ParseDouble(value(), s.line, "drive"), 0.0, 24.0);
     } else if (key == "length") {
         score.loopSeconds = ParseDouble(value(), s.line, "length");
     } else {

@@ -86,6 +86,9 @@ struct Score {
     int beatsPerBar = 4;
     int bars = 0;
     double tailSeconds = 1.5;
+    // Saturation (dB of gain into a soft clipper) that thickens a sound whose peaks are brief spikes,
+    // such as a thump, so it is not levelled down to a whisper.
+    double driveDb = 0;
     std::vector<Part> parts;
     std::vector<LayerParams> layers;
 
@@ -94,6 +97,7 @@ struct Score {
     int EndTick() const;
     // A loop's length: its bars, or the "length" in seconds of a loop made only of synthesis layers.
     double LoopSeconds() const;
+    // "length": the seconds of a loop without bars, or the most a one-shot may last.
     double loopSeconds = 0;
 };
 

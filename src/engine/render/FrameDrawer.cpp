@@ -94,7 +94,9 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
                        const ScreenFit& fit) {
     stats_ = {};
     if (!Prepare()) return;
-    ++frame_;
+    // Programs are shared by every drawer, so the frame number that marks their values is too.
+    static std::uint64_t framesDrawn = 0;
+    frame_ = ++framesDrawn;
 
     // Bars first, over the whole surface; then the picture's own rectangle.
     glDisable(GL_SCISSOR_TEST);
@@ -106,6 +108,11 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
     glViewport(fit.x, fit.y, fit.width, fit.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(fit.x, fit.y, fit.width, fit.height);
+    if (!setup.drawSky) {
+        const Color& b = setup.background;
+        glClearColor(b.r * b.a, b.g * b.a, b.b * b.a, b.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glDisable(GL_STENCIL_TEST);
     glFrontFace(GL_CW);
 
@@ -118,7 +125,7 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
         return a.order < b.order;
     });
 
-    bool skyDrawn = false;
+    bool skyDrawn = !setup.drawSky;
     for (const DrawItem& item : items) {
         if (!skyDrawn && item.material->SortsBackToFront()) {
             DrawSky(setup);
@@ -169,7 +176,8 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
 
     program->Set(program->Location("uModel"), item.model);
     program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
-    program->Set(program->Location("uCharacterRim"), item.characterRim);
+    program->Set(program->Location("uCharacterRim"),
+                 item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
     if (skinned)
         program->SetArray(program->Location("uBones"), item.skin->data(),
                           std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));
@@ -348,7 +356,7 @@ void OffscreenTarget::Bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_);
 }
 
-Picture OffscreenTarget::Read() {
+Picture OffscreenTarget::Read(bool keepAlpha) {
     Picture picture(width_, height_);
     if (!ready_) return picture;
     GLuint source = drawBuffer_;
@@ -367,7 +375,16 @@ Picture OffscreenTarget::Read() {
     for (int y = 0; y < height_; ++y)
         std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * stride,
                     rows.data() + static_cast<std::size_t>(height_ - 1 - y) * stride, stride);
-    for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+        std::uint8_t& a = picture.pixels[i + 3];
+        if (!keepAlpha) {
+            a = 255;
+        } else if (a > 0 && a < 255) {
+            // Drawn premultiplied; pictures keep straight colour.
+            for (int c = 0; c < 3; ++c)
+                picture.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, picture.pixels[i + c] * 255 / a));
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
 }

@@ -173,7 +173,7 @@ void main() {
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
     // The camera mostly looks down on the school, so the gradient is measured in screen heights above
     // the horizon rather than in degrees.
-    float height = smoothstep(0.0, 0.22, asin(clamp(dir.y, -1.0, 1.0)) / uFieldOfView);
+    float height = smoothstep(-0.01, 0.16, asin(clamp(dir.y, -1.0, 1.0)) / uFieldOfView);
     vec3 sky = mix(uHorizon, uZenith, height);
     // A soft warm glow around the sun.
     float sun = max(dot(dir, uSunDirection), 0.0);

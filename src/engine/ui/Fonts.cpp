@@ -18,7 +18,6 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int MaxPages = 4;
 constexpr int GlyphGap = 2; // empty pixels round each glyph, so filtering never bleeds
-constexpr int EmojiNativeSize = Fonts::EmojiNativeSize;
 
 bool IsRegionalIndicator(char32_t c) {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
@@ -123,6 +122,7 @@ struct Fonts::Impl {
     std::map<FaceKey, Face> faces;
     std::set<std::string> missing;
     std::map<GlyphKey, GlyphImage> glyphs;
+    std::map<GlyphKey, Fonts::Shape> shapes; // outline 0 in the key
     std::set<GlyphKey> blanks;
     std::vector<Page> pages;
     std::vector<std::shared_ptr<Picture>> pagePictures;
@@ -248,6 +248,7 @@ Fonts::~Fonts() = default;
 void Fonts::SetFolder(std::string folder) {
     folder_ = std::move(folder);
     impl_->missing.clear();
+    impl_->shapes.clear();
 }
 
 bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
@@ -260,24 +261,33 @@ bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
 }
 
 Fonts::Shape Fonts::Measure(const std::string& font, int size, const Cluster& cluster) {
+    Impl::GlyphKey key{font, size, 0, cluster};
+    if (auto it = impl_->shapes.find(key); it != impl_->shapes.end()) return it->second;
+    Shape shape = MeasureUncached(font, size, cluster);
+    if (!impl_->missing.count(font)) impl_->shapes[key] = shape;
+    return shape;
+}
+
+Fonts::Shape Fonts::MeasureUncached(const std::string& font, int size, const Cluster& cluster) {
     Shape shape;
     TTF_Font* f = impl_->Open(folder_, font, size, 0);
     if (!f || cluster.empty()) return shape;
-    char32_t first = cluster[0];
-    if (first == '\t') first = ' ';
+    // A tab is as wide as four spaces.
+    bool tab = cluster[0] == '\t';
+    char32_t first = tab ? U' ' : cluster[0];
     bool provided = TTF_GlyphIsProvided32(f, first) != 0;
     if (provided && cluster.size() == 1) {
         int minx, maxx, miny, maxy, advance;
         if (TTF_GlyphMetrics32(f, first, &minx, &maxx, &miny, &maxy, &advance) == 0)
-            shape.advance = static_cast<float>(first == '\t' ? advance * 4 : advance);
+            shape.advance = static_cast<float>(tab ? advance * 4 : advance);
         return shape;
     }
-    TTF_Font* emoji = impl_->Open(folder_, FontNames::Emoji, EmojiNativeSize, 0);
+    TTF_Font* emoji = impl_->Open(folder_, FontNames::Emoji, Fonts::EmojiNativeSize, 0);
     if (!provided && emoji && TTF_GlyphIsProvided32(emoji, first)) {
         int w = 0, h = 0;
         TTF_SizeUTF8(emoji, ToUtf8(cluster).c_str(), &w, &h);
         shape.emoji = true;
-        shape.scale = static_cast<float>(size) / EmojiNativeSize;
+        shape.scale = static_cast<float>(size) / Fonts::EmojiNativeSize;
         shape.advance = w * shape.scale;
         return shape;
     }
@@ -291,7 +301,7 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (cluster.empty() || cluster[0] == ' ' || cluster[0] == '\t' || cluster[0] == '\n') return nullptr;
     Shape shape = Measure(font, size, cluster);
     // Emoji come from one size of the colour font, whatever the text's size, and carry no outline.
-    Impl::GlyphKey key = shape.emoji ? Impl::GlyphKey{FontNames::Emoji, EmojiNativeSize, 0, cluster}
+    Impl::GlyphKey key = shape.emoji ? Impl::GlyphKey{FontNames::Emoji, Fonts::EmojiNativeSize, 0, cluster}
                                      : Impl::GlyphKey{font, size, outline, cluster};
     if (outline > 0 && shape.emoji) return nullptr;
     if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) return &it->second;
@@ -301,7 +311,10 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    Vec2 origin{0, static_cast<float>(TTF_FontAscent(f) + outline)};
+    // An outlined face reports its ascent grown by the outline on both sides; the picture's top sits one
+    // outline above the plain face's ascent.
+    TTF_Font* plain = impl_->Open(folder_, std::get<0>(key), std::get<1>(key), 0);
+    Vec2 origin{0, static_cast<float>(TTF_FontAscent(plain ? plain : f) + outline)};
     if (!shape.emoji && cluster.size() == 1) {
         int minx, maxx, miny, maxy, advance;
         TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
@@ -320,6 +333,32 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     }
     image.colour = shape.emoji;
     return &(impl_->glyphs[key] = image);
+}
+
+std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
+    TTF_Font* emoji = impl_->Open(folder_, FontNames::Emoji, Fonts::EmojiNativeSize, 0);
+    std::vector<Cluster> clusters = SplitClusters(utf8);
+    if (!emoji || clusters.empty() || !TTF_GlyphIsProvided32(emoji, clusters[0][0])) return nullptr;
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(emoji, ToUtf8(clusters[0]).c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!argb) return nullptr;
+    auto picture = std::make_shared<Picture>();
+    picture->width = argb->w;
+    picture->height = argb->h;
+    picture->name = std::string(utf8);
+    picture->pixels.resize(static_cast<std::size_t>(argb->w) * argb->h * 4);
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y)
+        for (int x = 0; x < argb->w; ++x) {
+            Uint32 v = static_cast<const Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x];
+            std::uint8_t* d = &picture->pixels[(static_cast<std::size_t>(y) * argb->w + x) * 4];
+            d[0] = (v >> 16) & 0xFF, d[1] = (v >> 8) & 0xFF, d[2] = v & 0xFF, d[3] = (v >> 24) & 0xFF;
+        }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return picture;
 }
 
 const std::vector<std::shared_ptr<Picture>>& Fonts::AtlasPages() const {

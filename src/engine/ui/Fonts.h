@@ -64,12 +64,17 @@ public:
     // Null for a blank or a character no font has.
     const GlyphImage* Image(const std::string& font, int size, int outline, const Cluster& cluster);
 
+    // One emoji (or flag) as a picture of its own at the colour font's size, for icons and markers;
+    // null when the emoji font lacks it.
+    std::shared_ptr<Picture> EmojiPicture(std::string_view utf8);
+
     const std::vector<std::shared_ptr<Picture>>& AtlasPages() const;
     // Empties the atlas once its pages are full; texts draw their glyphs again as they need them.
     void TrimAtlas();
 
 private:
     Fonts();
+    Shape MeasureUncached(const std::string& font, int size, const Cluster& cluster);
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string folder_;

@@ -311,7 +311,7 @@ void UiModule::Release(int id, Vec2 position, bool click) {
     Send(p.hover.Get(), Notice::Exit, e);
 }
 
-void UiModule::Input() {
+void UiModule::RouteTouches() {
     InputModule* input = world_.Module<InputModule>();
     if (!input) return;
     for (const Touch& touch : input->Touches()) {

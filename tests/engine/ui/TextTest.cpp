@@ -95,8 +95,8 @@ TEST_F(Texts, EachCharacterHasItsPlaceAndTheBlankCanBeFound) {
     EXPECT_NEAR(first.max.y, label.Rectangle()->LocalRect().max.y, 1);
     EXPECT_GT(blankRect.min.x, first.max.x);
     for (int i = 1; i < label.CharacterCount(); ++i) {
-        if (label.Layout().characters[i].line == label.Layout().characters[i - 1].line)
-            EXPECT_FLOAT_EQ(label.CharacterRect(i).min.x, label.CharacterRect(i - 1).max.x);
+        if (label.Layout().characters[i].line != label.Layout().characters[i - 1].line) continue;
+        EXPECT_FLOAT_EQ(label.CharacterRect(i).min.x, label.CharacterRect(i - 1).max.x);
     }
     // In the world: the transform of the text's rectangle carries the corner.
     ui.Refresh();
