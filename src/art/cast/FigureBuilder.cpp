@@ -306,10 +306,13 @@ private:
         Vec3 c = p_.headCenter, r = p_.headRadii;
         AddRigid(kit::Ellipsoid(r, 18, 10), f_.skin, HeadIndex, At(c));
         Color warm = Lerp(f_.skin, Palette::Blush, 0.18f);
+        // Ears, unless the hair falls over them.
+        bool earsCovered = f_.hair == HairStyle::Bob || f_.hair == HairStyle::Long;
         for (float side : {-1.0f, 1.0f})
-            AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
-                     At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
-                        FromEuler({0, side * 15, 0})));
+            if (!earsCovered)
+                AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
+                         At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
+                            FromEuler({0, side * 15, 0})));
         float noseY = p_.noseHeight;
         float noseZ = r.z * std::sqrt(std::max(0.0f, 1 - noseY * noseY / (r.y * r.y)));
         AddRigid(kit::Ellipsoid(Vec3(0.13f, 0.1f, 0.1f) * r.x, 8, 5), warm, HeadIndex,
@@ -318,13 +321,19 @@ private:
         if (f_.glasses) Glasses();
     }
 
+    // A bushy walrus moustache: one tube that swells either side of the nose and tapers at the tips.
     void Moustache() {
         Vec3 c = p_.headCenter, r = p_.headRadii;
-        float y = (p_.noseHeight + p_.mouthHeight) * 0.5f;
-        float z = r.z * std::sqrt(std::max(0.0f, 1 - y * y / (r.y * r.y)));
-        for (float side : {-1.0f, 1.0f})
-            AddRigid(kit::Ellipsoid(Vec3(0.3f, 0.11f, 0.12f) * r.x, 12, 6), f_.hairColor, HeadIndex,
-                     At(c + Vec3(side * 0.055f * r.x / 0.19f, y, z - 0.005f), FromEuler({-10, -side * 12, side * 14})));
+        float y = Lerp(p_.noseHeight, p_.mouthHeight, 0.55f), k = r.x / 0.19f;
+        auto onFace = [&](float x, float dy) {
+            float yy = y + dy;
+            float z = r.z * std::sqrt(std::max(0.0f, 1 - x * x / (r.x * r.x) - yy * yy / (r.y * r.y)));
+            return c + Vec3(x, yy, z + 0.006f * k);
+        };
+        const Vec3 line[] = {onFace(-0.072f * k, -0.02f * k), onFace(-0.04f * k, 0.002f * k), onFace(0, 0.004f * k),
+                             onFace(0.04f * k, 0.002f * k), onFace(0.072f * k, -0.02f * k)};
+        const float thickness[] = {0.006f * k, 0.019f * k, 0.014f * k, 0.019f * k, 0.006f * k};
+        AddRigid(kit::Tube(line, thickness, 8, 3), f_.hairColor.Scaled(0.92f), HeadIndex);
     }
 
     void Glasses() {

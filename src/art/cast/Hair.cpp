@@ -116,7 +116,7 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
     switch (figure.hair) {
     case HairStyle::Short: {
         hair =
-            Cap(plan, {.front = 48, .side = 86, .back = 108, .thickness = 1.06f, .fringeTeeth = 3, .fringeDepth = 7});
+            Cap(plan, {.front = 48, .side = 88, .back = 120, .thickness = 1.06f, .fringeTeeth = 3, .fringeDepth = 7});
         // A quiff over the brow.
         MeshData quiff = kit::Ellipsoid(Vec3(0.42f, 0.2f, 0.3f) * rx, 10, 5);
         hair.Append(quiff, Compose(OnHead(plan, 34, Front, 1.0f), FromEuler({-25, 0, 8}), Vec3(1)));
