@@ -139,7 +139,7 @@ private:
             };
             MeshData part = kit::Loft(skirt, 18);
             kit::Paint(part, o_.legs);
-            kit::BindRigid(part, HipsIndex);
+            SkinSkirt(part, hemY, hem.y);
             mesh_.Append(part);
         }
         if (o_.stripe) {
@@ -155,6 +155,23 @@ private:
         AddAlongSpine(std::move(placed), o_.collar);
         if (o_.tie) Tie();
         if (o_.hood) Hood();
+    }
+
+    // The skirt hangs from the hips, but its front hem rides on the thighs, so it follows a stride
+    // and lies over the lap of a sitter instead of poking through the chair.
+    void SkinSkirt(MeshData& skirt, float hemY, float hemDepth) const {
+        auto smooth = [](float a, float b, float x) {
+            float t = Clamp01((x - a) / (b - a));
+            return t * t * (3 - 2 * t);
+        };
+        for (Vertex& v : skirt.vertices) {
+            float down = smooth(p_.waist - 0.02f * unit_, hemY, v.position.y);
+            float front = smooth(-0.3f, 0.7f, v.position.z / hemDepth);
+            float onLegs = 0.85f * down * front;
+            float left = smooth(0.6f, -0.6f, v.position.x / std::abs(p_.hip.x));
+            v.bones = {HipsIndex, UpperLegLIndex, UpperLegRIndex, 0};
+            v.weights = {1 - onLegs, onLegs * left, onLegs * (1 - left), 0};
+        }
     }
 
     void Tie() {
