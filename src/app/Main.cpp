@@ -13,8 +13,8 @@
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
-#include "platform/desktop/DataFolderLock.h"
 #include "engine/render/View.h"
+#include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/Window.h"
 
 namespace {

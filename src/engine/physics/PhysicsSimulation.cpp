@@ -192,6 +192,11 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
         body.inWorld = true;
     }
 
+    if (!body.members.empty()) {
+        const Collider& surface = *body.members.front()->collider;
+        b.setFriction(surface.friction);
+        b.setRestitution(surface.bounciness);
+    }
     b.setDamping(DragToDamping(rb.drag), DragToDamping(rb.angularDrag));
     b.setAngularFactor(
         btVector3(rb.freezeRotation.x ? 0 : 1, rb.freezeRotation.y ? 0 : 1, rb.freezeRotation.z ? 0 : 1));
@@ -238,9 +243,6 @@ void PhysicsSimulation::RebuildCompound(BodyState& body) {
     compound.recalculateLocalAabb();
     btRigidBody& b = *body.body;
     if (!body.members.empty()) {
-        const Collider& first = *body.members.front()->collider;
-        b.setFriction(first.friction);
-        b.setRestitution(first.bounciness);
         btVector3 lo, hi;
         compound.getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 half = (hi - lo) * 0.5f;
