@@ -145,10 +145,6 @@ private:
     }
 };
 
-std::shared_ptr<Material> Lit(Color c) {
-    return Material::Lit(c);
-}
-
 Object& Prop(Object& parent, std::string name, MeshData mesh, Vec3 at, Vec3 colliderSize = Vec3(0)) {
     kit::BakeShade(mesh);
     Object& o = parent.AddChild(std::move(name));
