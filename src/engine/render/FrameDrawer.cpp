@@ -1,7 +1,6 @@
 #include "engine/render/FrameDrawer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
