@@ -158,6 +158,20 @@ TEST_F(SceneRenderTest, TheLiveShotPlacesTheCameraAndHidingItGoesBack) {
     EXPECT_NEAR(camera->fieldOfView, 40, 1e-3f);
 }
 
+TEST_F(SceneRenderTest, TheCameraShownLastDrawsAndHidingItGivesTheViewBack) {
+    Object& other = world.CreateObject("ActivityCamera");
+    other.transform().localPosition = {5, 2, -5};
+    auto& activityCamera = other.Add<Camera>();
+    EXPECT_EQ(Camera::Main(world), &activityCamera);
+    EXPECT_NEAR(glm::distance(renderer->LiveView().pose.position, Vec3(5, 2, -5)), 0, 1e-4f);
+    other.Hide();
+    EXPECT_EQ(Camera::Main(world), camera);
+    camera->object().Hide();
+    EXPECT_EQ(Camera::Main(world), nullptr);
+    other.Show();
+    EXPECT_EQ(Camera::Main(world), &activityCamera);
+}
+
 TEST_F(SceneRenderTest, ACutShotMovesTheCameraInOneFrame) {
     Object& a = world.CreateObject("A");
     a.transform().localPosition = {0, 3, -6};
