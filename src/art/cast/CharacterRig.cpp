@@ -34,8 +34,8 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
     skin.mesh = mesh ? std::move(mesh) : Mesh::Make(model.mesh);
     skin.materials = {Material::Lit()};
     skin.bones = rig.bones;
-    std::vector<Mat4> bind = kit::BindMatrices(model.skeleton);
-    skin.SetBindPose(bind);
+    rig.bindMatrices = kit::BindMatrices(model.skeleton);
+    skin.SetBindPose(rig.bindMatrices);
     rig.skin = skin;
 
     auto& blob = root.Add<BlobShadow>();
