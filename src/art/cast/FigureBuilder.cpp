@@ -233,7 +233,9 @@ private:
         Vec3 s = Side(p_.shoulder, side), e = Side(p_.elbow, side), w = Side(p_.wrist, side);
         float ru = p_.upperArmRadius, rl = p_.lowerArmRadius;
         int upper = side < 0 ? UpperArmLIndex : UpperArmRIndex;
-        const kit::ChainJoint chain[] = {{upper, s}, {upper + 1, e}, {upper + 2, w}};
+        // The cap of the shoulder stays with the chest, so a raised arm stretches out of the shirt
+        // instead of leaving a gap.
+        const kit::ChainJoint chain[] = {{ChestIndex, s + (s - e) * 0.35f}, {upper, s}, {upper + 1, e}, {upper + 2, w}};
         // The arm runs from a rounded shoulder inside the torso down to the wrist.
         const LimbStation full[] = {{-0.28f, ru * 0.55f}, {-0.12f, ru * 0.95f}, {0, ru * 1.05f},
                                     {0.5f, ru},           {1, rl * 1.02f},      {1.5f, rl},
