@@ -132,6 +132,17 @@ TEST(Cast, ASkirtsFrontFollowsTheThighsOfASitter) {
     EXPECT_LT(lowestBack, m.plan.crotch) << "the back still hangs from the hips";
 }
 
+TEST(Cast, AChildsCostumesShareOneSkeletonSoOneRigWearsThemAll) {
+    for (int k = 0; k < Cast::KidCount(); ++k) {
+        Skeleton first = BuildSkeleton(PlanBody(Cast::Kid(k, 0)));
+        for (int c = 1; c < Cast::CostumeCount(k); ++c) {
+            Skeleton other = BuildSkeleton(PlanBody(Cast::Kid(k, c)));
+            for (std::size_t b = 0; b < first.bones.size(); ++b)
+                ASSERT_EQ(first.bones[b].bindPosition, other.bones[b].bindPosition) << Cast::Kid(k).name << " " << c;
+        }
+    }
+}
+
 TEST(Cast, SkinningInTheRestPoseChangesNothing) {
     const CharacterModel& teacher = Built().front().second;
     MeshData same = SkinOnCpu(teacher.mesh, teacher.skeleton, RestPose(teacher.skeleton));
