@@ -174,21 +174,21 @@ private:
         }
     }
 
+    // A tie: a soft flat ribbon from the collar down the shirt, following the chest's curve.
     void Tie() {
-        float top = p_.shoulderLine - 0.004f * unit_, bottom = p_.belly - 0.03f * unit_;
-        float w = 0.022f * unit_;
-        const kit::Outline blade = {{-w * 0.55f, 0},
-                                    {w * 0.55f, 0},
-                                    {w * 0.8f, -0.035f * unit_},
-                                    {w, -(top - bottom) + w},
-                                    {0, -(top - bottom)},
-                                    {-w, -(top - bottom) + w},
-                                    {-w * 0.8f, -0.035f * unit_}};
-        MeshData placed;
-        // Turned to face forward, then laid along the shirt's front.
-        placed.Append(kit::Extrude(blade, 0.008f * unit_), At({0, top, 0}, Quat(1, 0, 0, 0), Vec3(1, 1, -1)));
-        for (Vertex& v : placed.vertices) v.position.z += ShirtFront(v.position.y) + 0.011f * unit_;
-        AddAlongSpine(std::move(placed), o_.accent);
+        float top = p_.shoulderLine - 0.004f * unit_, length = top - (p_.belly - 0.03f * unit_);
+        float w = 0.022f * unit_, thick = 0.005f * unit_;
+        struct Station {
+            float down, halfWidth; // as shares of the length and of the widest
+        };
+        const Station stations[] = {{0, 0.5f},     {0.1f, 0.6f},  {0.12f, 0.45f}, {0.4f, 0.7f},
+                                    {0.85f, 1.0f}, {0.95f, 0.6f}, {1.0f, 0.08f}};
+        std::vector<LoftSection> sections;
+        for (const Station& st : stations) {
+            float y = top - st.down * length;
+            sections.push_back({{0, y, ShirtFront(y) + thick + 0.004f * unit_}, {st.halfWidth * w, thick}, 0.85f});
+        }
+        AddAlongSpine(kit::Loft(sections, 8), o_.accent);
     }
 
     void Hood() {
