@@ -220,7 +220,7 @@ private:
     MeshData Limb(Vec3 a, Vec3 b, Vec3 c, std::span<const LimbStation> stations, bool caps = true) {
         std::vector<LoftSection> sections;
         for (const LimbStation& s : stations) sections.push_back({AlongLimb(a, b, c, s.along), Vec2(s.radius), 0});
-        return kit::Loft(sections, 9, Axis::Forward, caps);
+        return kit::Loft(sections, 8, Axis::Forward, caps);
     }
 
     void AddLimb(MeshData part, Color color, std::span<const kit::ChainJoint> chain) {
@@ -263,7 +263,7 @@ private:
         Quat along = FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
         Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
-        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 5), color, bone, At(palmAt, along));
+        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 4), color, bone, At(palmAt, along));
         Vec3 thumbAt = w + down * (0.55f * h) + Vec3(side * -0.08f * h, 0, 0.5f * h);
         AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, 6, 3), color, bone,
                  At(thumbAt, along * FromEuler({-30, 0, side * 10})));

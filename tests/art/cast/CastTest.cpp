@@ -39,7 +39,7 @@ TEST(Cast, EveryoneFitsTheTriangleBudgetOfOneDraw) {
     for (const auto& [member, model] : Built()) {
         SCOPED_TRACE(member.figure.name);
         EXPECT_GT(model.mesh.TriangleCount(), 1800u);
-        EXPECT_LT(model.mesh.TriangleCount(), 3200u);
+        EXPECT_LT(model.mesh.TriangleCount(), 3100u);
         EXPECT_LT(model.mesh.vertices.size(), 65536u) << "indices stay within 16 bits";
     }
 }
