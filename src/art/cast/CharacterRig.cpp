@@ -27,6 +27,7 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
         face.expressionBones[std::size_t(e)] = rig.bones[std::size_t(CastBone::FaceNeutralIndex + e)];
     face.eyes = {rig.bones[CastBone::EyeLIndex], rig.bones[CastBone::EyeRIndex]};
     face.pupils = {rig.bones[CastBone::PupilLIndex], rig.bones[CastBone::PupilRIndex]};
+    face.gazeReach = model.plan.eyeRadii * 0.28f;
     face.Show(Expression::Neutral);
     rig.face = face;
 
