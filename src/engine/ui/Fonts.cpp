@@ -301,7 +301,9 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (!f) return nullptr;
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
-    Vec2 origin{0, static_cast<float>(TTF_FontAscent(f) + outline)};
+    // An outlined face's ascent already reaches one outline above the outlined glyph's top row, so
+    // its baseline sits one outline below that ascent; the outline then rings the plain glyph evenly.
+    Vec2 origin{0, static_cast<float>(TTF_FontAscent(f) - outline)};
     if (!shape.emoji && cluster.size() == 1) {
         int minx, maxx, miny, maxy, advance;
         TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
