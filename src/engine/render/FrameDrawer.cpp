@@ -20,6 +20,8 @@ namespace {
 
 // Values a kit shader reads when the material does not say.
 constexpr float DefaultGloss = 0.25f;
+// A mask's shape marks the stencil only where its picture is at least this opaque.
+constexpr float MaskShapeCutoff = 0.5f;
 
 Vec3 Linear(Color c, float intensity) {
     return Vec3(c.r * c.r, c.g * c.g, c.b * c.b) * intensity;
@@ -277,6 +279,7 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
         if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
         interface_->Set(interface_->Location("uTransform"),
                         worldSpace ? setup.camera.viewProjection * batch.world : screen);
+        interface_->Set(interface_->Location("uShapeCutoff"), batch.stencilWrite > 0 ? MaskShapeCutoff : 0.0f);
         if (batch.stencilWrite > 0) {
             glEnable(GL_STENCIL_TEST);
             glStencilMask(0xFF);

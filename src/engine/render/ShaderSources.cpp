@@ -215,10 +215,13 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uPicture;
+// Above 0 while drawing a mask's shape: its clear parts (round corners) must not mark the stencil.
+uniform float uShapeCutoff;
 void main() {
     // The picture is premultiplied; the vertex colour is straight.
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
     fragColor = texture(uPicture, vUv) * tint;
+    if (fragColor.a < uShapeCutoff) discard;
 }
 )";
 
