@@ -11,6 +11,7 @@
 #include "engine/scene/Events.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiWidget.h"
 
 namespace hr {
@@ -26,6 +27,9 @@ public:
     Color disabledTint{0.72f, 0.72f, 0.72f, 0.6f};
     // How far the button's picture and its children sink while pressed, in reference pixels.
     float pressDepth = 8;
+    // What sinks: the button's own rectangle when not set. A button with a lip sinks only its face,
+    // so the face drops onto the lip while the rim and shadow stay put.
+    Ref<UiRect> sinkTarget;
 
     // Interactable here and in every canvas group above, enabled and shown.
     bool IsInteractable() const;
@@ -44,6 +48,7 @@ protected:
 
 private:
     Graphic* Target() const;
+    UiRect* SinkTarget() const;
 
     bool pressed_ = false;
     bool over_ = false;
