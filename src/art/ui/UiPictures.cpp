@@ -12,9 +12,7 @@ UiPictures& UiPictures::Shared() {
     return pictures;
 }
 
-UiPictures::UiPictures() {
-    folder_ = (std::filesystem::path(Fonts::Shared().Folder()).parent_path() / "ui").string();
-}
+UiPictures::UiPictures() = default;
 
 void UiPictures::SetFolder(std::string folder) {
     folder_ = std::move(folder);
@@ -22,10 +20,17 @@ void UiPictures::SetFolder(std::string folder) {
 }
 
 std::shared_ptr<const Picture> UiPictures::Get(std::string_view name, int width) {
+    return Load(name, width);
+}
+
+std::shared_ptr<Picture> UiPictures::Load(std::string_view name, int width) {
     auto key = std::make_pair(std::string(name), width);
     if (auto it = cache_.find(key); it != cache_.end())
         if (auto kept = it->second.lock()) return kept;
-    auto path = (std::filesystem::path(folder_) / (std::string(name) + ".svg")).string();
+    // Until told otherwise, follow the asset folder the fonts come from.
+    std::string folder =
+        folder_.empty() ? (std::filesystem::path(Fonts::Shared().Folder()).parent_path() / "ui").string() : folder_;
+    auto path = (std::filesystem::path(folder) / (std::string(name) + ".svg")).string();
     std::shared_ptr<Picture> loaded = Picture::Load(path, width, 0);
     if (!loaded) return nullptr;
     loaded->name = "ui/" + std::string(name);
@@ -66,9 +71,7 @@ void Widgets::RegisterPictures(World& world) {
     for (const auto& [name, width] : UiPictures::Catalogue()) {
         std::string picture = name;
         int w = width;
-        world.RegisterResource<Picture>("ui/" + name, [picture, w]() -> std::shared_ptr<Picture> {
-            return std::const_pointer_cast<Picture>(UiPictures::Shared().Get(picture, w));
-        });
+        world.RegisterResource<Picture>("ui/" + name, [picture, w] { return UiPictures::Shared().Load(picture, w); });
     }
 }
 

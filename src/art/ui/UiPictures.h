@@ -20,6 +20,11 @@ namespace hr {
 
 class World;
 
+namespace Widgets {
+// Makes the catalogue loadable from the world as "ui/<name>".
+void RegisterPictures(World& world);
+} // namespace Widgets
+
 namespace UiPictureNames {
 inline constexpr const char* Disc = "disc";          // white, sliced through its centre into any round box
 inline constexpr const char* DiscFace = "disc_face"; // the same with top light and a gloss band
@@ -60,9 +65,8 @@ class UiPictures {
 public:
     static UiPictures& Shared();
 
-    // The folder holding the SVGs; by default the "ui" folder beside the fonts' folder.
+    // The folder holding the SVGs; when empty (at first), the "ui" folder beside the fonts' folder.
     void SetFolder(std::string folder);
-    const std::string& Folder() const { return folder_; }
 
     // The picture drawn `width` pixels wide (0: the drawing's own size), its height in proportion.
     // Null, with one logged error, when there is no such drawing.
@@ -72,14 +76,12 @@ public:
     static const std::map<std::string, int>& Catalogue();
 
 private:
+    friend void Widgets::RegisterPictures(World& world);
     UiPictures();
-    std::string folder_;
-    std::map<std::pair<std::string, int>, std::weak_ptr<const Picture>> cache_;
-};
+    std::shared_ptr<Picture> Load(std::string_view name, int width);
 
-namespace Widgets {
-// Makes the catalogue loadable from the world as "ui/<name>".
-void RegisterPictures(World& world);
-} // namespace Widgets
+    std::string folder_;
+    std::map<std::pair<std::string, int>, std::weak_ptr<Picture>> cache_;
+};
 
 } // namespace hr

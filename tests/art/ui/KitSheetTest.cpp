@@ -223,6 +223,15 @@ TEST(UiPictures, EveryPictureInTheCatalogueLoadsAtItsWidth) {
     }
 }
 
+TEST_F(KitSheet, RulesLoadKitPicturesFromTheWorldByName) {
+    RegisterPictures(world);
+    auto tick = world.Load<Picture>("ui/tick");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_EQ(tick->width, UiPictures::Catalogue().at(UiPictureNames::Tick));
+    EXPECT_NE(world.Load<Picture>("ui/cross"), nullptr);
+    EXPECT_EQ(world.Load<Picture>("ui/no-such-picture"), nullptr);
+}
+
 class Branding : public testing::KitTest {
 protected:
     void SetUp() override { ASSERT_NE(testing::SharedWindow(), nullptr); }
@@ -234,7 +243,7 @@ TEST_F(Branding, EachSplashPictureCarriesTheLogoAndALoadingBar) {
         screen.Get<UiRect>()->Stretch();
         SplashPicture(screen, i);
         auto logo = Logo(screen, 900);
-        logo->Place({0.5f, 1}, {0, -400}, logo->Size());
+        logo->Place({0.5f, 1}, {0, -150}, logo->Size());
         auto bar = ProgressBar(screen, {720, 80}, Palette::Go, "Loading...");
         bar.root->Place({0.5f, 0}, {0, 220}, {720, 80});
         bar.fill->SetFillAmount(0.3f + 0.3f * i);
