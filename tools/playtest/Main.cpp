@@ -14,6 +14,8 @@
 #include "Scenario.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "engine/render/Renderer.h"
+#include "platform/desktop/Window.h"
 
 namespace hr::playtest {
 
@@ -97,9 +99,26 @@ int Run(int argc, char** argv) {
     setup.shots = shots;
     setup.settings = settings.values;
     setup.seed = seed;
+    // Pictures need a drawing context; without --shots nothing is drawn at all.
+    std::unique_ptr<Window> window;
+    if (!shots.empty()) {
+        WindowOptions options;
+        options.size = {1080, 1920};
+        options.hidden = true;
+        std::string problem;
+        window = Window::Open(options, &problem);
+        if (!window) {
+            std::fprintf(stderr, "homeroom-playtest: no drawing context for --shots: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     try {
         if (scenario->prepare) scenario->prepare(setup);
         Player player(setup);
+        player.SetCapture([&player](const std::filesystem::path& path) {
+            Renderer* renderer = player.world().Module<Renderer>();
+            return renderer && renderer->Capture(1080, 1920).SavePng(path.string());
+        });
         scenario->play(player);
         player.CheckLog();
     } catch (const Failure& f) {

@@ -28,7 +28,7 @@ ButtonParts RaisedButton(Object& parent, std::string name, Color colour, Vec2 si
 
     Button& button = raised.root->object().Add<Button>();
     button.targetGraphic = raised.face;
-    button.sinkTarget = raised.faceRect;
+    button.sinking = raised.faceRect;
     button.pressDepth = style.lipDepth;
     button.pressedTint = {0.86f, 0.86f, 0.9f, 1};
     return {raised.root, button, nullptr, raised.faceRect};

@@ -71,6 +71,11 @@ void CharacterController::Teleport(Vec3 position) {
 
 CollisionFlags CharacterController::SimpleMove(Vec3 velocity) {
     float dt = DeltaTime();
+    if (!Physics()) {
+        // Out of the world there is no ground to fall to: only the walk is made.
+        fallSpeed_ = 0;
+        return Move(Vec3(velocity.x, 0, velocity.z) * dt);
+    }
     fallSpeed_ = grounded_ ? 0 : fallSpeed_ + Gravity * dt;
     CollisionFlags flags = Move(Vec3(velocity.x, 0, velocity.z) * dt + Vec3(0, -fallSpeed_ * dt, 0));
     if (grounded_) fallSpeed_ = 0;

@@ -35,7 +35,8 @@ public:
 
     // Moves by `motion` (world metres), sliding along what it meets.
     CollisionFlags Move(Vec3 motion);
-    // Moves at `velocity` (metres per second) across the ground for this frame, falling under gravity.
+    // Moves at `velocity` (metres per second) across the ground for this frame, falling under gravity
+    // (but not while out of the world).
     CollisionFlags SimpleMove(Vec3 velocity);
     // Puts it at `position` at once, through anything in the way.
     void Teleport(Vec3 position);

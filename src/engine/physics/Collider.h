@@ -39,7 +39,7 @@ public:
     bool isTrigger = false;
     // The shape's centre in the object's local space.
     Vec3 center{0};
-    // How the surface grips and bounces (0..1 each).
+    // How the surface grips and bounces (0..1 each). A body takes both from its first collider.
     float friction = 0.6f;
     float bounciness = 0.0f;
 
@@ -87,7 +87,8 @@ public:
     ColliderShape Shape(Vec3 worldScale) const override;
 };
 
-// Still geometry from a mesh: floors, walls, furniture. It never rides on a body.
+// Still geometry from a mesh: floors, walls, furniture. It never rides on a body. The mesh is read
+// when the collider joins the world; give it a new mesh rather than editing the one it has.
 class MeshCollider : public Collider {
 public:
     std::shared_ptr<const MeshData> mesh;

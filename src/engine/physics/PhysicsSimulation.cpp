@@ -141,8 +141,12 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
     bool kinematic = rb.IsKinematic();
     bool switching = kinematic != body.kinematic || !body.inWorld;
     if (glm::any(glm::notEqual(rb.centerOfMass, body.centerOfMass))) {
+        // The body turns about its new centre; the object itself stays where it is.
         body.centerOfMass = rb.centerOfMass;
         body.membersChanged = true;
+        btTransform pose = body.BodyPose();
+        b.setWorldTransform(pose);
+        b.setInterpolationWorldTransform(pose);
     }
     if (body.membersChanged) RebuildCompound(body);
     if (switching) {
@@ -188,6 +192,11 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
         body.inWorld = true;
     }
 
+    if (!body.members.empty()) {
+        const Collider& surface = *body.members.front()->collider;
+        b.setFriction(surface.friction);
+        b.setRestitution(surface.bounciness);
+    }
     b.setDamping(DragToDamping(rb.drag), DragToDamping(rb.angularDrag));
     b.setAngularFactor(
         btVector3(rb.freezeRotation.x ? 0 : 1, rb.freezeRotation.y ? 0 : 1, rb.freezeRotation.z ? 0 : 1));
@@ -234,9 +243,6 @@ void PhysicsSimulation::RebuildCompound(BodyState& body) {
     compound.recalculateLocalAabb();
     btRigidBody& b = *body.body;
     if (!body.members.empty()) {
-        const Collider& first = *body.members.front()->collider;
-        b.setFriction(first.friction);
-        b.setRestitution(first.bounciness);
         btVector3 lo, hi;
         compound.getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 half = (hi - lo) * 0.5f;

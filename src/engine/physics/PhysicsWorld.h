@@ -2,12 +2,14 @@
 
 // The world's physics: bodies, colliders, triggers, characters and wheels, stepped every 0.02 s of
 // scaled time, and the casts that rules use to look around. Add it once with
-// `world.AddModule<PhysicsWorld>()`; a collider that finds none adds it itself.
+// `world.AddModule<PhysicsWorld>(world)`; a collider that finds none adds it itself.
 //
 // Each step: still and kinematic colliders take their poses from their transforms, the simulation
 // runs, dynamic bodies write their poses back, and then contacts are told to both objects' enabled
-// components. Trigger contacts are kept per pair: a trigger switched on around a body reports an
-// enter, while a body hidden and shown again inside the same trigger does not.
+// components. A trigger hears every solid collider that comes inside it, whether a body, a character
+// or a still collider moved by its transform (so one placed on a floor hears the floor). Trigger
+// contacts are kept per pair: a trigger switched on around a body reports an enter, while a body
+// hidden and shown again inside the same trigger does not.
 //
 // Casts see only colliders in the world (enabled, on shown objects) whose layer is in the mask, and
 // leave triggers out unless asked. A ray that starts inside a collider does not hit that collider.

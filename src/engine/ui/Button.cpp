@@ -15,8 +15,8 @@ Graphic* Button::Target() const {
     return object().Get<Graphic>();
 }
 
-UiRect* Button::SinkTarget() const {
-    if (UiRect* r = sinkTarget.Get()) return r;
+UiRect* Button::Sinking() const {
+    if (UiRect* r = sinking.Get()) return r;
     return object().Get<UiRect>();
 }
 
@@ -24,13 +24,13 @@ void Button::RefreshLook() {
     bool sunk = IsPressed() && IsInteractable();
     Color tint = !GroupStateOf(object()).interactable || !interactable ? disabledTint : sunk ? pressedTint : normalTint;
     if (Graphic* g = Target()) g->SetStateTint(tint);
-    if (UiRect* r = SinkTarget()) r->drawOffset = sunk ? Vec2(0, -pressDepth) : Vec2(0);
+    if (UiRect* r = Sinking()) r->drawOffset = sunk ? Vec2(0, -pressDepth) : Vec2(0);
 }
 
 void Button::OnDisabled() {
     pressed_ = false;
     over_ = false;
-    if (UiRect* r = SinkTarget()) r->drawOffset = Vec2(0);
+    if (UiRect* r = Sinking()) r->drawOffset = Vec2(0);
 }
 
 void Button::OnPointerEnter(const PointerEvent&) {

@@ -20,16 +20,15 @@ class Button : public UiWidget {
 public:
     bool interactable = true;
     Event<> onClick;
-    // What changes look; the graphic on the button's own object when not set.
+    // What darkens; the graphic on the button's own object when not set.
     Ref<Graphic> targetGraphic;
+    // What sinks; the button's own rectangle when not set. A face over a separate lip sinks onto it.
+    Ref<UiRect> sinking;
     Color normalTint{1, 1, 1, 1};
     Color pressedTint{0.82f, 0.82f, 0.86f, 1};
     Color disabledTint{0.72f, 0.72f, 0.72f, 0.6f};
     // How far the button's picture and its children sink while pressed, in reference pixels.
     float pressDepth = 8;
-    // What sinks: the button's own rectangle when not set. A button with a lip sinks only its face,
-    // so the face drops onto the lip while the rim and shadow stay put.
-    Ref<UiRect> sinkTarget;
 
     // Interactable here and in every canvas group above, enabled and shown.
     bool IsInteractable() const;
@@ -48,7 +47,7 @@ protected:
 
 private:
     Graphic* Target() const;
-    UiRect* SinkTarget() const;
+    UiRect* Sinking() const;
 
     bool pressed_ = false;
     bool over_ = false;

@@ -91,10 +91,21 @@ TEST_F(CharacterTest, ItClimbsAStepUpToItsStepOffsetButNotATallerOne) {
     }
 }
 
+TEST_F(CharacterTest, ACharacterPlacedPartlyInsideAWallIsPushedClearOfIt) {
+    Box("Wall", {2, 1, 0}, {0.2f, 2, 20}); // its face is at x = 1.9
+    controller.Teleport({1.75f, 0.02f, 0});
+    Walk({0, 0, 0}, 2);
+    EXPECT_LE(Feet().x, 1.9f - 0.3f + 1e-3f);
+    EXPECT_GT(Feet().x, 1.5f) << "pushed out, not thrown";
+    EXPECT_TRUE(controller.IsGrounded());
+}
+
 TEST_F(CharacterTest, AHiddenCharacterCanBeMovedAndStaysWhereItWasPut) {
     teacher.Hide();
     controller.Move({5, 0, 0});
     EXPECT_EQ(Feet(), Vec3(5, 0.02f, 0));
+    for (int i = 0; i < 10; ++i) controller.SimpleMove({0, 0, 0});
+    EXPECT_EQ(Feet(), Vec3(5, 0.02f, 0)) << "a hidden character does not fall";
     controller.Teleport({-3, 0.02f, 4});
     teacher.transform().Translate({0, 0, 1});
     teacher.Show();
@@ -140,6 +151,18 @@ TEST_F(ThirdPersonTest, AHalfPushedStickWalksAtHalfSpeedButAnimatesAsAWalk) {
     EXPECT_NEAR(walker.MotionSpeed(), 0.5f, 1e-4f);
     EXPECT_LT(Feet().x, -1.5f);
     EXPECT_NEAR(DeltaAngle(teacher.transform().EulerAngles().y, 270), 0, 1);
+}
+
+TEST_F(ThirdPersonTest, LookInputTurnsTheCameraPivotWithinItsPitchLimits) {
+    Object& pivot = teacher.AddChild("Pivot");
+    walker.lookTarget = pivot.transform();
+    Frames60(1);
+    input.look = {3, 2};
+    Frames60(60);
+    Vec3 euler = pivot.transform().EulerAngles();
+    EXPECT_NEAR(DeltaAngle(180, euler.y), 0, 1) << "60 frames of 3 degrees";
+    EXPECT_NEAR(DeltaAngle(0, euler.x), walker.pitchMax, 1e-3f);
+    EXPECT_NEAR(glm::length(Feet() - Vec3(0, 0, 0)), 0, 0.05f) << "looking does not walk";
 }
 
 } // namespace

@@ -64,6 +64,24 @@ TEST_F(RigidbodyTest, MovingABodysTransformPlacesItAndKeepsItsVelocity) {
     EXPECT_NEAR(ball.transform().Position().y, 4, 1e-4f) << "without gravity it does not fall";
 }
 
+TEST_F(RigidbodyTest, ABodyTurnsAboutItsCentreOfMassWhileTheObjectKeepsItsPlace) {
+    Object& wand = Box("Wand", {0, 5, 0}, {2, 0.2f, 0.2f});
+    auto& rb = wand.Add<Rigidbody>();
+    rb.useGravity = false;
+    rb.angularDrag = 0;
+    Steps(1);
+    rb.centerOfMass = {1, 0, 0};
+    Steps(1);
+    EXPECT_NEAR(glm::length(wand.transform().Position() - Vec3(0, 5, 0)), 0, 1e-4f);
+    EXPECT_NEAR(glm::length(rb.WorldCenterOfMass() - Vec3(1, 5, 0)), 0, 1e-4f);
+
+    rb.SetAngularVelocity({0, Pi / 2, 0});
+    Steps(50); // a quarter turn
+    EXPECT_NEAR(glm::length(rb.WorldCenterOfMass() - Vec3(1, 5, 0)), 0, 1e-3f) << "the centre stays put";
+    EXPECT_NEAR(glm::length(wand.transform().Position() - Vec3(0, 5, 0)), std::sqrt(2.0f), 0.01f)
+        << "the object's origin swings round it";
+}
+
 TEST_F(RigidbodyTest, FrozenRotationIgnoresTorqueOnThatAxis) {
     Object& crate = Box("Crate", {0, 5, 0});
     auto& rb = crate.Add<Rigidbody>();

@@ -92,5 +92,37 @@ TEST_F(VehicleTest, TheWheelPoseHangsBelowTheMountSteeredAndRolling) {
     EXPECT_NEAR(DeltaAngle(0, ToEuler(rotation).y), 30, 0.5f);
 }
 
+// A rider that holds a two-wheeled body level every step, as a bicycle's rider does.
+class KeepLevel : public Component {
+protected:
+    void OnPhysicsStep() override {
+        Vec3 euler = transform().EulerAngles();
+        transform().SetRotation(FromEuler({euler.x, euler.y, 0}));
+    }
+};
+
+TEST_F(VehicleTest, TwoWheelsKeptLevelByTheirRiderRideForward) {
+    Object& bike = world.CreateObject("Bike");
+    bike.transform().SetPosition({10, 0.9f, 0});
+    bike.Add<BoxCollider>().size = {0.2f, 0.5f, 1.2f};
+    auto& rb = bike.Add<Rigidbody>();
+    rb.mass = 80;
+    rb.centerOfMass = {0, -0.2f, 0};
+    bike.Add<KeepLevel>();
+    WheelCollider* rear = nullptr;
+    for (float z : {0.6f, -0.6f}) {
+        auto& wheel = bike.AddChild(z > 0 ? "Front" : "Rear").Add<WheelCollider>();
+        wheel.transform().localPosition = {0, -0.1f, z};
+        wheel.radius = 0.33f;
+        if (z < 0) rear = &wheel;
+    }
+    rear->motorTorque = 100;
+    Steps(150);
+    EXPECT_GT(bike.transform().Position().z, 8);
+    EXPECT_NEAR(bike.transform().Position().x, 10, 0.5f);
+    EXPECT_NEAR(DeltaAngle(0, bike.transform().EulerAngles().z), 0, 1) << "held level";
+    EXPECT_TRUE(rear->IsGrounded());
+}
+
 } // namespace
 } // namespace hr::testing
