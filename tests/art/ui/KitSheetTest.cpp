@@ -110,6 +110,7 @@ TEST_F(KitSheet, TheHeadsUpKitSitsOnTheGameWithEveryControlInReach) {
     Picture p = Render();
     testing::Keep(p, "kit-hud");
     testing::Keep(testing::Crop(p, 40, 1200, 520, 520), "kit-hud-close");
+    testing::Keep(testing::Crop(p, 20, 560, 1040, 520), "kit-hud-bubbles");
 }
 
 TEST_F(KitSheet, APressedPillSinksItsFaceOntoTheLipWhileTheRimStays) {
