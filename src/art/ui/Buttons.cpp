@@ -5,6 +5,19 @@
 #include "art/ui/KitLayers.h"
 #include "art/ui/UiPictures.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+
+namespace hr {
+
+void LockedLook::Apply() {
+    Button* b = button.Get();
+    if (!b) return;
+    bool locked = !b->interactable || !GroupStateOf(b->object()).interactable;
+    if (Image* f = face.Get()) f->color = locked ? lockedFace : faceColour;
+    if (Image* l = lip.Get()) l->color = locked ? lockedLip : lipColour;
+}
+
+} // namespace hr
 
 namespace hr::Widgets {
 
@@ -31,6 +44,14 @@ ButtonParts RaisedButton(Object& parent, std::string name, Color colour, Vec2 si
     button.sinking = raised.faceRect;
     button.pressDepth = style.lipDepth;
     button.pressedTint = {0.86f, 0.86f, 0.9f, 1};
+    // The locked look greys the face itself; a tint on top would only darken the grey.
+    button.disabledTint = {1, 1, 1, 1};
+    auto& look = raised.root->object().Add<LockedLook>();
+    look.button = button;
+    look.face = raised.face;
+    look.lip = raised.lip;
+    look.faceColour = style.face;
+    look.lipColour = style.lip;
     return {raised.root, button, nullptr, raised.faceRect};
 }
 
@@ -58,6 +79,19 @@ ButtonParts PictureButton(Object& parent, std::string_view picture, std::string 
 
 ButtonParts AdButton(Object& parent, std::string label, Vec2 size, Color colour) {
     return PictureButton(parent, UiPictureNames::AdBadge, std::move(label), colour, size);
+}
+
+void MatchLabelSizes(std::initializer_list<Ref<Text>> labels) {
+    float shared = 0;
+    bool first = true;
+    for (const Ref<Text>& label : labels)
+        if (Text* t = label.Get()) {
+            float size = static_cast<float>(t->FontSizeUsed());
+            shared = first ? size : std::min(shared, size);
+            first = false;
+        }
+    for (const Ref<Text>& label : labels)
+        if (Text* t = label.Get()) t->maxSize = std::max(shared, t->minSize);
 }
 
 ButtonParts IconButton(Object& parent, std::string_view glyph, Color colour, float diameter) {

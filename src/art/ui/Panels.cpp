@@ -115,4 +115,38 @@ Ref<Image> Overlay(Object& parent, float dim) {
     return image;
 }
 
+PopupParts Popup(Object& parent, std::string title, std::string message, std::string yes, std::string no,
+                 Color header) {
+    constexpr Vec2 PopupSize{900, 760};
+    constexpr Vec2 AnswerSize{370, 160};
+    PopupParts parts;
+    UiRect& root = FillChild(parent, title + " Popup");
+    parts.root = root;
+    Overlay(root.object());
+    PanelParts panel = Panel(root.object(), std::move(title), header, PopupSize);
+    parts.panel = panel.root;
+
+    Object& content = panel.content->object();
+    UiRect& area = FillChild(content, "Message", 0, AnswerSize.y + 40, 0, 0);
+    Text& text = area.object().Add<Text>();
+    text.text = std::move(message);
+    text.color = Palette::Ink;
+    text.bestFit = true;
+    text.minSize = Measure::MinText;
+    text.maxSize = 60;
+    text.fontSize = 60;
+    parts.message = text;
+
+    ButtonParts yesButton = PictureButton(content, UiPictureNames::Tick, std::move(yes), Palette::Go, AnswerSize);
+    yesButton.root->anchorMin = yesButton.root->anchorMax = {0.25f, 0};
+    yesButton.root->SetAnchoredPosition({-10, AnswerSize.y * 0.5f});
+    ButtonParts noButton = PictureButton(content, UiPictureNames::Cross, std::move(no), Palette::Danger, AnswerSize);
+    noButton.root->anchorMin = noButton.root->anchorMax = {0.75f, 0};
+    noButton.root->SetAnchoredPosition({10, AnswerSize.y * 0.5f});
+    MatchLabelSizes({yesButton.label, noButton.label});
+    parts.yes = yesButton.button;
+    parts.no = noButton.button;
+    return parts;
+}
+
 } // namespace hr::Widgets

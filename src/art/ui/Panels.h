@@ -49,4 +49,16 @@ ToastParts Toast(Object& parent, std::string text, std::string_view picture = ""
 // Dims everything under it and takes every touch. Fills its parent.
 Ref<Image> Overlay(Object& parent, float dim = 0.55f);
 
+struct PopupParts {
+    Ref<UiRect> root; // fills its parent: hide or destroy it to close the popup
+    Ref<UiRect> panel;
+    Ref<Text> message;
+    Ref<Button> yes; // a tick on green
+    Ref<Button> no;  // a cross on red
+};
+// A question over a dimmed screen, answered yes or no: the popup a player meets before leaving a
+// class or the school.
+PopupParts Popup(Object& parent, std::string title, std::string message, std::string yes = "Yes", std::string no = "No",
+                 Color header = Color::Hex(0x3FA7F5));
+
 } // namespace hr::Widgets

@@ -113,6 +113,48 @@ TEST_F(KitSheet, TheHeadsUpKitSitsOnTheGameWithEveryControlInReach) {
     testing::Keep(testing::Crop(p, 20, 560, 1040, 520), "kit-hud-bubbles");
 }
 
+TEST_F(KitSheet, AQuitPopupAsksOverADimmedSchoolAndAnswersBothWays) {
+    SplashPicture(canvas, 0);
+    At(*CashCounter(canvas, 320).root, {230, 1810});
+    PopupParts quit =
+        Popup(canvas, "Leave class?", "The lesson is not over. Leave now and earn nothing?", "Stay", "Leave");
+    Settle(0.1f);
+    ExpectReadableAndTouchable();
+    Picture p = Render();
+    testing::Keep(p, "kit-popup");
+    testing::Keep(testing::Crop(p, 120, 1050, 840, 280), "kit-popup-answers");
+    int yes = 0, no = 0;
+    struct Count {
+        int& n;
+        void Add() { ++n; }
+    } countYes{yes}, countNo{no};
+    quit.yes->onClick.Add(&countYes, &Count::Add);
+    quit.no->onClick.Add(&countNo, &Count::Add);
+    Tap(quit.yes->object().Get<UiRect>()->ScreenCenter());
+    Tap(quit.no->object().Get<UiRect>()->ScreenCenter());
+    Tap({540, 100}); // the dimmed screen below the popup takes the touch and does nothing
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 1);
+    auto label = [](Button& b) { return b.object().GetInChildren<Text>(); };
+    EXPECT_EQ(label(*quit.yes)->FontSizeUsed(), label(*quit.no)->FontSizeUsed()) << "both answers read alike";
+    quit.yes->onClick.Remove(&countYes, &Count::Add);
+    quit.no->onClick.Remove(&countNo, &Count::Add);
+}
+
+TEST_F(KitSheet, ALockedButtonTurnsGreyAndTakesItsColourBackWhenUnlocked) {
+    auto pill = PillButton(canvas, "Unlock", Palette::Reward);
+    Image& face = *pill.face->object().Get<Image>();
+    Frame();
+    EXPECT_EQ(face.color, Palette::Reward);
+    pill.button->interactable = false;
+    Frame();
+    EXPECT_NE(face.color, Palette::Reward);
+    EXPECT_NEAR(face.color.r, face.color.b, 0.1f) << "locked reads as grey, whatever the colour";
+    pill.button->interactable = true;
+    Frame();
+    EXPECT_EQ(face.color, Palette::Reward);
+}
+
 TEST_F(KitSheet, APressedPillSinksItsFaceOntoTheLipWhileTheRimStays) {
     Backdrop(Palette::Wall);
     auto pill = PillButton(canvas, "Go", Palette::Go, {480, 160});
