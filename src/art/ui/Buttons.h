@@ -4,7 +4,8 @@
 // finger is down, a pill that offers a reward for watching an ad (with the ad badge), and round icon
 // buttons. Each is one line for a scene author; listen on the returned button's onClick.
 //
-//   auto play = Widgets::PillButton(panel, "Play", Palette::Go, {520, 160});
+//   auto play = Widgets::PillButton(menu, "Play", Palette::Go, {520, 160});
+//   play.root->Place({0.5f, 0}, {0, 260}, play.root->Size());
 //   play.button->onClick.Add(this, &Menu::OnPlay);
 
 #include <initializer_list>

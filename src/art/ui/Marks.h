@@ -6,7 +6,7 @@
 // where a first-time player should touch. Their motion runs on real time, so it plays while the
 // game is paused behind a popup.
 //
-//   auto stars = Widgets::StarRow(panel.content, 0);
+//   auto stars = Widgets::StarRow(board.content->object(), 0);
 //   stars->SetStars(score);
 
 #include <memory>

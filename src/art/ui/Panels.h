@@ -5,7 +5,7 @@
 // the game and takes every touch behind a popup.
 //
 //   auto shop = Widgets::Panel(canvas, "Shop", Palette::Secondary, {900, 1100}, true);
-//   Widgets::PillButton(*shop.content, "Buy", Palette::Go);
+//   Widgets::PillButton(shop.content->object(), "Buy", Palette::Go);
 //   shop.close->onClick.Add(this, &ShopScreen::Close);
 
 #include <string>
