@@ -155,6 +155,26 @@ TEST_F(KitSheet, ALockedButtonTurnsGreyAndTakesItsColourBackWhenUnlocked) {
     EXPECT_EQ(face.color, Palette::Reward);
 }
 
+TEST_F(KitSheet, EveryGlyphReadsOnItsRoundButton) {
+    Backdrop(Palette::Wall);
+    const char* glyphs[] = {UiPictureNames::Close, UiPictureNames::Back,     UiPictureNames::Plus,
+                            UiPictureNames::Pause, UiPictureNames::Settings, UiPictureNames::Home,
+                            UiPictureNames::Sound, UiPictureNames::Mute,     UiPictureNames::Shop};
+    const Color colours[] = {Palette::Danger, Palette::Secondary, Palette::Go};
+    for (int i = 0; i < 9; ++i)
+        At(*IconButton(canvas, glyphs[i], colours[i % 3], 170).root, {220.0f + 320 * (i % 3), 1600.0f - 260 * (i / 3)});
+    const char* pictures[] = {UiPictureNames::Lock, UiPictureNames::Coin, UiPictureNames::AdBadge};
+    for (int i = 0; i < 3; ++i) {
+        UiRect& r = AddUiChild(canvas, pictures[i]);
+        At(r, {220.0f + 320 * i, 780});
+        r.sizeDelta = Vec2(170);
+        PictureImage(r, pictures[i]);
+    }
+    Settle(0.1f);
+    ExpectReadableAndTouchable();
+    testing::Keep(Render(540, 960), "kit-icons");
+}
+
 TEST_F(KitSheet, APressedPillSinksItsFaceOntoTheLipWhileTheRimStays) {
     Backdrop(Palette::Wall);
     auto pill = PillButton(canvas, "Go", Palette::Go, {480, 160});
