@@ -8,8 +8,20 @@ if(NOT EXISTS ${HOMEROOM_SOUNDFONT})
 endif()
 
 file(GLOB BAKE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bake/*.cpp)
-add_executable(homeroom-bake ${BAKE_SOURCES})
-target_link_libraries(homeroom-bake PRIVATE fmt::fmt nlohmann_json::nlohmann_json CLI11::CLI11)
+list(FILTER BAKE_SOURCES EXCLUDE REGEX "/Main\\.cpp$")
+add_library(homeroom_bake STATIC ${BAKE_SOURCES})
+target_include_directories(homeroom_bake PUBLIC ${CMAKE_SOURCE_DIR}/tools)
+target_link_libraries(homeroom_bake PUBLIC fmt::fmt nlohmann_json::nlohmann_json)
+add_executable(homeroom-bake ${CMAKE_SOURCE_DIR}/tools/bake/Main.cpp)
+target_link_libraries(homeroom-bake PRIVATE homeroom_bake CLI11::CLI11)
+
+# The baker's own tests live with the others; the test target is made after this file is read.
+function(homeroom_link_bake_tests)
+    if(TARGET homeroom-tests)
+        target_link_libraries(homeroom-tests PRIVATE homeroom_bake)
+    endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL homeroom_link_bake_tests)
 
 file(GLOB SOUND_SCORES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/bake/scores/*.score)
 set(sound_outputs)

@@ -7,7 +7,11 @@
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/navigation/NavigationModule.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/UiModule.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/PosixFileSystem.h"
@@ -20,7 +24,11 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     // Input first, so the interface reads this frame's touches; the interface before animation, so
     // a press is routed before clips move anything.
     world_->AddModule<InputModule>();
-    world_->AddModule<UiModule>(*world_);
+    auto& ui = world_->AddModule<UiModule>(*world_);
+    world_->AddModule<PhysicsWorld>(*world_);
+    auto& renderer = world_->AddModule<Renderer>(*world_);
+    renderer.ShowInterface(&ui.DrawList());
+    world_->AddModule<PointerRouter>(*world_, [&renderer](Vec2 at) { return renderer.ScreenToRay(at); });
     world_->AddModule<NavigationModule>();
     world_->AddModule<AnimationModule>(*world_);
     world_->AddModule<AudioModule>();
@@ -49,6 +57,10 @@ void Game::Frame() {
 
 void Game::Frame(float seconds) {
     world_->TickFixed(seconds);
+}
+
+void Game::Draw(int surfaceWidth, int surfaceHeight) {
+    if (auto* renderer = world_->Module<Renderer>()) renderer->Draw(surfaceWidth, surfaceHeight);
 }
 
 void Game::Pause(bool paused) {

@@ -41,6 +41,8 @@ public:
 
     // Loads the first scene; false (logged) when there is none.
     bool Start();
+    // Draws the frame just run into the bound framebuffer of this size.
+    void Draw(int surfaceWidth, int surfaceHeight);
     // One frame from the real clock, or of a fixed length.
     void Frame();
     void Frame(float seconds);

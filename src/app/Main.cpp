@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "engine/render/View.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/Window.h"
 
@@ -71,5 +72,7 @@ int main(int argc, char** argv) {
     setup.seed = options.seed ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     hr::Game game(std::move(setup));
     if (!game.Start()) return Fail("the game has no scene to start");
-    return hr::RunDesktopLoop(game, *window, {});
+    hr::LoopHooks hooks;
+    hooks.draw = [&game](const hr::ScreenFit& fit) { game.Draw(fit.surfaceWidth, fit.surfaceHeight); };
+    return hr::RunDesktopLoop(game, *window, hooks);
 }

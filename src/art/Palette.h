@@ -31,7 +31,7 @@ inline constexpr Color SkinBrown = Color::Hex(0xB87550);
 inline constexpr Color SkinDeep = Color::Hex(0x7E4A32);
 
 // Hair.
-inline constexpr Color HairBlack = Color::Hex(0x3A3050);
+inline constexpr Color HairBlack = Color::Hex(0x4B3D63);
 inline constexpr Color HairBrown = Color::Hex(0x7A4A2E);
 inline constexpr Color HairChestnut = Color::Hex(0xA8582C);
 inline constexpr Color HairBlond = Color::Hex(0xF2C45A);

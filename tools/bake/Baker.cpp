@@ -91,14 +91,24 @@ unsigned SeedOf(const Score& score, size_t layerIndex) {
     return static_cast<unsigned>(std::hash<std::string>{}(score.name) + layerIndex * 7919u);
 }
 
+void Saturate(Clip& clip, double driveDb) {
+    float peak = Peak(clip);
+    if (driveDb <= 0 || peak <= 0) return;
+    float drive = DbToGain(static_cast<float>(driveDb));
+    float norm = std::tanh(drive);
+    for (float& s : clip.samples) s = std::tanh(drive * s / peak) / norm;
+}
+
 void Level(Clip& clip, const Score& score) {
     float peak = Peak(clip);
     if (peak <= 0) throw std::runtime_error(score.name + ": the sound is silent");
     if (score.group != MixerGroup::Music) {
-        Scale(clip, DbToGain(kEffectPeakDb) / peak);
+        float gain = DbToGain(kEffectPeakDb) / peak;
+        gain = std::min(gain, DbToGain(kEffectLoudnessCeilingDb) / LoudestWindowRms(clip, kEffectWindowSeconds));
+        Scale(clip, gain);
         return;
     }
-    float gain = DbToGain(kMusicLoudnessDb) / LoudestWindowRms(clip, kLoudnessWindowSeconds * 10);
+    float gain = DbToGain(kMusicLoudnessDb) / LoudestWindowRms(clip, kMusicWindowSeconds);
     gain = std::min(gain, DbToGain(kMusicPeakCeilingDb) / peak);
     Scale(clip, gain);
 }
@@ -124,6 +134,7 @@ Clip BakeScore(const Score& score, const BakeTools& tools) {
         MixMono(steady ? bed : clip, rendered.samples, rendered.startFrame, rendered.pan);
     }
 
+    Saturate(clip, score.driveDb);
     if (score.loop) {
         FoldTailIntoHead(clip, loopFrames);
         if (!bed.samples.empty()) {
@@ -131,6 +142,7 @@ Clip BakeScore(const Score& score, const BakeTools& tools) {
             Mix(clip, bed);
         }
     } else {
+        if (score.lengthSeconds > 0) CutAt(clip, SecondsToFrames(score.lengthSeconds));
         TrimSilence(clip, kTrimFloorDb);
     }
     Level(clip, score);
@@ -144,7 +156,7 @@ std::string SoundTableJson(const std::vector<Score>& scores) {
         entry["name"] = s.name;
         entry["file"] = "sounds/" + s.name + ".wav";
         entry["group"] = GroupName(s.group);
-        entry["volume"] = std::round(s.volume * 100.0f) / 100.0f;
+        entry["volume"] = std::round(static_cast<double>(s.volume) * 100.0) / 100.0;
         entry["loop"] = s.loop;
         sounds.push_back(entry);
     }

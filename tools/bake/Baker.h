@@ -15,13 +15,17 @@ struct BakeTools {
     std::string workDir;
 };
 
-// Levels every baked sound lands on. Effects and interface sounds peak just under full scale; music
-// sits about 10 dB under them in loudness, so it never buries a cue.
+// Levels every baked sound lands on. Effects and interface sounds peak just under full scale, unless
+// that would make a dense one (a buzzer, a whistle) louder than the ceiling; music sits about 10 dB
+// under them in loudness, so it never buries a cue.
 constexpr float kEffectPeakDb = -1.0f;
-constexpr float kMusicLoudnessDb = -25.0f;
+constexpr float kEffectLoudnessCeilingDb = -10.0f;
+constexpr float kMusicLoudnessDb = -23.0f;
 constexpr float kMusicPeakCeilingDb = -3.0f;
-constexpr double kLoudnessWindowSeconds = 0.3;
-constexpr float kTrimFloorDb = -60.0f;
+// Loudness is the RMS of the loudest stretch: a short one for a cue, a phrase for music.
+constexpr double kEffectWindowSeconds = 0.3;
+constexpr double kMusicWindowSeconds = 3.0;
+constexpr float kTrimFloorDb = -54.0f;
 constexpr double kLoopCrossFadeSeconds = 0.25;
 
 // Renders a score into a finished clip: instrument parts through the synthesizer, synthesis layers here,

@@ -16,6 +16,7 @@ constexpr double kEdgeFadeOutSeconds = 0.03;
 // The last part of an overrun is faded before it is folded, so a note still sounding when the render
 // stopped does not end in a step inside the head.
 constexpr double kOverrunFadeSeconds = 0.4;
+constexpr double kCutFadeSeconds = 0.1;
 
 float DbToGain(float db) {
     return std::pow(10.0f, db / 20.0f);
@@ -125,6 +126,13 @@ void TrimSilence(Clip& clip, float floorDb) {
     FadeRange(clip, 0, SecondsToFrames(kEdgeFadeInSeconds), true);
     size_t fadeOut = std::min(clip.Frames(), SecondsToFrames(kEdgeFadeOutSeconds));
     FadeRange(clip, clip.Frames() - fadeOut, fadeOut, false);
+}
+
+void CutAt(Clip& clip, size_t frames) {
+    if (clip.Frames() <= frames) return;
+    clip.Resize(frames);
+    size_t fade = std::min(frames * 3 / 10, SecondsToFrames(kCutFadeSeconds));
+    FadeRange(clip, frames - fade, fade, false);
 }
 
 void FoldTailIntoHead(Clip& clip, size_t loopFrames) {

@@ -38,6 +38,9 @@ void Scale(Clip& clip, float gain);
 // keeping a short lead-in, then fades the very ends so the cut cannot click.
 void TrimSilence(Clip& clip, float floorDb);
 
+// Shortens the clip to at most `frames`, fading out over its last stretch.
+void CutAt(Clip& clip, size_t frames);
+
 // Makes a loop of exactly `loopFrames` from a render that ran on past the loop's end: what rang on after
 // the end (notes, reverb) is added onto the head, as it would ring into the next pass.
 void FoldTailIntoHead(Clip& clip, size_t loopFrames);

@@ -95,8 +95,8 @@ int ParseDuration(const std::string& text, int line) {
             term.pop_back();
         }
         int division = ParseInt(term, line, "duration");
-        if (division <= 0 || kTicksPerWhole % division != 0)
-            Fail(line, fmt::format("duration 1/{} is not supported", division));
+        bool powerOfTwo = division > 0 && (division & (division - 1)) == 0;
+        if (!powerOfTwo || division > 64) Fail(line, fmt::format("duration 1/{} is not supported", division));
         int ticks = kTicksPerWhole / division;
         if (dotted) ticks += ticks / 2;
         if (triplet) ticks = ticks * 2 / 3;
@@ -372,12 +372,17 @@ void ReadChords(Cursor& cursor, const Statement& s, const std::string& style, in
                     } else if (style == "root") {
                         cursor.Play(bassPitch, length, a.velocity, a.gate);
                     } else if (style == "rootfifth") {
-                        cursor.Play(index % 2 == 0 ? bassPitch : bassPitch + 7, length, a.velocity, a.gate);
+                        // The fifth is the chord's, above whatever note the bass stands on.
+                        int fifth = bassPitch + (chord.root + 7 - chord.bass + 12) % 12;
+                        cursor.Play(index % 2 == 0 ? bassPitch : fifth, length, a.velocity, a.gate);
                     } else if (style == "walk") {
-                        static const int kWalk[] = {0, 4, 7, 9};
+                        // Root, third, fifth, then the chord's seventh, or a sixth over a plain major triad.
                         int third = chord.intervals[1];
-                        int degree = index % 4 == 1 ? third : kWalk[index % 4];
-                        cursor.Play(bassPitch + degree, length, a.velocity, a.gate);
+                        auto seventh = std::find_if(chord.intervals.begin(), chord.intervals.end(),
+                                                    [](int i) { return i == 10 || i == 11; });
+                        int top = seventh != chord.intervals.end() ? *seventh : third == 3 ? 10 : 9;
+                        const int walk[] = {0, third, 7, top};
+                        cursor.Play(bassPitch + walk[index % 4], length, a.velocity, a.gate);
                     }
                 }
             }
@@ -526,8 +531,10 @@ void ReadSetting(Score& score, const Statement& s) {
         score.bars = ParseInt(value(), s.line, "bars");
     } else if (key == "tail") {
         score.tailSeconds = ParseDouble(value(), s.line, "tail");
+    } else if (key == "drive") {
+        score.driveDb = std::clamp(ParseDouble(value(), s.line, "drive"), 0.0, 24.0);
     } else if (key == "length") {
-        score.loopSeconds = ParseDouble(value(), s.line, "length");
+        score.lengthSeconds = ParseDouble(value(), s.line, "length");
     } else {
         Fail(s.line, fmt::format("'{}' is not a score statement", key));
     }
@@ -601,7 +608,7 @@ int Score::EndTick() const {
 }
 
 double Score::LoopSeconds() const {
-    return bars > 0 ? bars * BarTicks() * SecondsPerTick() : loopSeconds;
+    return bars > 0 ? bars * BarTicks() * SecondsPerTick() : lengthSeconds;
 }
 
 Score ParseScore(const std::string& text, const std::string& name) {

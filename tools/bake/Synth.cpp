@@ -283,7 +283,7 @@ std::vector<float> RenderBubbles(const LayerParams& p, size_t frames, double sec
     Ramp pitch = ReadRamp(p, "pitch", 600, true);
     double spread = p.Number("spread", 0.6);
     double size = p.Number("size", 0.035);
-    double rise = p.Number("rise", 1.2);
+    double rise = p.Number("rise", 0.35);
     Envelope env(p, seconds, seed);
     std::mt19937 rng(seed);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -293,9 +293,9 @@ std::vector<float> RenderBubbles(const LayerParams& p, size_t frames, double sec
         if (unit(rng) >= rate.At(u) * kDt) continue;
         double f0 = pitch.At(u) * std::pow(2.0, spread * (unit(rng) * 2 - 1));
         double amplitude = (0.3 + 0.7 * unit(rng)) * env.At(t);
-        double length = size * (0.6 + 0.8 * unit(rng)) * 600 / f0;
+        double length = size * (0.6 + 0.8 * unit(rng)) * std::sqrt(600 / f0);
         double phase = 0;
-        for (size_t k = 0; i + k < frames && k < SecondsToFrames(length * 4); ++k) {
+        for (size_t k = 0; i + k < frames && k < SecondsToFrames(length * 3); ++k) {
             double s = static_cast<double>(k) * kDt;
             phase += f0 * (1 + rise * s / length) * kDt;
             double shape = std::min(1.0, s / 0.002) * std::exp(-s / length);

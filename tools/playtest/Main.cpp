@@ -14,6 +14,8 @@
 #include "Scenario.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "engine/render/Renderer.h"
+#include "platform/desktop/Window.h"
 
 namespace hr::playtest {
 
@@ -76,11 +78,20 @@ int Run(int argc, char** argv) {
     spdlog::set_default_logger(logger);
 
     std::filesystem::path data = dataDir;
-    if (data.empty()) {
+    bool temporary = data.empty();
+    if (temporary) {
         data = std::filesystem::temp_directory_path() / ("homeroom-playtest-" + std::to_string(::getpid()));
         std::filesystem::remove_all(data);
     }
     std::filesystem::create_directories(data);
+
+    struct Cleanup {
+        std::filesystem::path folder;
+        ~Cleanup() {
+            std::error_code ec;
+            if (!folder.empty()) std::filesystem::remove_all(folder, ec);
+        }
+    } cleanup{temporary ? data : std::filesystem::path()};
 
     PlayerSetup setup;
     setup.assets = *assets;
@@ -88,9 +99,26 @@ int Run(int argc, char** argv) {
     setup.shots = shots;
     setup.settings = settings.values;
     setup.seed = seed;
+    // Pictures need a drawing context; without --shots nothing is drawn at all.
+    std::unique_ptr<Window> window;
+    if (!shots.empty()) {
+        WindowOptions options;
+        options.size = {1080, 1920};
+        options.hidden = true;
+        std::string problem;
+        window = Window::Open(options, &problem);
+        if (!window) {
+            std::fprintf(stderr, "homeroom-playtest: no drawing context for --shots: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     try {
         if (scenario->prepare) scenario->prepare(setup);
         Player player(setup);
+        player.SetCapture([&player](const std::filesystem::path& path) {
+            Renderer* renderer = player.world().Module<Renderer>();
+            return renderer && renderer->Capture(1080, 1920).SavePng(path.string());
+        });
         scenario->play(player);
         player.CheckLog();
     } catch (const Failure& f) {

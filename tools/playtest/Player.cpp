@@ -5,6 +5,9 @@
 
 #include "LogWatch.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiRect.h"
 
 namespace hr::playtest {
 
@@ -92,6 +95,25 @@ void Player::Hold(Vec2 from, Vec2 offset, float seconds, int finger) {
     int frames = std::max(1, static_cast<int>(seconds / frameSeconds_));
     for (int i = 0; i < frames; ++i) MoveTo(from + offset + Vec2(i % 2 ? 0.5f : -0.5f, 0), finger);
     Release(finger);
+}
+
+bool Player::CanTap(std::string_view name) const {
+    Object* o = Find(name);
+    if (!o || !o->ActiveInHierarchy()) return false;
+    UiRect* rect = o->Get<UiRect>();
+    UiModule* ui = game_->world().Module<UiModule>();
+    if (!rect || !ui) return false;
+    ui->Refresh();
+    Graphic* hit = ui->Raycast(rect->ScreenCenter());
+    // The widget itself, or one of its own parts, must be what the finger lands on.
+    for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
+        if (at == o) return true;
+    return false;
+}
+
+void Player::TapWidget(std::string_view name, float deadlineSeconds) {
+    WaitUntil([&] { return CanTap(name); }, deadlineSeconds, fmt::format("the widget '{}' to be tappable", name));
+    Tap(Find(name)->Get<UiRect>()->ScreenCenter());
 }
 
 Object* Player::Find(std::string_view name) const {

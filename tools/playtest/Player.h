@@ -55,6 +55,11 @@ public:
     // Holds a finger at `from` and pushes it `offset` away for `seconds` (an on-screen stick).
     void Hold(Vec2 from, Vec2 offset, float seconds, int finger = 0);
 
+    // Taps a widget of the interface by its object's name, once it is shown and nothing covers it.
+    void TapWidget(std::string_view name, float deadlineSeconds = 5);
+    // Whether a widget is shown and would take a tap at its centre.
+    bool CanTap(std::string_view name) const;
+
     // Reading the scene.
     Object* Find(std::string_view name) const;
     Object& Need(std::string_view name, float deadlineSeconds = 5);

@@ -280,21 +280,26 @@ MeshData Loft(std::span<const LoftSection> sections, int segments, Vec3 forward,
     return mesh;
 }
 
-MeshData Tube(std::span<const Vec3> points, float startRadius, float endRadius, int segments, int samplesPerSpan) {
-    if (points.size() < 2) return {};
-    std::vector<Vec3> path;
-    std::size_t n = points.size();
+MeshData Tube(std::span<const Vec3> points, std::span<const float> radii, int segments, int samplesPerSpan) {
+    std::size_t n = std::min(points.size(), radii.size());
+    if (n < 2) return {};
+    std::vector<LoftSection> sections;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         Vec3 p0 = points[i > 0 ? i - 1 : 0], p1 = points[i], p2 = points[i + 1], p3 = points[std::min(i + 2, n - 1)];
-        for (int s = 0; s < samplesPerSpan; ++s) path.push_back(CatmullRom(p0, p1, p2, p3, float(s) / samplesPerSpan));
+        for (int s = 0; s < samplesPerSpan; ++s) {
+            float t = float(s) / samplesPerSpan, eased = t * t * (3 - 2 * t);
+            sections.push_back({CatmullRom(p0, p1, p2, p3, t), Vec2(Lerp(radii[i], radii[i + 1], eased))});
+        }
     }
-    path.push_back(points.back());
-    std::vector<LoftSection> sections;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        float r = Lerp(startRadius, endRadius, float(i) / float(path.size() - 1));
-        sections.push_back({path[i], Vec2(r)});
-    }
+    sections.push_back({points[n - 1], Vec2(radii[n - 1])});
     return Loft(sections, segments);
+}
+
+MeshData Tube(std::span<const Vec3> points, float startRadius, float endRadius, int segments, int samplesPerSpan) {
+    std::vector<float> radii;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        radii.push_back(Lerp(startRadius, endRadius, points.size() > 1 ? float(i) / float(points.size() - 1) : 0.0f));
+    return Tube(points, radii, segments, samplesPerSpan);
 }
 
 MeshData Disc(Vec2 radii, int segments) {

@@ -42,6 +42,8 @@ MeshData Loft(std::span<const LoftSection> sections, int segments = 12, Vec3 for
 // to `endRadius`.
 MeshData Tube(std::span<const Vec3> points, float startRadius, float endRadius, int segments = 8,
               int samplesPerSpan = 4);
+// A round tube through `points` with a radius at each of them, eased between.
+MeshData Tube(std::span<const Vec3> points, std::span<const float> radii, int segments = 8, int samplesPerSpan = 4);
 
 // A surface from a function of (u, v) in 0..1; seen from the front, u runs right and v runs up.
 MeshData Surface(int columns, int rows, const std::function<Vec3(float u, float v)>& at);

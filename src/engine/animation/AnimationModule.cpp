@@ -6,6 +6,11 @@
 
 namespace hr {
 
+AnimationModule::AnimationModule(World& world) : world_(world) {
+    for (Animator* animator : world.FindComponents<Animator>())
+        if (animator->IsLive()) Add(*animator);
+}
+
 void AnimationModule::Add(Animator& animator) {
     Ref<Animator> ref(animator);
     if (std::find(animators_.begin(), animators_.end(), ref) == animators_.end()) animators_.push_back(ref);

@@ -16,7 +16,8 @@ class Animator;
 
 class AnimationModule : public WorldModule {
 public:
-    explicit AnimationModule(World& world) : world_(world) {}
+    // Takes on the animators already live in the world.
+    explicit AnimationModule(World& world);
 
     void Frame(float deltaTime) override;
 

@@ -47,14 +47,13 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     playback_.reset();
     behaviours_.clear();
     bindings_.clear();
-    bound_ = false;
     if (!controller_) return;
     playback_ = std::make_unique<Playback>(controller_);
     for (const AnimatorState& state : controller_->States()) {
         auto& list = behaviours_.emplace_back();
         for (const auto& make : state.behaviours) list.push_back(make());
     }
-    if (IsLive()) {
+    if (active_) {
         Bind();
         playback_->Evaluate();
         WritePose();
@@ -76,14 +75,13 @@ void Animator::RestoreRestPose() {
 }
 
 void Animator::Bind() {
-    bindings_.clear();
-    bound_ = true;
     if (!playback_) return;
     const auto& slots = playback_->Slots();
+    bindings_.resize(slots.size());
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        Binding& b = bindings_.emplace_back();
+        Binding& b = bindings_[i];
         b.channel = slots[i].channel;
-        if (b.channel == Channel::Value) continue;
+        if (b.channel == Channel::Value || b.target) continue;
         Object* target = slots[i].path.empty() ? &object() : object().Find(slots[i].path);
         if (!target) {
             WarnOnce("path:" + slots[i].path,
@@ -106,6 +104,7 @@ void Animator::Bind() {
 void Animator::Rebind() {
     if (!playback_) return;
     RestoreRestPose();
+    bindings_.clear();
     Bind();
     playback_->ResetParameters();
     playback_->Restart();
@@ -113,14 +112,16 @@ void Animator::Rebind() {
 }
 
 void Animator::OnEnabled() {
+    active_ = true;
     if (auto* module = world().Module<AnimationModule>())
         module->Add(*this);
     else
-        WarnOnce("module", fmt::format("Animator on '{}' will not play: the world has no AnimationModule; add one "
-                                       "at start with world.AddModule<AnimationModule>(world)",
+        WarnOnce("module", fmt::format("Animator on '{}' will not play until the world has an AnimationModule; "
+                                       "add one with world.AddModule<AnimationModule>(world)",
                                        object().name));
     if (!playback_) return;
-    if (!bound_) Bind();
+    // Binds on first showing, once the object's tree is built; later it finds any transform it lacked.
+    Bind();
     // Showing an object starts its clips again.
     playback_->Restart();
     playback_->TakeRootMotion();
@@ -130,6 +131,7 @@ void Animator::OnEnabled() {
 }
 
 void Animator::OnDisabled() {
+    active_ = false;
     if (auto* module = world().Module<AnimationModule>()) module->Remove(*this);
     if (!playback_) return;
     // What was due is void: showing the object starts over.
@@ -321,7 +323,7 @@ void Animator::Deliver() {
 // --- The frame ---
 
 void Animator::Update(float seconds) {
-    if (!playback_ || updating_ || !IsLive()) return;
+    if (!playback_ || updating_ || !active_ || !IsLive()) return;
     updating_ = true;
     float remaining = std::max(0.0f, seconds) * std::max(0.0f, speed);
     bool live = IsLive();

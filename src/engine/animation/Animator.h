@@ -6,8 +6,9 @@
 //
 // Clip events drive the game, so they fire whether or not anything is drawn, in order, and a long
 // frame skips none: play is cut into short steps, with transitions and events kept in sequence.
-// Hiding the object (or disabling the animator) leaves the state playing, and its behaviours hear
-// so; showing it starts again from the default state at time 0. Parameter values are kept.
+// Hiding the object (or disabling the animator) ends the visit of the state it was in, and that
+// state's behaviours hear the exit; showing it starts again from the default state at time 0.
+// Parameter values are kept.
 //
 //   auto& animator = kid.Add<Animator>();
 //   animator.SetController(cast.kidController);
@@ -35,7 +36,9 @@ class Animator : public Component {
 public:
     // Multiplies the speed of every state and of fades; 0 holds the pose. Play runs forwards only.
     float speed = 1;
-    // The controller's root bone's horizontal travel moves this object instead of the bone.
+    // The controller's root bone's horizontal travel moves this object instead of the bone. The travel
+    // is turned and scaled by this object's own pose, so the root bone should hang under it with no
+    // turned object between.
     bool applyRootMotion = false;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Scaled;
 
@@ -78,7 +81,8 @@ public:
     Event<const AnimationEvent&> EventFired;
 
     // Calls a method of `target` for each event of that name. The method may take nothing, the
-    // event's int, float or string argument, or the whole event. The handler ends with its target.
+    // event's int (or a flag: the int is not 0), float or string argument, or the whole event. The handler ends with
+    // its target.
     template <typename T>
     void OnEvent(std::string name, T* target, void (T::*method)()) {
         AddHandler(std::move(name), target, [target, method](const AnimationEvent&) { (target->*method)(); });
@@ -87,6 +91,11 @@ public:
     void OnEvent(std::string name, T* target, void (T::*method)(int)) {
         AddHandler(std::move(name), target,
                    [target, method](const AnimationEvent& e) { (target->*method)(e.intParameter); });
+    }
+    template <typename T>
+    void OnEvent(std::string name, T* target, void (T::*method)(bool)) {
+        AddHandler(std::move(name), target,
+                   [target, method](const AnimationEvent& e) { (target->*method)(e.intParameter != 0); });
     }
     template <typename T>
     void OnEvent(std::string name, T* target, void (T::*method)(float)) {
@@ -138,7 +147,7 @@ private:
     std::unique_ptr<Playback> playback_;
     std::vector<std::vector<std::unique_ptr<StateBehaviour>>> behaviours_;
     std::vector<Binding> bindings_; // one per pose slot
-    bool bound_ = false;
+    bool active_ = false;           // between its enabled and disabled hooks
     // The visit whose entry the behaviours heard and whose exit they have not.
     std::uint64_t openVisit_ = 0;
     int openState_ = -1;

@@ -2,7 +2,8 @@
 
 // The state machine a character (or a door, a key, a padlock) plays: its parameters, its states and
 // the transitions between them. One controller is built once and shared by every animator that plays
-// it; each animator keeps its own parameter values, time and behaviours.
+// it; each animator keeps its own parameter values, time and behaviours. Build it whole, clips
+// included, before an animator takes it: the animator lays out what it animates when it does.
 //
 //   auto kid = std::make_shared<AnimatorController>();
 //   kid->AddTrigger("Happy");

@@ -7,6 +7,8 @@
 // Each key carries the easing of the stretch that arrives at it: the default in-out sine gives the
 // settle of a held pose, out-back an overshoot, in-back an anticipation. Rotation keys are Euler
 // degrees (interpolated angle by angle, so a key can spin past 180) unless given as quaternions.
+// Keys are the transform's local pose itself, not an offset from the pose it was built in; what no
+// playing clip keys stays in that built pose.
 //
 // A pose table writes a clip the way an animator sketches it, one row per key pose:
 //

@@ -266,7 +266,7 @@ void Playback::PoseOf(const Visit& visit, std::vector<Vec4>& out) const {
     float local = clip.LocalTime(visit.seconds, state.Loops());
     const auto& tracks = clip.Tracks();
     const auto& slots = trackSlots_[visit.state];
-    for (std::size_t t = 0; t < tracks.size(); ++t) out[slots[t]] = clip.Sample(tracks[t], local);
+    for (std::size_t t = 0; t < tracks.size() && t < slots.size(); ++t) out[slots[t]] = clip.Sample(tracks[t], local);
 }
 
 void Playback::Evaluate() {

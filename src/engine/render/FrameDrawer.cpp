@@ -43,6 +43,35 @@ void ApplyBlend(BlendMode blend) {
     }
 }
 
+// Masks in GL terms. A mask inside a mask (a batch that tests and writes) tests the outer value and
+// turns it into its own by flipping just the bits where the two differ.
+void ApplyStencil(const UiBatch& batch) {
+    bool writes = batch.stencilWrite > 0, tests = batch.stencilTest > 0;
+    if (!writes && !tests) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    if (writes && tests && !batch.stencilInvert) {
+        glStencilFunc(GL_EQUAL, batch.stencilTest, 0xFF);
+        glStencilMask(static_cast<GLuint>(batch.stencilTest ^ batch.stencilWrite));
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    } else if (writes) {
+        // A plain mask. (An inverted test that also writes is drawn as one too: GL cannot test one value
+        // and write another in a single pass, and the interface makes no such batch.)
+        glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
+        glStencilMask(0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
+        glStencilMask(0x00);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    GLboolean colour = writes ? GL_FALSE : GL_TRUE;
+    glColorMask(colour, colour, colour, colour);
+}
+
 } // namespace
 
 namespace gl {
@@ -94,7 +123,9 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
                        const ScreenFit& fit) {
     stats_ = {};
     if (!Prepare()) return;
-    ++frame_;
+    // Programs are shared by every drawer, so the frame number that marks their values is too.
+    static std::uint64_t framesDrawn = 0;
+    frame_ = ++framesDrawn;
 
     // Bars first, over the whole surface; then the picture's own rectangle.
     glDisable(GL_SCISSOR_TEST);
@@ -106,6 +137,11 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
     glViewport(fit.x, fit.y, fit.width, fit.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(fit.x, fit.y, fit.width, fit.height);
+    if (!setup.drawSky) {
+        const Color& b = setup.background;
+        glClearColor(b.r * b.a, b.g * b.a, b.b * b.a, b.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glDisable(GL_STENCIL_TEST);
     glFrontFace(GL_CW);
 
@@ -118,7 +154,7 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
         return a.order < b.order;
     });
 
-    bool skyDrawn = false;
+    bool skyDrawn = !setup.drawSky;
     for (const DrawItem& item : items) {
         if (!skyDrawn && item.material->SortsBackToFront()) {
             DrawSky(setup);
@@ -167,19 +203,19 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     program->Use();
     SetFrameValues(*program, setup);
 
-    program->Set(program->Location("uModel"), item.model);
-    program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
-    program->Set(program->Location("uCharacterRim"), item.characterRim);
+    const ShaderProgram::Common& at = program->CommonLocations();
+    program->Set(at.model, item.model);
+    program->Set(at.normalMatrix, glm::transpose(glm::inverse(Mat3(item.model))));
+    program->Set(at.characterRim, item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
     if (skinned)
-        program->SetArray(program->Location("uBones"), item.skin->data(),
+        program->SetArray(at.bones, item.skin->data(),
                           std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));
 
-    program->Set(program->PropertyLocation(MaterialProperty::Color), material.color.ToVec4());
-    program->Set(program->PropertyLocation(MaterialProperty::Unlit), material.unlit ? 1.0f : 0.0f);
-    program->Set(program->PropertyLocation(MaterialProperty::Gloss),
-                 material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
-    program->Set(program->PropertyLocation(MaterialProperty::Rim), material.GetFloat(MaterialProperty::Rim, 0));
-    program->Set(program->PropertyLocation(MaterialProperty::Cutoff), material.GetFloat(MaterialProperty::Cutoff, 0));
+    program->Set(at.color, material.color.ToVec4());
+    program->Set(at.unlit, material.unlit ? 1.0f : 0.0f);
+    program->Set(at.gloss, material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
+    program->Set(at.rim, material.GetFloat(MaterialProperty::Rim, 0));
+    program->Set(at.cutoff, material.GetFloat(MaterialProperty::Cutoff, 0));
     // Values the last material set here and this one lacks go back to zero.
     for (int id : program->propertiesSet)
         if (!material.HasProperty(id)) program->Set(program->PropertyLocation(id), Vec4(0));
@@ -277,22 +313,9 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
         if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
         interface_->Set(interface_->Location("uTransform"),
                         worldSpace ? setup.camera.viewProjection * batch.world : screen);
-        if (batch.stencilWrite > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0xFF);
-            glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        } else if (batch.stencilTest > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0x00);
-            glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
+        ApplyStencil(batch);
+        // A mask's shape is where its picture is more than half covered.
+        interface_->Set(interface_->Location("uMaskCutoff"), batch.stencilWrite > 0 ? 0.5f : 0.0f);
         Texture& texture = batch.picture ? textures_.For(batch.picture) : textures_.White();
         texture.Bind(0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
@@ -348,7 +371,7 @@ void OffscreenTarget::Bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_);
 }
 
-Picture OffscreenTarget::Read() {
+Picture OffscreenTarget::Read(bool keepAlpha) {
     Picture picture(width_, height_);
     if (!ready_) return picture;
     GLuint source = drawBuffer_;
@@ -367,7 +390,16 @@ Picture OffscreenTarget::Read() {
     for (int y = 0; y < height_; ++y)
         std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * stride,
                     rows.data() + static_cast<std::size_t>(height_ - 1 - y) * stride, stride);
-    for (std::size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
+        std::uint8_t& a = picture.pixels[i + 3];
+        if (!keepAlpha) {
+            a = 255;
+        } else if (a > 0 && a < 255) {
+            // Drawn premultiplied; pictures keep straight colour.
+            for (int c = 0; c < 3; ++c)
+                picture.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, picture.pixels[i + c] * 255 / a));
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return picture;
 }

@@ -24,7 +24,7 @@ struct DrawItem {
     Mat4 model{1.0f};
     // Skinned: three rows per bone of its skin matrix, which already places the vertex in the world.
     const std::vector<Vec4>* skin = nullptr;
-    float characterRim = 0;
+    float characterRim = 0;  // below 0: the light's rim for characters
     float distance = 0;      // from the camera, for sorting
     std::uint32_t order = 0; // ties keep gathering order
 };
@@ -35,6 +35,9 @@ struct FrameSetup {
     Lighting lighting;
     float time = 0;
     Color letterbox = Color::Hex(0x1E2046);
+    // Without the sky the picture is cleared to `background` (which may be see-through).
+    bool drawSky = true;
+    Color background{0, 0, 0, 0};
 };
 
 struct FrameStats {
@@ -81,8 +84,9 @@ public:
 
     bool Ready() const { return ready_; }
     void Bind();
-    // Resolves the samples and reads the picture, top row first; then binds the window again.
-    Picture Read();
+    // Resolves the samples and reads the picture, top row first; then binds the window again. With
+    // `keepAlpha` see-through pixels stay see-through, else the picture is opaque.
+    Picture Read(bool keepAlpha = false);
 
 private:
     int width_, height_, samples_;

@@ -22,7 +22,12 @@ World::World(std::shared_ptr<Clock> clock, std::uint64_t seed)
 
 World::~World() {
     Clear();
-    modules_.clear();
+    // Modules go in the reverse of the order they came, each while those it was added after remain.
+    while (!modules_.empty()) {
+        WorldModule* last = modules_.back().get();
+        std::erase_if(moduleIndex_, [last](const auto& entry) { return entry.second == last; });
+        modules_.pop_back();
+    }
     if (current == this) current = nullptr;
 }
 

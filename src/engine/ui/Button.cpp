@@ -15,17 +15,22 @@ Graphic* Button::Target() const {
     return object().Get<Graphic>();
 }
 
+UiRect* Button::Sinking() const {
+    if (UiRect* r = sinking.Get()) return r;
+    return object().Get<UiRect>();
+}
+
 void Button::RefreshLook() {
     bool sunk = IsPressed() && IsInteractable();
     Color tint = !GroupStateOf(object()).interactable || !interactable ? disabledTint : sunk ? pressedTint : normalTint;
     if (Graphic* g = Target()) g->SetStateTint(tint);
-    if (UiRect* r = object().Get<UiRect>()) r->drawOffset = sunk ? Vec2(0, -pressDepth) : Vec2(0);
+    if (UiRect* r = Sinking()) r->drawOffset = sunk ? Vec2(0, -pressDepth) : Vec2(0);
 }
 
 void Button::OnDisabled() {
     pressed_ = false;
     over_ = false;
-    if (UiRect* r = object().Get<UiRect>()) r->drawOffset = Vec2(0);
+    if (UiRect* r = Sinking()) r->drawOffset = Vec2(0);
 }
 
 void Button::OnPointerEnter(const PointerEvent&) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Events.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiWidget.h"
 
 namespace hr {
@@ -19,8 +20,10 @@ class Button : public UiWidget {
 public:
     bool interactable = true;
     Event<> onClick;
-    // What changes look; the graphic on the button's own object when not set.
+    // What darkens; the graphic on the button's own object when not set.
     Ref<Graphic> targetGraphic;
+    // What sinks; the button's own rectangle when not set. A face over a separate lip sinks onto it.
+    Ref<UiRect> sinking;
     Color normalTint{1, 1, 1, 1};
     Color pressedTint{0.82f, 0.82f, 0.86f, 1};
     Color disabledTint{0.72f, 0.72f, 0.72f, 0.6f};
@@ -44,6 +47,7 @@ protected:
 
 private:
     Graphic* Target() const;
+    UiRect* Sinking() const;
 
     bool pressed_ = false;
     bool over_ = false;

@@ -1,8 +1,17 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 
 namespace hr {
+
+Object& AddScreenCanvas(World& world, std::string name, int sortOrder, Object* parent) {
+    Object& o = world.CreateObject(std::move(name), parent);
+    o.Add<UiRect>();
+    o.Add<Canvas>().sortOrder = sortOrder;
+    return o;
+}
 
 GroupState GroupStateOf(const Object& object) {
     GroupState state;

@@ -4,15 +4,19 @@
 // and is drawn over the 3D view, canvases with a higher sort order over lower ones; a world canvas is
 // a rectangle of pixels placed in the 3D world by its object's transform (labels over heads, meters
 // over doors) and drawn with the scene. The object also needs a UiRect (a world canvas's size is its
-// rectangle's size).
+// rectangle's size). A canvas inside another is simply part of the outer one. World canvases are
+// drawn but take no touches.
 //
 // A canvas group fades and switches off touches for everything under its object.
+
+#include <string>
 
 #include "engine/scene/Component.h"
 
 namespace hr {
 
 class Object;
+class World;
 
 enum class CanvasSpace { Screen, World };
 
@@ -36,6 +40,9 @@ public:
     // True: groups further up do not apply below this one.
     bool ignoreParentGroups = false;
 };
+
+// A new object carrying a screen canvas (with its rectangle), under `parent` or at the root.
+Object& AddScreenCanvas(World& world, std::string name, int sortOrder = 0, Object* parent = nullptr);
 
 // What the canvas groups above an object allow. Disabled groups do not count.
 struct GroupState {

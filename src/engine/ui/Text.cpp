@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/Transform.h"
@@ -51,31 +52,37 @@ Vec2 Text::PreferredSize() const {
     return LayoutText(text, settings, Rect{{0, 0}, {1e6f, 1e6f}}).blockSize;
 }
 
+TextLook Text::Look() const {
+    return {font, DrawColor(), outlineColor, outlineWidth, shadowColor, shadowOffset};
+}
+
 void Text::Build(UiMesh& mesh) const {
-    const TextLayout& layout = Layout();
+    BuildText(mesh, Layout(), Look(), maxVisibleCharacters);
+}
+
+void BuildText(UiMesh& mesh, const TextLayout& layout, const TextLook& look, int maxVisible) {
     Fonts& fonts = Fonts::Shared();
-    Color fill = DrawColor();
-    int shown = maxVisibleCharacters < 0 ? static_cast<int>(layout.characters.size()) : maxVisibleCharacters;
-    int count = std::min(shown, static_cast<int>(layout.characters.size()));
+    int count = static_cast<int>(layout.characters.size());
+    if (maxVisible >= 0) count = std::min(count, maxVisible);
+    float emojiScale = static_cast<float>(layout.size) / Fonts::EmojiNativeSize;
 
     auto pass = [&](int outline, Vec2 shift, Color tint, bool emojiToo) {
         for (int i = 0; i < count; ++i) {
             const LaidCharacter& ch = layout.characters[i];
             if (ch.blank) continue;
-            const GlyphImage* glyph = fonts.Image(font, layout.size, outline, ch.cluster);
-            if (!glyph) continue;
-            if (glyph->colour && !emojiToo) continue;
-            float scale = glyph->colour ? static_cast<float>(layout.size) / Fonts::EmojiNativeSize : 1.0f;
+            const GlyphImage* glyph = fonts.Image(look.font, layout.size, outline, ch.cluster);
+            if (!glyph || (glyph->colour && !emojiToo)) continue;
+            float scale = glyph->colour ? emojiScale : 1.0f;
             Vec2 min = ch.pen + shift + glyph->offset * scale;
             Color c = glyph->colour ? Color(1, 1, 1, tint.a) : tint;
             mesh.Quad(glyph->page, min, min + glyph->size * scale, glyph->uvMin, glyph->uvMax, c);
         }
     };
-    if (shadowColor.a > 0) {
-        Color shadow = shadowColor.WithAlpha(shadowColor.a * fill.a);
-        pass(outlineWidth, shadowOffset, shadow, false);
-    }
-    if (outlineWidth > 0) pass(outlineWidth, Vec2(0), outlineColor.WithAlpha(outlineColor.a * fill.a), false);
+    Color fill = look.color;
+    if (look.shadowColor.a > 0)
+        pass(look.outlineWidth, look.shadowOffset, look.shadowColor.WithAlpha(look.shadowColor.a * fill.a), false);
+    if (look.outlineWidth > 0)
+        pass(look.outlineWidth, Vec2(0), look.outlineColor.WithAlpha(look.outlineColor.a * fill.a), false);
     pass(0, Vec2(0), fill, true);
 }
 

@@ -6,7 +6,7 @@
 //
 // `maxVisibleCharacters` shows only the first characters, for text that types itself out; the
 // layout does not move as more appear. CharacterRect gives where each character sits (a character is
-// what reads as one letter or one emoji).
+// what reads as one letter or one emoji). A text takes no touches unless `raycastTarget` is set.
 //
 //   auto& title = AddUiChild(panel, "Title").object().Add<Text>();
 //   title.text = "Well done!";
@@ -19,6 +19,20 @@
 #include "engine/ui/TextLayout.h"
 
 namespace hr {
+
+// How laid-out text is coloured: its fill, outline and drop shadow.
+struct TextLook {
+    std::string font = FontNames::Rounded;
+    Color color{1, 1, 1, 1};
+    Color outlineColor = Color::Hex(0x2B2D5C);
+    int outlineWidth = 0;
+    Color shadowColor{0, 0, 0, 0};
+    Vec2 shadowOffset{0, -5};
+};
+
+// Appends the glyphs of `layout`: shadows first, then outlines, then the letters and emoji, so no
+// outline covers a neighbouring letter. Only the first `maxVisible` characters (-1: all).
+void BuildText(UiMesh& mesh, const TextLayout& layout, const TextLook& look, int maxVisible = -1);
 
 class Text : public Graphic {
 public:
@@ -59,6 +73,7 @@ public:
     Vec2 PreferredSize() const;
 
     TextSettings Settings() const;
+    TextLook Look() const;
     void Build(UiMesh& mesh) const override;
 
 private:

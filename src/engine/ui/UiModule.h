@@ -1,12 +1,12 @@
 #pragma once
 
-// The interface's part in the frame. At input time it routes fingers to widgets: the topmost graphic
-// that takes touches claims a press (canvases by sort order, later siblings over earlier ones), and a
-// press that nothing claims is raised as UnclaimedDown for the world's pointer router to carry into the
-// 3D scene. Late in the frame it lays out every canvas (layout groups, anchors) and fills the draw
-// list the renderer shows. It reads no scaled time, so it answers while the game is paused.
+// The interface's part in the frame. With the modules' frame work it routes this frame's fingers to
+// widgets: the topmost graphic that takes touches claims a press (canvases by sort order, later
+// siblings over earlier ones), and a press that nothing claims is raised as UnclaimedDown for the
+// world's pointer router to carry into the 3D scene. Late in the frame it lays out every canvas
+// (layout groups, anchors) and fills the draw list the renderer shows. It reads no scaled time, so it
+// answers while the game is paused.
 //
-// Add it after the input module, so that it reads this frame's touches:
 //   world.AddModule<InputModule>();
 //   world.AddModule<UiModule>(world);
 
@@ -37,7 +37,7 @@ public:
     Event<const PointerEvent&> UnclaimedDown;
     Event<const PointerEvent&> UnclaimedUp;
 
-    // Fingers, in reference-screen pixels. Input() feeds these from the input module each frame;
+    // Fingers, in reference-screen pixels. RouteTouches feeds these from the input module each frame;
     // tests and tools may call them directly.
     void PointerDown(int id, Vec2 position);
     void PointerMove(int id, Vec2 position);
@@ -56,7 +56,10 @@ public:
     // A finger that moves this far from its press starts a drag.
     float dragThreshold = 12;
 
-    void Input() override;
+    // Hands this frame's touches from the input module to the interface.
+    void RouteTouches();
+
+    void Frame(float) override { RouteTouches(); }
     void LateFrame(float) override { Refresh(); }
 
 private:

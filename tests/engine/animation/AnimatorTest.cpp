@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/WorldFixture.h"
@@ -72,7 +73,7 @@ std::shared_ptr<AnimatorController> Waver(Journal* journal = nullptr) {
     idle->AddEvent(0.5f, "Breath");
     auto wave = std::make_shared<Clip>("Wave", 1.0f, false);
     wave->Rotate("Hips/Arm", {{0, Vec3(0, 0, 90)}, {1, Vec3(0, 0, 90)}});
-    wave->AddEvent(0.25f, "Hello", 3).AddEvent(0.5f, "Say", std::string("hi"));
+    wave->AddEvent(0.25f, "Hello", 3).AddEvent(0.5f, "Say", std::string("hi")).AddEvent(0.75f, "Grounded", 1);
 
     auto c = std::make_shared<AnimatorController>();
     c->AddTrigger("Wave");
@@ -92,6 +93,7 @@ struct Listener : Component {
     void Breath() { heard.push_back("Breath"); }
     void Hello(int n) { heard.push_back("Hello " + std::to_string(n)); }
     void Say(const std::string& s) { heard.push_back("Say " + s); }
+    void Grounded(bool on) { heard.push_back(on ? "Grounded" : "Airborne"); }
     void HideOnBreath() { object().Hide(); }
 };
 
@@ -110,6 +112,7 @@ TEST_F(AnimatorTest, EventsReachTheGameOnceEachWithTheirArgumentsWhetherOrNotAny
     animator.OnEvent("Breath", &listener, &Listener::Breath);
     animator.OnEvent("Hello", &listener, &Listener::Hello);
     animator.OnEvent("Say", &listener, &Listener::Say);
+    animator.OnEvent("Grounded", &listener, &Listener::Grounded);
     std::vector<std::string> raised;
     struct Tap {
         std::vector<std::string>* into;
@@ -120,8 +123,8 @@ TEST_F(AnimatorTest, EventsReachTheGameOnceEachWithTheirArgumentsWhetherOrNotAny
     RunFor(0.6f);
     animator.SetTrigger("Wave");
     RunFor(1.2f);
-    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Breath", "Hello 3", "Say hi"}));
-    EXPECT_EQ(raised, (std::vector<std::string>{"Breath", "Hello", "Say"}));
+    EXPECT_EQ(listener.heard, (std::vector<std::string>{"Breath", "Hello 3", "Say hi", "Grounded"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"Breath", "Hello", "Say", "Grounded"}));
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
 }
 
@@ -136,6 +139,39 @@ TEST_F(AnimatorTest, AHandlerThatHidesTheObjectStopsThePlayAndShowingStartsItAga
     body->Show();
     EXPECT_NEAR(animator.CurrentState().normalizedTime, 0, 1e-6f);
     EXPECT_NEAR(ArmRoll(), 10, 0.01f);
+}
+
+TEST_F(AnimatorTest, AHandlerEndsWithItsDestroyedTarget) {
+    Animator& animator = AddAnimator(Waver());
+    Object& ear = world.CreateObject("Ear");
+    auto& listener = ear.Add<Listener>();
+    animator.OnEvent("Breath", &listener, &Listener::Breath);
+    ear.Destroy();
+    RunFor(0.6f);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+}
+
+// Swaps its animator to another controller as soon as its state is entered, as a rule reacting to
+// the state might.
+struct SwapOnEnter : StateBehaviour {
+    explicit SwapOnEnter(std::shared_ptr<const AnimatorController>* next) : next(next) {}
+    std::shared_ptr<const AnimatorController>* next;
+    void OnStateEnter(Animator& a, const AnimatorStateInfo&) override {
+        if (*next) a.SetController(std::exchange(*next, nullptr));
+    }
+};
+
+TEST_F(AnimatorTest, ABehaviourMaySwapTheControllerThatCalledIt) {
+    std::shared_ptr<const AnimatorController> next = Waver();
+    auto first = std::make_shared<AnimatorController>();
+    auto wave = std::make_shared<Clip>("Wave", 1.0f, true);
+    wave->Rotate("Hips/Arm", {{0, Vec3(0, 0, 60)}});
+    first->AddState("Wave", wave).AddBehaviour<SwapOnEnter>(&next);
+    Animator& animator = AddAnimator(first);
+    Frames(3);
+    EXPECT_FALSE(next);
+    EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+    EXPECT_NEAR(ArmRoll(), 10.5f, 0.5f); // the new idle, a few frames in
 }
 
 TEST_F(AnimatorTest, HidingAndShowingRestartsFromTheDefaultStateAtTheStart) {
@@ -173,6 +209,18 @@ TEST_F(AnimatorTest, RebindPutsTheBonesBackAndForgetsTheParameters) {
     animator.SetEnabled(true);
     Frames(5);
     EXPECT_TRUE(animator.CurrentState().IsName("Idle"));
+}
+
+TEST_F(AnimatorTest, ATemplateMayGiveTheControllerBeforeItBuildsTheBones) {
+    auto controller = Waver();
+    Object& kid = world.Spawn("Kid", [&](Object& root) {
+        root.Add<Animator>().SetController(controller);
+        root.AddChild("Hips").AddChild("Arm").transform().localRotation = FromEuler({0, 0, 5});
+    });
+    Frame();
+    EXPECT_NEAR(kid.Find("Hips/Arm")->transform().LocalEulerAngles().z, 10, 0.5f);
+    kid.Get<Animator>()->Rebind();
+    EXPECT_NEAR(kid.Find("Hips/Arm")->transform().LocalEulerAngles().z, 5, 0.01f);
 }
 
 TEST_F(AnimatorTest, ABoneOnlyAnotherClipMovesRestsInThePoseItWasBuiltIn) {

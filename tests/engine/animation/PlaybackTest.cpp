@@ -269,6 +269,20 @@ TEST(AnimatorStateInfo, MeasuresLapsAndTheLengthAtTheCurrentSpeeds) {
     EXPECT_EQ(p.CurrentInfo(1).normalizedTime, 1);
 }
 
+TEST(AnimatorTransitions, AMisspeltNameNeverMakesATransitionFreeToTake) {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddBool("Walk");
+    controller->AddState("Idle", HoldArm("Idle", 0));
+    controller->AddState("Walk", HoldArm("Walk", 20));
+    controller->AddTransition("Idle", "Walk", 0).If("Wlak");
+    controller->AddTransition("Idle", "Wakl", 0).If("Walk");
+    EXPECT_EQ(controller->Transitions().size(), 1u);
+    Playback p(controller);
+    p.SetParameter("Walk", ParameterType::Bool, 1);
+    Play(p, 0.5f);
+    EXPECT_EQ(Current(p), "Idle");
+}
+
 TEST(AnimatorTransitions, ALoopOffersItsExitTimeOnceALap) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddBool("Done");

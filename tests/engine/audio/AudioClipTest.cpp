@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/LogCapture.h"
 
@@ -130,6 +132,23 @@ TEST(AudioClipTest, AClipIsLoadedFromAFile) {
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->Samples(), layout.samples);
     EXPECT_NE(clip->Serial(), AudioClip::ParseWav(bytes, "again")->Serial());
+}
+
+TEST(AudioClipTest, EveryBakedSoundLoadsAsTheGamePlaysIt) {
+    const char* env = std::getenv("HOMEROOM_ASSETS");
+    const auto assets =
+        env ? std::filesystem::path(env) : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    std::ifstream in(assets / "sounds.json");
+    ASSERT_TRUE(in) << "no sound table in " << assets;
+    auto table = nlohmann::json::parse(in);
+    ASSERT_FALSE(table["sounds"].empty());
+    for (const auto& sound : table["sounds"]) {
+        const std::string name = sound["name"];
+        auto clip = AudioClip::LoadWav(assets / sound["file"].get<std::string>());
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->Seconds(), 0.05f) << name;
+        EXPECT_EQ(clip->Channels(), sound["group"] == "Music" ? 2 : 1) << name;
+    }
 }
 
 } // namespace

@@ -95,8 +95,8 @@ TEST_F(Texts, EachCharacterHasItsPlaceAndTheBlankCanBeFound) {
     EXPECT_NEAR(first.max.y, label.Rectangle()->LocalRect().max.y, 1);
     EXPECT_GT(blankRect.min.x, first.max.x);
     for (int i = 1; i < label.CharacterCount(); ++i) {
-        if (label.Layout().characters[i].line == label.Layout().characters[i - 1].line)
-            EXPECT_FLOAT_EQ(label.CharacterRect(i).min.x, label.CharacterRect(i - 1).max.x);
+        if (label.Layout().characters[i].line != label.Layout().characters[i - 1].line) continue;
+        EXPECT_FLOAT_EQ(label.CharacterRect(i).min.x, label.CharacterRect(i - 1).max.x);
     }
     // In the world: the transform of the text's rectangle carries the corner.
     ui.Refresh();
@@ -104,6 +104,16 @@ TEST_F(Texts, EachCharacterHasItsPlaceAndTheBlankCanBeFound) {
     EXPECT_NEAR(corner.x, label.transform().Position().x + blankRect.min.x, 1e-3f);
     EXPECT_EQ(label.CharacterRect(-1), Rect{});
     EXPECT_EQ(label.CharacterRect(label.CharacterCount()), Rect{});
+}
+
+TEST_F(Texts, LetterPairsCloseUpAsTheFontAsks) {
+    label.wrap = false;
+    label.text = "T";
+    float alone = label.CharacterRect(0).Width();
+    label.text = "To";
+    EXPECT_LT(label.CharacterRect(0).Width(), alone - 2);
+    label.text = "T\xF0\x9F\x98\x80"; // an emoji keeps its distance
+    EXPECT_FLOAT_EQ(label.CharacterRect(0).Width(), alone);
 }
 
 TEST_F(Texts, TypedTextShowsOnlyItsFirstCharactersWithoutMovingThem) {

@@ -2,7 +2,7 @@
 
 // A world with the interface module and helpers to build screen canvases and tap them.
 
-#include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "engine/WorldFixture.h"
@@ -12,6 +12,13 @@
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
 
+namespace glm {
+// Readable failures for positions and sizes.
+inline void PrintTo(const vec2& v, std::ostream* out) {
+    *out << "(" << v.x << ", " << v.y << ")";
+}
+} // namespace glm
+
 namespace hr::testing {
 
 class UiTest : public WorldTest {
@@ -19,10 +26,7 @@ protected:
     UiModule& ui = world.AddModule<UiModule>(world);
 
     Object& ScreenCanvas(int sortOrder = 0, std::string name = "Canvas") {
-        Object& o = world.CreateObject(std::move(name));
-        o.Add<UiRect>();
-        o.Add<Canvas>().sortOrder = sortOrder;
-        return o;
+        return AddScreenCanvas(world, std::move(name), sortOrder);
     }
     // A rectangle anchored at its parent's bottom left, placed by its bottom-left corner.
     UiRect& Box(Object& parent, std::string name, Vec2 bottomLeft, Vec2 size) {

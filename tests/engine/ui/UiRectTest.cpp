@@ -63,6 +63,20 @@ TEST_F(UiRectLayout, TheScreenCanvasCoversTheReferenceScreenWithTheOriginBottomL
     ExpectScreenRect(topBar, {240, 1768}, {840, 1900});
 }
 
+TEST_F(UiRectLayout, OnAScreenCanvasAWorldPositionIsAScreenPixel) {
+    Object& canvas = ScreenCanvas();
+    UiRect& parent = Box(canvas, "Parent", {100, 100}, {400, 200});
+    UiRect& crossHair = Box(parent.object(), "CrossHair", {5, 5}, {80, 80});
+    crossHair.pivot = {0.5f, 0.5f};
+    ui.Refresh();
+    crossHair.transform().SetPosition({540, 960, 0});
+    ui.Refresh();
+    EXPECT_EQ(crossHair.ScreenCenter(), Vec2(540, 960));
+    EXPECT_EQ(Vec2(crossHair.transform().Position()), Vec2(540, 960));
+    EXPECT_EQ(Vec2(crossHair.WorldCorners()[0]), Vec2(500, 920));
+    EXPECT_EQ(Vec2(crossHair.WorldCorners()[2]), Vec2(580, 1000));
+}
+
 TEST_F(UiRectLayout, ScaleFromTheTransformGrowsTheRectangleAboutItsPivot) {
     Object& canvas = ScreenCanvas();
     UiRect& parent = Box(canvas, "Parent", {100, 100}, {400, 200});

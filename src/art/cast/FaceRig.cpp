@@ -1,0 +1,65 @@
+#include "art/cast/FaceRig.h"
+
+#include <cmath>
+
+#include "art/cast/CastBones.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
+#include "engine/timing/Time.h"
+
+namespace hr {
+
+void FaceRig::Show(Expression expression) {
+    expression_ = expression;
+    Apply();
+}
+
+void FaceRig::Blink() {
+    blinkClock_ = 0;
+}
+
+float FaceRig::EyeOpenness() const {
+    if (blinkClock_ < 0 || blinkSeconds <= 0) return 1;
+    float t = Clamp01(blinkClock_ / blinkSeconds);
+    return std::abs(1 - 2 * t);
+}
+
+void FaceRig::OnEnabled() {
+    untilBlink_ = Random::Range(minSecondsBetweenBlinks, maxSecondsBetweenBlinks);
+    blinkClock_ = -1;
+    Apply();
+}
+
+void FaceRig::OnFrame() {
+    if (Animator* a = animator.Get()) {
+        int value = static_cast<int>(std::lround(a->Value(ExpressionValue)));
+        if (value >= 0 && value < ExpressionCount) expression_ = static_cast<Expression>(value);
+    }
+    float dt = Time::DeltaTime();
+    if (blinkClock_ >= 0) {
+        blinkClock_ += dt;
+        if (blinkClock_ >= blinkSeconds) blinkClock_ = -1;
+    } else if (blinks) {
+        untilBlink_ -= dt;
+        if (untilBlink_ <= 0) {
+            Blink();
+            untilBlink_ = Random::Range(minSecondsBetweenBlinks, maxSecondsBetweenBlinks);
+        }
+    }
+    Apply();
+}
+
+void FaceRig::Apply() {
+    for (const BoneScale& s : FacePose(expression_, EyeOpenness())) {
+        Transform* bone = nullptr;
+        for (int e = 0; e < ExpressionCount; ++e)
+            if (s.bone == ExpressionBone(static_cast<Expression>(e))) bone = expressionBones[std::size_t(e)].Get();
+        if (s.bone == CastBone::EyeL) bone = eyes[0].Get();
+        if (s.bone == CastBone::EyeR) bone = eyes[1].Get();
+        if (s.bone == CastBone::PupilL) bone = pupils[0].Get();
+        if (s.bone == CastBone::PupilR) bone = pupils[1].Get();
+        if (bone) bone->localScale = s.scale;
+    }
+}
+
+} // namespace hr

@@ -1,0 +1,117 @@
+#pragma once
+
+// The world's physics: bodies, colliders, triggers, characters and wheels, stepped every 0.02 s of
+// scaled time, and the casts that rules use to look around. Add it once with
+// `world.AddModule<PhysicsWorld>(world)`; a collider that finds none adds it itself.
+//
+// Each step: still and kinematic colliders take their poses from their transforms, the simulation
+// runs, dynamic bodies write their poses back, and then contacts are told to both objects' enabled
+// components. A trigger hears every solid collider that comes inside it, whether a body, a character
+// or a still collider moved by its transform (so one placed on a floor hears the floor). Trigger
+// contacts are kept per pair: a trigger switched on around a body reports an enter, while a body
+// hidden and shown again inside the same trigger does not.
+//
+// Casts see only colliders in the world (enabled, on shown objects) whose layer is in the mask, and
+// leave triggers out unless asked. A ray that starts inside a collider does not hit that collider.
+
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/physics/Layers.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/World.h"
+
+namespace hr {
+
+class Collider;
+class Rigidbody;
+class CharacterController;
+class WheelCollider;
+struct PhysicsSimulation;
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    Vec3 point{0};
+    Vec3 normal{0, 1, 0};
+    float distance = 0;
+
+    Rigidbody* rigidbody() const;
+    Transform* transform() const;
+    explicit operator bool() const { return static_cast<bool>(collider); }
+};
+
+struct CastFilter {
+    LayerMask layers = DefaultCastLayers;
+    bool includeTriggers = false;
+};
+
+inline constexpr float Gravity = 9.81f;
+// Farther than any scene reaches; casts are clipped here.
+inline constexpr float Unlimited = 1000.0f;
+
+class PhysicsWorld : public WorldModule {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The world's physics, added on first use.
+    static PhysicsWorld& Of(World& world);
+
+    Vec3 gravity{0, -Gravity, 0};
+
+    // --- Casts ---
+    // The nearest hit along the ray within maxDistance, or an empty hit.
+    RaycastHit Raycast(Vec3 origin, Vec3 direction, float maxDistance = Unlimited, CastFilter filter = {});
+    // Every collider the ray crosses, one hit each, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Unlimited,
+                                       CastFilter filter = {});
+    // A sphere swept along the ray. A collider the sphere already overlaps is hit at distance 0.
+    RaycastHit SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
+                          CastFilter filter = {});
+    std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
+                                          CastFilter filter = {});
+    // Every collider touching or inside the sphere.
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius, CastFilter filter = {});
+    // The solid colliders a trigger holds as of the last step, in the order they entered (those hidden
+    // inside it left out).
+    std::vector<Collider*> Inside(const Collider& trigger) const;
+
+    // --- Frame work ---
+    void PhysicsStep(float dt) override;
+    // Brings the simulation up to date with every collider's transform and settings without stepping.
+    void Sync();
+
+    std::size_t BodyCount() const;
+    std::size_t ColliderCount() const;
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    friend class CharacterController;
+    friend class WheelCollider;
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void Register(WheelCollider& wheel);
+    void Unregister(WheelCollider& wheel);
+
+    void DispatchContacts();
+
+    std::unique_ptr<PhysicsSimulation> sim_;
+};
+
+// Shorthands for rules: the current world's physics.
+namespace Physics {
+RaycastHit Raycast(Vec3 origin, Vec3 direction, float maxDistance = Unlimited, CastFilter filter = {});
+std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Unlimited, CastFilter filter = {});
+RaycastHit SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited, CastFilter filter = {});
+std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
+                                      CastFilter filter = {});
+std::vector<Collider*> OverlapSphere(Vec3 center, float radius, CastFilter filter = {});
+} // namespace Physics
+
+} // namespace hr

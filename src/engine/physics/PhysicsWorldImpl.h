@@ -1,0 +1,227 @@
+#pragma once
+
+// The simulation behind PhysicsWorld. Only the physics folder's .cpp files include this header.
+
+#include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace hr {
+
+inline btVector3 ToBt(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vec3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat FromBt(const btQuaternion& q) {
+    return Quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform ToBt(Vec3 position, Quat rotation) {
+    return btTransform(ToBt(rotation), ToBt(position));
+}
+
+// Broadphase groups: still things never pair with each other, triggers pair with nothing and are
+// found by their own overlap tests, and queries see whatever their mask names.
+namespace Group {
+inline constexpr int Dynamic = 1;
+inline constexpr int Still = 2; // static colliders, kinematic bodies, characters
+inline constexpr int Trigger = 4;
+inline constexpr int Query = 8;
+inline constexpr int Solid = Dynamic | Still;
+} // namespace Group
+
+struct BodyState;
+struct ColliderState;
+struct WheelState;
+
+// What a Bullet object's user pointer names: a lone collider, or a body whose compound children are
+// its member colliders.
+struct Owner {
+    ColliderState* collider = nullptr;
+    BodyState* body = nullptr;
+};
+
+// A triangle mesh prepared once and shared by every collider that uses the same mesh data.
+struct MeshShape {
+    std::shared_ptr<const MeshData> mesh;
+    std::vector<btScalar> positions;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btBvhTriangleMeshShape> bvh;
+};
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    Ref<Collider> ref;
+    ColliderShape applied;
+    bool built = false;
+    std::shared_ptr<MeshShape> meshShape;
+    std::unique_ptr<btCollisionShape> shape;
+    // A lone collider has its own object; a member of a body is a child of the body's compound.
+    std::unique_ptr<btCollisionObject> object;
+    BodyState* body = nullptr;
+    int child = -1;
+    // The body it moves with (its own compound's, or the one a lone trigger or mesh sits under).
+    BodyState* rider = nullptr;
+    bool trigger = false;
+    bool character = false;
+    int appliedLayer = 0;
+    Vec3 placedPosition{0};
+    Quat placedRotation{1, 0, 0, 0};
+    Owner owner;
+};
+
+struct WheelState {
+    WheelCollider* wheel = nullptr;
+    BodyState* body = nullptr;
+    int index = -1;
+    Ref<Collider> ground;
+    Vec3 groundPoint{0};
+    Vec3 groundNormal{0, 1, 0};
+    bool grounded = false;
+    float suspensionLength = 0;
+    float rpm = 0;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    bool posed = false;
+};
+
+// Finds what a wheel's suspension ray lands on, skipping its own body and triggers.
+class WheelRaycaster : public btVehicleRaycaster {
+public:
+    WheelRaycaster(PhysicsSimulation& impl, BodyState& body) : impl_(impl), body_(body) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
+    int next = 0;
+
+private:
+    PhysicsSimulation& impl_;
+    BodyState& body_;
+};
+
+struct BodyState {
+    Rigidbody* rb = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    std::vector<ColliderState*> members;
+    bool membersChanged = true;
+    Owner owner;
+    bool inWorld = false;
+    bool kinematic = false;
+    float mass = -1;
+    Vec3 centerOfMass{0};
+    Vec3 inertia{0};
+    // The pose last written to the transform, to tell a rule's move from our own.
+    Vec3 writtenPosition{0};
+    Quat writtenRotation{1, 0, 0, 0};
+    bool written = false;
+    // Velocities as the step began, so that a contact tells how hard things met.
+    btVector3 linearBefore{0, 0, 0};
+    btVector3 angularBefore{0, 0, 0};
+
+    std::vector<WheelState*> wheels;
+    bool wheelsChanged = false;
+    std::unique_ptr<WheelRaycaster> raycaster;
+    std::unique_ptr<btRaycastVehicle> vehicle;
+    btRaycastVehicle::btVehicleTuning tuning;
+
+    // The transform's pose with the centre of mass applied: the pose of the Bullet body.
+    btTransform BodyPose() const;
+};
+
+struct TriggerPair {
+    Ref<Collider> trigger;
+    Ref<Collider> other;
+    bool seen = false;
+};
+
+struct CollisionPair {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool seen = false;
+};
+
+struct PendingContact {
+    enum class Kind { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
+    Kind kind;
+    Ref<Collider> self;
+    Ref<Collider> other;
+    Contact contact; // for a collision enter, as seen by `self`
+};
+
+struct PhysicsSimulation {
+    explicit PhysicsSimulation(World& world);
+    ~PhysicsSimulation();
+
+    World& world;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+
+    std::vector<std::unique_ptr<ColliderState>> colliders;
+    std::unordered_map<const Collider*, ColliderState*> colliderIndex;
+    std::vector<std::unique_ptr<BodyState>> bodies;
+    std::unordered_map<const Rigidbody*, BodyState*> bodyIndex;
+    std::vector<std::unique_ptr<WheelState>> wheels;
+    std::unordered_map<const WheelCollider*, WheelState*> wheelIndex;
+    std::unordered_map<const MeshData*, std::weak_ptr<MeshShape>> meshCache;
+
+    std::vector<TriggerPair> triggerPairs;
+    std::vector<CollisionPair> collisionPairs;
+    std::vector<PendingContact> pending;
+
+    ColliderState* Find(const Collider& c) const;
+    BodyState* Find(const Rigidbody& rb) const;
+    BodyState* RiderOf(const Collider& c) const;
+    // The collider behind a Bullet object and, for a body, the compound child index.
+    ColliderState* Resolve(const btCollisionObject* object, int childIndex) const;
+
+    BodyState& AddBody(Rigidbody& rb);
+    void RemoveBody(BodyState& body);
+    void RemoveCollider(ColliderState& state);
+    void Detach(ColliderState& state);
+    void Attach(ColliderState& state);
+    std::unique_ptr<btCollisionShape> BuildShape(ColliderState& state, const ColliderShape& shape);
+    std::shared_ptr<MeshShape> MeshShapeFor(const std::shared_ptr<const MeshData>& mesh);
+
+    void SyncAll();
+    void SyncCollider(ColliderState& state);
+    void SyncBody(BodyState& body);
+    void RebuildCompound(BodyState& body);
+    void AttachWheel(WheelState& wheel);
+    void DetachWheel(WheelState& wheel);
+    void RebuildVehicle(BodyState& body);
+    void SyncWheels(BodyState& body, float dt);
+    void ReadWheels(BodyState& body, float dt);
+    void PlaceLone(ColliderState& state, bool force);
+    void WakeAround(const btCollisionObject& object);
+    void WriteBack(BodyState& body);
+
+    void FindTriggerContacts();
+    void FindCollisionContacts();
+    void DropPairsOf(const Collider* collider, bool asTrigger);
+
+    // Casts.
+    int QueryMask(const CastFilter& filter) const {
+        return Group::Solid | (filter.includeTriggers ? Group::Trigger : 0);
+    }
+    bool Accepts(const ColliderState* state, const CastFilter& filter) const;
+    std::vector<RaycastHit> RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter);
+    std::vector<RaycastHit> SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction,
+                                     float maxDistance, const CastFilter& filter, const btCollisionObject* ignore);
+    std::vector<ColliderState*> Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin);
+};
+
+} // namespace hr

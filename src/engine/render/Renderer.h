@@ -1,0 +1,82 @@
+#pragma once
+
+// Draws the world as the live shot sees it, then the interface over it. Each frame it gathers what is
+// shown (meshes, characters, sprites, effects, blob shadows), drops what is out of view, draws opaque
+// things front to back and see-through things back to front in their queues, the sky behind them all,
+// then the interface's world-space canvases and its screen. The picture is always 9:16; a window of
+// another shape gets bars.
+//
+// The application adds it once and draws each frame after the world's frame:
+//
+//     auto& renderer = world.AddModule<Renderer>(world);
+//     renderer.ShowInterface(&world.Module<UiModule>()->DrawList());
+//     ...
+//     world.Tick();
+//     renderer.Draw(window.DrawableSize().width, window.DrawableSize().height);
+//     window.Swap();
+
+#include <memory>
+
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Picture.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/render/View.h"
+#include "engine/scene/World.h"
+
+namespace hr {
+
+class Camera;
+class FrameGather;
+class Material;
+
+class Renderer : public WorldModule {
+public:
+    explicit Renderer(World& world);
+    ~Renderer() override;
+
+    Lighting lighting;
+    Color letterbox = Color::Hex(0x1E2046);
+    // The sky when no camera is live.
+    SkyStyle sky;
+
+    // The interface drawn over the world each frame: the world's UiModule list, which lives as long as
+    // the renderer (both are the world's modules). Null draws none.
+    void ShowInterface(const UiDrawList* list) { interface_ = list; }
+
+    // Draws a frame into the window (or whatever framebuffer is bound) of this size in pixels.
+    void Draw(int surfaceWidth, int surfaceHeight);
+    // The same with the 9:16 picture placed by the caller (the window's fit of its drawable pixels).
+    void Draw(const ScreenFit& fit);
+    // Draws a frame into a picture of its own, multisampled; for screenshots and tests. Needs a drawing
+    // context (an empty picture without one).
+    Picture Capture(int width = 1080, int height = 1920, int samples = 4);
+    // Draws only `subject` and what is below it, seen from `pose`, on a see-through background: a
+    // child's portrait from the child's own model, say.
+    Picture CapturePortrait(const Object& subject, const ViewPose& pose, int width, int height, int samples = 4);
+
+    // What the live camera sees this frame, at the reference screen's shape.
+    CameraView LiveView() const;
+    Vec3 WorldToScreen(Vec3 world) const { return LiveView().WorldToScreen(world); }
+    Ray ScreenToRay(Vec2 referencePixel) const { return LiveView().ScreenToRay(referencePixel); }
+    Vec3 ScreenToWorld(Vec2 referencePixel, float distance) const {
+        return LiveView().ScreenToWorld(referencePixel, distance);
+    }
+
+    const FrameStats& LastFrame() const { return stats_; }
+    int LastCulled() const { return culled_; }
+
+private:
+    void DrawFrame(const ScreenFit& fit);
+    void AddBlobs(FrameGather& gather);
+
+    World& world_;
+    FrameDrawer drawer_;
+    const UiDrawList* interface_ = nullptr;
+    Mesh blobs_;
+    std::shared_ptr<Material> blobMaterial_;
+    FrameStats stats_;
+    int culled_ = 0;
+};
+
+} // namespace hr

@@ -1,0 +1,69 @@
+#include "engine/render/SkinnedMeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/render/ShaderSources.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+
+namespace hr {
+
+void SkinnedMeshRenderer::SetBindPose(std::span<const Mat4> bindMatrices) {
+    inverseBindMatrices.clear();
+    for (const Mat4& m : bindMatrices) inverseBindMatrices.push_back(glm::inverse(m));
+}
+
+Material& SkinnedMeshRenderer::OwnMaterial(std::size_t index) {
+    if (materials.size() <= index) materials.resize(index + 1);
+    auto& slot = materials[index];
+    if (!slot) slot = Material::Lit();
+    if (std::find(owned_.begin(), owned_.end(), slot.get()) == owned_.end()) {
+        slot = slot->Copy();
+        owned_.push_back(slot.get());
+    }
+    return *slot;
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+    Bounds b = Bounds::Empty();
+    for (const Ref<Transform>& bone : bones)
+        if (bone) b.Encapsulate(bone->Position());
+    if (b.IsEmpty()) return mesh ? mesh->LocalBounds().Transformed(transform().WorldMatrix()) : b;
+    b.min -= Vec3(boundsPadding);
+    b.max += Vec3(boundsPadding);
+    return b;
+}
+
+void SkinnedMeshRenderer::Gather(FrameGather& frame) {
+    if (!mesh || materials.empty()) return;
+    Bounds bounds = WorldBounds();
+    if (castsBlobShadow) frame.AddBlob({transform().Position(), blobRadius * transform().LossyScale().x, blobOpacity});
+    float characterRim = rim >= 0 ? rim : -1;
+    // Without bones the mesh is drawn as it was built, where the object stands.
+    if (bones.empty()) {
+        Mat4 model = transform().WorldMatrix();
+        for (auto& material : materials)
+            if (material) frame.Add(*mesh, *material, model, bounds, nullptr, characterRim);
+        return;
+    }
+    std::size_t count = std::min<std::size_t>(bones.size(), ShaderSources::MaxBones);
+    skin_.resize(count * 3);
+    Mat4 fallback = transform().WorldMatrix();
+    for (std::size_t i = 0; i < count; ++i) {
+        Mat4 world = bones[i] ? bones[i]->WorldMatrix() : fallback;
+        Mat4 m = i < inverseBindMatrices.size() ? world * inverseBindMatrices[i] : world;
+        for (int row = 0; row < 3; ++row) skin_[i * 3 + row] = Vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
+    }
+    for (auto& material : materials)
+        if (material) frame.Add(*mesh, *material, Mat4(1.0f), bounds, &skin_, characterRim);
+}
+
+void SkinnedMeshRenderer::OnEnabled() {
+    Drawables::Of(world()).Add(*this, *this);
+}
+
+void SkinnedMeshRenderer::OnDisabled() {
+    if (auto* list = world().Module<Drawables>()) list->Remove(*this);
+}
+
+} // namespace hr

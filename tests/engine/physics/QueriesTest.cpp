@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/PhysicsFixture.h"
+#include "engine/render/MeshData.h"
+
+namespace hr::testing {
+namespace {
+
+class QueriesTest : public PhysicsTest {
+protected:
+    // Three posts along +z, made out of order so that sorting is what puts them in line.
+    Object& far = Box("Far", {0, 0, 9});
+    Object& near = Box("Near", {0, 0, 3});
+    Object& middle = Box("Middle", {0, 0, 6});
+
+    static std::vector<std::string> Names(const std::vector<RaycastHit>& hits) {
+        std::vector<std::string> names;
+        for (const RaycastHit& hit : hits) names.push_back(hit.collider->object().name);
+        return names;
+    }
+};
+
+TEST_F(QueriesTest, ARayReturnsEveryColliderItCrossesNearestFirst) {
+    auto hits = physics.RaycastAll({0, 0, 0}, {0, 0, 2}, Unlimited);
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Near", "Middle", "Far"}));
+    EXPECT_NEAR(hits[0].distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(hits[1].point.z, 5.5f, 1e-3f);
+    EXPECT_NEAR(hits[2].normal.z, -1, 1e-3f) << "facing back along the ray";
+
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, 6)), (std::vector<std::string>{"Near", "Middle"}));
+    EXPECT_EQ(physics.Raycast({0, 0, 0}, {0, 0, 1}).collider, near.Get<Collider>());
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(physics.Raycast({0, 0, 0}, {0, 0, 0})) << "a ray with no direction hits nothing";
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 6}, {0, 0, 1})), (std::vector<std::string>{"Far"}))
+        << "a ray does not hit the collider it starts in";
+}
+
+TEST_F(QueriesTest, CastsSkipDisabledAndHiddenColliders) {
+    near.Get<BoxCollider>()->SetEnabled(false);
+    middle.Hide();
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1})), (std::vector<std::string>{"Far"}));
+    EXPECT_EQ(Names(physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1})), (std::vector<std::string>{"Far"}));
+
+    near.Get<BoxCollider>()->SetEnabled(true);
+    middle.Show();
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1})), (std::vector<std::string>{"Near", "Middle", "Far"}));
+}
+
+TEST_F(QueriesTest, LayersAndTriggersChooseWhatACastSees) {
+    middle.layer = 8;
+    near.Get<BoxCollider>()->isTrigger = true;
+    far.layer = Layer::IgnoreCasts;
+
+    struct Case {
+        CastFilter filter;
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {{}, {"Middle"}},
+        {{DefaultCastLayers, true}, {"Near", "Middle"}},
+        {{AllLayers, true}, {"Near", "Middle", "Far"}},
+        {{MaskOf(8), true}, {"Middle"}},
+        {{AllLayers & ~MaskOf(8), false}, {"Far"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, Unlimited, c.filter)), c.seen);
+        EXPECT_EQ(Names(physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, Unlimited, c.filter)), c.seen);
+    }
+}
+
+TEST_F(QueriesTest, ASphereCastStopsAtTheSurfaceAndCountsWhatItStartsIn) {
+    auto hits = physics.SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1});
+    ASSERT_EQ(Names(hits), (std::vector<std::string>{"Near", "Middle", "Far"}));
+    EXPECT_NEAR(hits[0].distance, 2.0f, 0.02f) << "the sphere's front touches the face at 2.5";
+    EXPECT_NEAR(hits[0].point.z, 2.5f, 0.02f);
+
+    Object& wide = Box("Wide", {0, 0, 0}, Vec3(3, 3, 0.2f));
+    (void)wide;
+    hits = physics.SphereCastAll({0, 0, 0}, 0.5f, {0, 0, 1});
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].collider->object().name, "Wide");
+    EXPECT_EQ(hits[0].distance, 0);
+    EXPECT_EQ(physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}).collider->object().name, "Wide");
+}
+
+TEST_F(QueriesTest, AnOverlapFindsWhatTouchesTheSphere) {
+    auto found = physics.OverlapSphere({0, 0, 4.5f}, 1.2f);
+    std::vector<std::string> names;
+    for (Collider* c : found) names.push_back(c->object().name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Middle", "Near"}));
+    EXPECT_TRUE(physics.OverlapSphere({0, 5, 0}, 1).empty());
+}
+
+TEST_F(QueriesTest, AMeshColliderIsHitOnItsTriangles) {
+    auto ramp = std::make_shared<MeshData>();
+    // A square of floor, 4 m across, at y = 1 in its own space.
+    for (Vec3 p : {Vec3(-2, 1, -2), Vec3(2, 1, -2), Vec3(2, 1, 2), Vec3(-2, 1, 2)}) ramp->vertices.push_back({p});
+    ramp->indices = {0, 2, 1, 0, 3, 2};
+    Object& ground = world.CreateObject("Ground");
+    ground.transform().SetPosition({20, 0, 0});
+    ground.transform().localScale = {1, 2, 1};
+    ground.Add<MeshCollider>().mesh = ramp;
+
+    RaycastHit hit = physics.Raycast({21, 10, 1}, {0, -1, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->object().name, "Ground");
+    EXPECT_NEAR(hit.point.y, 2, 1e-3f) << "scaled by its transform";
+    EXPECT_NEAR(hit.normal.y, 1, 1e-3f);
+    EXPECT_FALSE(physics.Raycast({23, 10, 1}, {0, -1, 0})) << "beyond its edge";
+
+    Bounds bounds = ground.Get<Collider>()->WorldBounds();
+    EXPECT_NEAR(bounds.min.x, 18, 1e-4f);
+    EXPECT_NEAR(bounds.max.y, 2, 1e-4f);
+}
+
+TEST_F(QueriesTest, WorldBoundsFollowTheTransform) {
+    near.transform().SetEulerAngles({0, 45, 0});
+    near.transform().localScale = {2, 1, 1};
+    Bounds b = near.Get<Collider>()->WorldBounds();
+    // A 2 x 1 footprint turned 45 degrees spans (2 + 1) / sqrt(2) each way.
+    EXPECT_NEAR(b.Size().x, 3 / std::sqrt(2.0f), 1e-4f);
+    EXPECT_NEAR(b.Size().y, 1, 1e-4f);
+    EXPECT_NEAR(b.Center().z, 3, 1e-4f);
+}
+
+} // namespace
+} // namespace hr::testing

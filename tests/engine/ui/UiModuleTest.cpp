@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/GpuFixture.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/WorldText.h"
+
+namespace hr {
+namespace {
+
+using testing::UiTest;
+
+class InterfaceFrame : public UiTest {
+public:
+    int clicks = 0;
+    void Count() { ++clicks; }
+};
+
+TEST_F(InterfaceFrame, WorldCanvasesComeFirstPlacedByTheirTransformAndScreenCanvasesByOrder) {
+    Object& top = ScreenCanvas(3, "Top");
+    Object& hud = ScreenCanvas(0, "Hud");
+    Panel(top, "Popup", {20, 0}, {10, 10}, Color(1, 0, 0));
+    Panel(hud, "Bar", {0, 0}, {10, 10}, Color(0, 1, 0));
+    Object& head = world.CreateObject("Head");
+    head.transform().localPosition = {2, 1.5f, 3};
+    Text& name = AddWorldText(head, "Name", {200, 60});
+    Image& plate = name.object().Parent()->Add<Image>();
+    plate.color = Color(0, 0, 1);
+
+    ui.Refresh();
+    const auto& b = ui.DrawList().batches;
+    ASSERT_EQ(b.size(), 2u); // the two screen canvases share one batch, drawn in order
+    EXPECT_TRUE(b[0].worldSpace);
+    Vec4 origin = b[0].world * Vec4(0, 0, 0, 1);
+    EXPECT_NEAR(origin.x, 2, 1e-5f);
+    EXPECT_NEAR(origin.y, 1.5f, 1e-5f);
+    // 200 pixels of label are a metre wide.
+    EXPECT_NEAR(glm::length(Vec3(b[0].world[0])) * 200, 1, 1e-5f);
+    const UiVertex& first = ui.DrawList().vertices[ui.DrawList().indices[b[0].firstIndex]];
+    EXPECT_EQ(first.position, Vec2(-100, -30)); // canvas pixels round the label's centre
+    EXPECT_FALSE(b[1].worldSpace);
+    EXPECT_EQ(ui.DrawList().vertices[ui.DrawList().indices[b[1].firstIndex]].color, Color(0, 1, 0));
+    EXPECT_EQ(ui.DrawList().vertices.back().color, Color(1, 0, 0));
+    // A world label takes no touches from the screen.
+    EXPECT_EQ(ui.Raycast({5, 5}), hud.FindDeep("Bar")->Get<Image>());
+}
+
+TEST_F(InterfaceFrame, TouchesFromTheInputModuleReachButtonsWhilePaused) {
+    // Added after the interface: the order of the modules does not matter.
+    auto& input = world.AddModule<InputModule>();
+    Object& canvas = ScreenCanvas();
+    Button& b = Panel(canvas, "Button", {100, 100}, {300, 150}).object().Add<Button>();
+    b.onClick.Add(static_cast<InterfaceFrame*>(this), &InterfaceFrame::Count);
+    world.Time().timeScale = 0;
+    input.PointerDown(1, {200, 150});
+    Frame();
+    input.PointerUp(1, {200, 150});
+    Frame();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
+    FontMetrics m;
+    if (!Fonts::Shared().Metrics(FontNames::Rounded, 48, m)) GTEST_SKIP() << "the fonts are not in the asset folder";
+    TextSettings settings;
+    settings.fontSize = 80;
+    TextLook look;
+    look.color = Color::Hex(0xFFF8E7);
+    look.outlineWidth = 6;
+    auto sign = PaintText("Science", settings, look, 512, 160);
+    ASSERT_EQ(sign->width, 512);
+    int inked = 0, border = 0;
+    for (int y = 0; y < sign->height; ++y)
+        for (int x = 0; x < sign->width; ++x) {
+            bool ink = sign->pixels[(static_cast<std::size_t>(y) * sign->width + x) * 4 + 3] > 0;
+            inked += ink;
+            if (ink && (x == 0 || y == 0 || x == sign->width - 1 || y == sign->height - 1)) ++border;
+        }
+    EXPECT_GT(inked, 5000);
+    EXPECT_EQ(border, 0);
+    testing::Keep(*sign, "ui-sign");
+}
+
+TEST_F(InterfaceFrame, AnEmojiBecomesAPictureOfItsOwnForIconsAndFlags) {
+    FontMetrics m;
+    if (!Fonts::Shared().Metrics(FontNames::Emoji, Fonts::EmojiNativeSize, m)) GTEST_SKIP() << "no emoji font";
+    auto flag = Fonts::Shared().EmojiPicture("\xF0\x9F\x87\xAF\xF0\x9F\x87\xB5");
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->width, 136);
+    // The flag's red sun sits in its middle.
+    const std::uint8_t* middle = &flag->pixels[(static_cast<std::size_t>(flag->height / 2) * flag->width + 68) * 4];
+    EXPECT_GT(middle[0], 180);
+    EXPECT_LT(middle[1], 80);
+    EXPECT_EQ(Fonts::Shared().EmojiPicture("A"), nullptr);
+}
+
+} // namespace
+} // namespace hr
