@@ -239,10 +239,6 @@ void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
     for (const Spot& f : g.flowerBeds)
         if (InsideXZ(patch, f.position)) props::FlowerBed(world.At(f));
     if (InsideXZ(patch, g.flagPole.position)) props::FlagPole(world.At(g.flagPole));
-    if (InsideXZ(patch, {g.court.Center().x, 0, g.court.Center().z})) {
-        Court(world, g.court);
-        Hoop(world, {g.court.min.x + 1.6f, 3.05f, g.court.Center().z});
-    }
     if (InsideXZ(patch, {g.pitch.Center().x, 0, g.pitch.Center().z})) Pitch(world, g.pitch);
     if (InsideXZ(patch, {g.track.Center().x, 0, g.track.Center().z})) Track(world, g.track, g.trackLane);
     const Bounds& in = g.inside;
@@ -253,6 +249,12 @@ void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
     FenceRun(world, {in.min.x, in.min.z}, {in.min.x, in.max.z}, patch);
     FenceRun(world, {in.max.x, in.min.z}, {in.max.x, in.max.z}, patch);
     if (InsideXZ(patch, g.gate.position + Vec3(0, 0, 0.01f))) Gate(world, g);
+}
+
+void BuildCourt(const Assembly& world, const SchoolPlan& plan) {
+    const Bounds& court = plan.grounds.court;
+    Court(world, court);
+    Hoop(world, {court.min.x + 1.6f, 3.05f, court.Center().z});
 }
 
 MeshData BuildOutskirts(const SchoolPlan& plan) {

@@ -25,6 +25,8 @@ void BuildGym(const Assembly& world, const SchoolPlan& plan);
 void BuildWall(const Assembly& world, const WallPlan& wall, float thickness);
 // One patch of the grounds: grass and whatever stands on it inside `patch`, the fence included.
 void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch);
+// The basketball court and its hoop, apart from the ground around them so a game can hide them.
+void BuildCourt(const Assembly& world, const SchoolPlan& plan);
 MeshData BuildOutskirts(const SchoolPlan& plan);
 MeshData BuildCorridorRoof(const SchoolPlan& plan);
 DoorModel BuildDoor(std::string name, const DoorPlan& door, Color color);

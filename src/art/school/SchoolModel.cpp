@@ -74,7 +74,10 @@ struct RoomBuild {
     // Where the finished mesh is cut along x into pieces drawn (and culled) apart.
     std::vector<float> cutsX;
 
-    explicit RoomBuild(std::string name) { room.name = std::move(name); }
+    RoomBuild(std::string name, bool inBuilding) {
+        room.name = std::move(name);
+        room.inBuilding = inBuilding;
+    }
 
     void Finish(SchoolModel& model) {
         ShadeFloor(room.mesh, solids);
@@ -86,10 +89,11 @@ struct RoomBuild {
         MeshData rest = std::move(room.mesh);
         for (std::size_t i = 0; i < cutsX.size(); ++i) {
             auto [west, east] = Split(rest, 0, cutsX[i]);
-            model.rooms.push_back({room.name + std::to_string(i + 1), std::move(west)});
+            model.rooms.push_back({room.name + std::to_string(i + 1), std::move(west), room.inBuilding});
             rest = std::move(east);
         }
-        model.rooms.push_back({room.name + (cutsX.empty() ? "" : std::to_string(cutsX.size() + 1)), std::move(rest)});
+        model.rooms.push_back(
+            {room.name + (cutsX.empty() ? "" : std::to_string(cutsX.size() + 1)), std::move(rest), room.inBuilding});
     }
 };
 
@@ -107,8 +111,7 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
     owners.push_back({"Corridor", plan.corridor.floor});
     std::vector<RoomBuild> builds;
     builds.reserve(owners.size());
-    for (auto& [name, bounds] : owners) builds.emplace_back(name);
-    for (RoomBuild& b : builds) b.world = Assembly(b.room.mesh, b.solids);
+    for (auto& [name, bounds] : owners) builds.emplace_back(name, true);
 
     for (const WallPlan& wall : plan.walls) {
         Vec3 mid{(wall.from.x + wall.to.x) * 0.5f, 0, (wall.from.y + wall.to.y) * 0.5f};
@@ -137,20 +140,24 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
         {"FrontYard", {{lo, 0, in.min.z - margin}, {hi, 0, front}}},
         {"WestLawn", {{lo, 0, front}, {west, 0, back}}},
         {"EastLawn", {{east, 0, front}, {hi, 0, back}}},
-        {"BasketballCourt", {{lo, 0, back}, {plan.grounds.pitch.min.x - 1.5f, 0, in.max.z + margin}}},
+        {"BackLawnWest", {{lo, 0, back}, {plan.grounds.pitch.min.x - 1.5f, 0, in.max.z + margin}}},
         {"FootballPitch",
          {{plan.grounds.pitch.min.x - 1.5f, 0, back}, {plan.grounds.track.min.x - 1.0f, 0, in.max.z + margin}}},
         {"CycleTrack", {{plan.grounds.track.min.x - 1.0f, 0, back}, {hi, 0, in.max.z + margin}}},
     };
     for (const auto& [name, patch] : patches) {
-        RoomBuild b(name);
-        b.world = Assembly(b.room.mesh, b.solids);
+        RoomBuild b(name, false);
         BuildGrounds(b.world, plan, patch);
         // The wide yard in three: the path and either side of it.
         if (patch.max.x - patch.min.x > 40) b.cutsX = {patch.Center().x - 8, patch.Center().x + 8};
         b.Finish(model);
     }
-    model.rooms.push_back({"Outskirts", BuildOutskirts(plan)});
+    {
+        RoomBuild court("BasketballCourt", false);
+        BuildCourt(court.world, plan);
+        court.Finish(model);
+    }
+    model.rooms.push_back({"Outskirts", BuildOutskirts(plan), false});
 
     for (const ClassroomPlan& room : plan.classrooms)
         model.doors.push_back(BuildDoor("Door" + std::string(room.name), room.door, room.color));

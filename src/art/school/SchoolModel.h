@@ -20,7 +20,8 @@ namespace hr::school {
 
 struct RoomMesh {
     std::string name;
-    MeshData mesh; // in world space
+    MeshData mesh;           // in world space
+    bool inBuilding = false; // under the building's roof line, rather than out in the grounds
 };
 
 // A door: its frame is the sill (facing out of the room); every part is built around its own pivot
