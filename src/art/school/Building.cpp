@@ -15,7 +15,8 @@ namespace hr::school {
 namespace {
 
 constexpr Color TileLight = Color::Hex(0xFFF3DC);
-constexpr Color TileBlue = Color::Hex(0xBFE3F7);
+constexpr Color TileBlue = Color::Hex(0x8ECDF2);
+constexpr Color TileWarm = Color::Hex(0xFFCFA8);
 constexpr Color Gold = Color::Hex(0xFFC93C);
 constexpr Color LockerBlue = Color::Hex(0x3FA7F5);
 constexpr Color LockerGreen = Color::Hex(0x2EC4B6);
@@ -71,6 +72,25 @@ void DoorSurround(const Assembly& world, const DoorPlan& door, Color color, floa
 
 Color Lighter(Color c, float t) {
     return Lerp(c, Palette::White, t);
+}
+
+kit::Outline Star(float outer, float inner) {
+    kit::Outline star;
+    for (int i = 0; i < 10; ++i) {
+        float a = Pi * 0.5f + float(i) * Pi / 5;
+        float r = i % 2 ? inner : outer;
+        star.push_back({std::cos(a) * r, std::sin(a) * r});
+    }
+    return star;
+}
+
+// A sign board on two posts, facing -z, for a corner with no door of its own.
+void PostSign(const Assembly& at, std::string_view word, Color color) {
+    const float letter = 0.32f;
+    float width = LetteringWidth(word, letter) + 0.5f;
+    for (float x : {-width * 0.4f, width * 0.4f}) at.SolidBox({x, 0.9f, 0}, {0.1f, 1.8f, 0.1f}, Palette::Wood, 0.03f);
+    at.Box({0, 1.75f, 0}, {width, 0.55f, 0.12f}, color, 0.06f);
+    at.Add(Lettering(word, letter, 0.22f), Palette::Paper, {0, 1.75f, -0.07f});
 }
 
 } // namespace
@@ -132,11 +152,19 @@ void BuildWall(const Assembly& world, const WallPlan& whole, float t) {
 void BuildCorridor(const Assembly& world, const SchoolPlan& plan) {
     const CorridorPlan& c = plan.corridor;
     Vec2 min{c.floor.min.x, c.floor.min.z}, max{c.floor.max.x, c.floor.max.z};
-    // Checked tiles with a blue runner down the middle.
+    // Checked tiles, a blue runner down the middle edged in yellow, and a star where the wings meet.
     FloorCells(world, min, max, 1.0f, 0.0f, [](int column, int row, Vec2 m) {
-        if (std::abs(m.x) < 1.0f) return row % 2 ? TileBlue : Lighter(TileBlue, 0.35f);
-        return (column + row) % 2 ? TileLight : Color::Hex(0xFFE3C2);
+        if (std::abs(m.x) < 1.0f) return row % 2 ? TileBlue : Lighter(TileBlue, 0.3f);
+        return (column + row) % 2 ? TileLight : TileWarm;
     });
+    for (float x : {-1.0f, 1.0f}) {
+        std::vector<Vec2> edge = {{x, min.y + 0.3f}, {x, max.y - 0.3f}};
+        world.Add(kit::FlatShape(kit::Stroke(edge, 0.16f, 2)), Color::Hex(0xFFD76A), {0, 0.008f, 0}, Turn(90, 0, 0));
+    }
+    for (float z : {9.0f, 18.0f}) {
+        world.Add(kit::FlatShape(kit::Ellipse({1.3f, 1.3f}, 20)), Palette::Secondary, {0, 0.012f, z}, Turn(90, 0, 0));
+        world.Add(kit::FlatShape(Star(0.95f, 0.42f)), Palette::Reward, {0, 0.02f, z}, Turn(90, 0, 0));
+    }
     for (std::size_t i = 0; i < c.lockers.size(); ++i)
         props::LockerBank(world.At(c.lockers[i]), i % 2 ? LockerGreen : LockerBlue);
     for (const Spot& s : c.noticeBoards) props::NoticeBoard(world.At(s));
@@ -157,7 +185,6 @@ void BuildCorridor(const Assembly& world, const SchoolPlan& plan) {
     }
     DoorSurround(world, plan.gymDoor, Palette::Danger, 2.6f, plan.wallThickness);
     BladeSign(world, plan.gymDoor.sill.position + Vec3(-plan.wallThickness * 0.5f, 0, 0), -1, "GYM", Palette::Danger);
-    BladeSign(world, {c.floor.min.x - 0.0f + plan.wallThickness * 0.5f, 0, 27.5f}, 1, "PRINCIPAL", Palette::ClothNavy);
 }
 
 void BuildPrincipalCorner(const Assembly& world, const SchoolPlan& plan) {
@@ -166,7 +193,8 @@ void BuildPrincipalCorner(const Assembly& world, const SchoolPlan& plan) {
     FloorCells(world, {b.min.x + t, b.min.z + t}, {b.max.x, b.max.z - t}, 0.6f, 0, [](int column, int row, Vec2) {
         return (column + row) % 2 ? Color::Hex(0xD98F6A) : Color::Hex(0xE49E76);
     });
-    props::Rug(world.At({-8.2f, 0, 32.8f}), {4.6f, 5.6f}, Color::Hex(0x3D4B8F), Gold);
+    props::Rug(world.At({-7.6f, 0, 33.2f}), {5.0f, 6.4f}, Color::Hex(0x3D4B8F), Gold);
+    PostSign(world.At({-8.0f, 0, b.min.z + 0.6f}), "PRINCIPAL", Palette::ClothNavy);
     Assembly desk = world.At(plan.principalDesk);
     props::TeacherDesk(desk.At({0, 0, 0}), Palette::Brick);
     // A tall, buttoned armchair behind the desk.
@@ -186,7 +214,9 @@ void BuildPrincipalCorner(const Assembly& world, const SchoolPlan& plan) {
             cabinet.Add(kit::Lathe(cup, 10), Gold, p + Vec3(0, 0.06f, 0));
         }
     props::Plant(world.At({b.min.x + 0.7f, 0, b.max.z - 0.8f}), 1.3f);
-    props::FlagPole(world.At({-11.0f, 0, 35.6f}).At({}, 0));
+    props::FlagPole(world.At({-11.0f, 0, 35.6f}));
+    props::Bench(world.At({-9.0f, 0, b.max.z - t - 0.4f}, 180), Palette::Danger);
+    props::Plant(world.At({-5.0f, 0, b.max.z - 0.7f}), 1.1f);
 }
 
 void BuildGym(const Assembly& world, const SchoolPlan& plan) {

@@ -16,6 +16,7 @@ namespace {
 
 constexpr Color GrassDeep = Color::Hex(0x6CC456);
 constexpr Color Path = Color::Hex(0xF3D9A8);
+constexpr Color Paver = Color::Hex(0xF7A476);
 constexpr Color CourtBlue = Color::Hex(0x3D8BE0);
 constexpr Color CourtOrange = Color::Hex(0xFF9F43);
 constexpr Color TrackRed = Color::Hex(0xE2725B);
@@ -48,23 +49,62 @@ void Ring(const Assembly& at, Vec2 center, float radius, float width, float y, C
     }
 }
 
+// Chalked squares on the path, numbered by colour.
+void Hopscotch(const Assembly& world, Vec3 at) {
+    const Color squares[] = {Palette::Reward, Palette::Go, Palette::Secondary, Palette::ClothPink,
+                             Palette::ClothPurple};
+    const Vec2 layout[] = {{0, 0}, {0, 0.7f}, {-0.36f, 1.4f}, {0.36f, 1.4f}, {0, 2.1f}};
+    for (int i = 0; i < 5; ++i)
+        world.Add(kit::FlatShape(kit::RoundedRect({0.62f, 0.62f}, 0.08f, 2)), squares[i],
+                  at + Vec3(layout[i].x, 0, layout[i].y), Turn(90, 0, 0));
+}
+
+// A round pot of flowers lining the path; `seed` varies the flowers.
+void FlowerPot(const Assembly& at, float seed) {
+    at.SolidBox({0, 0.25f, 0}, {0.7f, 0.5f, 0.7f}, Palette::Paper, 0.1f);
+    at.Add(kit::Sphere(0.34f, 8, 5), Color::Hex(0x5DBB4C), {0, 0.62f, 0});
+    const Color petals[] = {Palette::Danger, Palette::Reward, Palette::ClothPink, Palette::ClothPurple};
+    int k = int(std::abs(seed) * 7) % 4;
+    for (int i = 0; i < 2; ++i) {
+        float a = float(i) * 3.1f + seed;
+        at.Add(kit::Sphere(0.12f, 6, 4), petals[(k + i) % 4], {std::cos(a) * 0.2f, 0.85f, std::sin(a) * 0.2f});
+    }
+}
+
+// A half court: the hoop at the -x end, its key, the free-throw circle and the three-point arc.
 void Court(const Assembly& world, const Bounds& c) {
     Vec2 min = XZ(c.min), max = XZ(c.max), mid = (min + max) * 0.5f;
-    FloorCells(world, min - Vec2(0.8f), max + Vec2(0.8f), 1.0f, 0.02f, [&](int, int, Vec2 m) {
+    Vec2 hoop{min.x + 1.6f, mid.y};
+    const float keyLength = 5.8f, keyHalf = 2.45f, arc = 6.2f;
+    FloorCells(world, min - Vec2(0.8f), max + Vec2(0.8f), 0.8f, 0.02f, [&](int, int, Vec2 m) {
         bool inside = m.x > min.x && m.x < max.x && m.y > min.y && m.y < max.y;
-        return inside ? CourtBlue : CourtOrange;
+        if (!inside) return CourtOrange;
+        if (m.x < min.x + keyLength && std::abs(m.y - mid.y) < keyHalf) return CourtOrange.Scaled(0.95f);
+        return glm::distance(m, hoop) < arc ? CourtBlue.Scaled(1.08f) : CourtBlue;
     });
-    const float y = 0.035f;
-    Stripe(world, min, {max.x, min.y}, 0.12f, y, Line);
-    Stripe(world, {min.x, max.y}, max, 0.12f, y, Line);
-    Stripe(world, min, {min.x, max.y}, 0.12f, y, Line);
-    Stripe(world, {max.x, min.y}, max, 0.12f, y, Line);
-    Stripe(world, {mid.x, min.y}, {mid.x, max.y}, 0.12f, y, Line);
-    Ring(world, mid, 1.8f, 0.12f, y, Line);
-    // The key under the hoop at the -x end.
-    FloorCells(world, {min.x, mid.y - 2.0f}, {min.x + 5.0f, mid.y + 2.0f}, 1.0f, 0.028f,
-               [](int, int, Vec2) { return CourtOrange; });
-    Ring(world, {min.x + 5.0f, mid.y}, 1.8f, 0.12f, y, Line);
+    const float y = 0.035f, w = 0.12f;
+    Stripe(world, min, {max.x, min.y}, w, y, Line);
+    Stripe(world, {min.x, max.y}, max, w, y, Line);
+    Stripe(world, min, {min.x, max.y}, w, y, Line);
+    Stripe(world, {max.x, min.y}, max, w, y, Line);
+    Stripe(world, {min.x, mid.y - keyHalf}, {min.x + keyLength, mid.y - keyHalf}, w, y, Line);
+    Stripe(world, {min.x, mid.y + keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    Stripe(world, {min.x + keyLength, mid.y - keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    Ring(world, {min.x + keyLength, mid.y}, 1.8f, w, y, Line);
+    // The three-point line: straight from the baseline, then round the hoop.
+    const int n = 16;
+    float reach = std::min(arc, mid.y - min.y - 0.6f);
+    float start = std::asin(reach / arc);
+    for (int i = 0; i < n; ++i) {
+        auto at = [&](int k) {
+            float a = -start + 2 * start * float(k) / n;
+            return hoop + arc * Vec2(std::cos(a), std::sin(a));
+        };
+        Stripe(world, at(i), at(i + 1), w, y, Line);
+    }
+    for (float side : {-1.0f, 1.0f})
+        Stripe(world, {min.x, hoop.y + side * reach}, hoop + arc * Vec2(std::cos(start), side * std::sin(start)), w, y,
+               Line);
 }
 
 void Hoop(const Assembly& world, Vec3 ring) {
@@ -226,12 +266,23 @@ void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
     });
     const Vec2 entrance{0, plan.corridor.floor.min.z};
     const Vec2 exit{0, plan.corridor.floor.max.z};
-    if (InsideXZ(patch, {0, 0, -1}))
-        FloorCells(world, {-1.6f, g.inside.min.z + 0.5f}, {1.6f, entrance.y}, 1.6f, 0.01f,
-                   [](int, int row, Vec2) { return row % 2 ? Path : Path.Scaled(0.96f); });
+    if (InsideXZ(patch, {0, 0, -1})) {
+        // Terracotta pavers edged in cream from the gate to the door, with a hopscotch on them.
+        FloorCells(world, {-1.8f, g.inside.min.z + 0.5f}, {1.8f, entrance.y}, 0.6f, 0.01f,
+                   [](int column, int row, Vec2) {
+                       if (column == 0 || column == 5) return Path;
+                       return (column + row) % 2 ? Paver : Paver.Scaled(0.9f);
+                   });
+        Hopscotch(world, {0, 0.02f, -6.5f});
+        for (float side : {-1.0f, 1.0f})
+            for (float z = g.inside.min.z + 3.0f; z < entrance.y - 1; z += 4.5f)
+                FlowerPot(world.At({side * 2.35f, 0, z}), side * z);
+    }
     if (InsideXZ(patch, {0, 0, exit.y + 0.5f}))
-        FloorCells(world, {-1.6f, exit.y}, {1.6f, g.pitch.min.z - 0.6f}, 1.6f, 0.01f,
-                   [](int, int row, Vec2) { return row % 2 ? Path : Path.Scaled(0.96f); });
+        FloorCells(world, {-1.8f, exit.y}, {1.8f, g.pitch.min.z - 0.6f}, 0.6f, 0.01f, [](int column, int row, Vec2) {
+            if (column == 0 || column == 5) return Path;
+            return (column + row) % 2 ? Paver : Paver.Scaled(0.9f);
+        });
     for (Vec3 t : g.trees)
         if (InsideXZ(patch, t)) props::Tree(world.At(t), 1.0f + 0.15f * std::sin(t.x * 1.7f + t.z));
     for (const Spot& b : g.benches)

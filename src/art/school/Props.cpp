@@ -84,8 +84,8 @@ void Bookshelf(const Assembly& at, Color trim) {
     for (int shelf = 0; shelf < 3; ++shelf) {
         float y = 0.1f + shelf * 0.4f;
         float x = -w * 0.5f + 0.1f;
-        for (int b = 0; b < 3; ++b) {
-            float bw = 0.28f + 0.05f * float((b * 7 + shelf * 3) % 3);
+        for (int b = 0; b < 2; ++b) {
+            float bw = 0.45f + 0.08f * float((b * 7 + shelf * 3) % 3);
             float bh = 0.24f + 0.04f * float((b + shelf) % 3);
             at.Box({x + bw * 0.5f, y + bh * 0.5f + 0.02f, d * 0.5f + 0.01f}, {bw, bh, 0.05f},
                    books[(b + shelf * 2) % 6], 0.012f);
@@ -96,8 +96,8 @@ void Bookshelf(const Assembly& at, Color trim) {
 
 void Plant(const Assembly& at, float scale) {
     at.Add(kit::Frustum(0.2f, 0.26f, 0.4f, 0.03f, 8), Pot, {0, 0, 0}, Quat(1, 0, 0, 0), Vec3(scale));
-    const Vec3 leaves[] = {{0, 0.75f, 0}, {0.16f, 0.58f, 0.05f}, {-0.14f, 0.6f, -0.06f}};
-    for (int i = 0; i < 3; ++i)
+    const Vec3 leaves[] = {{0, 0.78f, 0}, {0.14f, 0.58f, 0.05f}};
+    for (int i = 0; i < 2; ++i)
         at.Add(kit::Sphere(i == 0 ? 0.26f : 0.2f, 8, 5), i % 2 ? LeafLight : Leaf, leaves[i] * scale, Quat(1, 0, 0, 0),
                Vec3(scale));
     at.Solid({0, 0.5f * scale, 0}, Vec3(0.5f, 1.0f, 0.5f) * scale);

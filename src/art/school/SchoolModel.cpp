@@ -12,6 +12,9 @@ namespace {
 // How far floors darken around what stands on them, and by how much at the foot.
 constexpr float ContactReach = 0.55f;
 constexpr float ContactDarkening = 0.32f;
+// Standing things darken towards their feet.
+constexpr float FootReach = 0.3f;
+constexpr float FootDarkening = 0.2f;
 // Walls and doorways belong to the first room whose floor, grown by this, holds their middle.
 constexpr float WallReach = 0.3f;
 
@@ -21,10 +24,16 @@ float FootprintDistance(const Bounds& b, Vec3 p) {
     return std::sqrt(dx * dx + dz * dz);
 }
 
-// Contact shade on the floor around everything standing on it.
+// Contact shade on the floor around everything standing on it, and at the feet of what stands (the
+// floor itself keeps its full colour away from them).
 void ShadeFloor(MeshData& mesh, const std::vector<Bounds>& solids) {
     for (Vertex& v : mesh.vertices) {
-        if (v.normal.y < 0.9f || v.position.y > 0.05f) continue;
+        bool floor = v.normal.y > 0.9f && v.position.y < 0.05f;
+        if (!floor) {
+            if (v.position.y < FootReach)
+                v.color = v.color.Scaled(1.0f - FootDarkening * (1.0f - v.position.y / FootReach));
+            continue;
+        }
         float dark = 0;
         for (const Bounds& b : solids) {
             if (b.min.y > 0.3f) continue;
@@ -82,8 +91,7 @@ struct RoomBuild {
     void Finish(SchoolModel& model) {
         ShadeFloor(room.mesh, solids);
         kit::ShadeSettings shade;
-        shade.floorReach = 0.3f;
-        shade.floorDarkening = 0.18f;
+        shade.floorDarkening = 0; // done by ShadeFloor, which spares the floor itself
         kit::BakeShade(room.mesh, shade);
         model.solids.insert(model.solids.end(), solids.begin(), solids.end());
         MeshData rest = std::move(room.mesh);

@@ -102,7 +102,7 @@ school::SchoolPlan BuildSchoolPlan() {
     s.corridor.clock = {{wallFace, 2.05f, 35.6f}, 270};
 
     s.principalCorner = {{BuildingWest, 0, WingZ}, {CorridorWest, 0, BackZ}};
-    s.principalDesk = {{-8.8f, 0, 33.0f}, 90};
+    s.principalDesk = {{-7.2f, 0, 34.0f}, 90};
     s.gym = {{CorridorEast, 0, WingZ}, {GymEast, 0, BackZ}};
     s.gymDoor = {{{CorridorEast, 0, GymDoorZ}, 270}, DoorWidth, 2.2f};
 
@@ -167,12 +167,12 @@ FloorPlan BuildFloorPlan() {
     p.football = {"Football", {{-3, 0, 52}, PointSize}, 1.0f};
     p.basketball = {"Basketball", {{-26, 0, 48}, PointSize}, 1.0f};
     p.cycling = {"Cycling", {{19.2f, 0, 50}, PointSize}, 1.0f};
-    p.principalLate = {"TeacherComingLate", {{-4.8f, 0, 30.5f}, PointSize}, 1.0f};
-    p.principalFind = {"FindingActivity", {{-4.8f, 0, 35.0f}, PointSize}, 1.0f};
+    p.principalLate = {"TeacherComingLate", {{-4.8f, 0, 30.2f}, PointSize}, 1.0f};
+    p.principalFind = {"FindingActivity", {{-4.8f, 0, 35.6f}, PointSize}, 1.0f};
 
-    p.principal = {{-10.3f, 0, 33}, 90};
-    p.principalLateSpot = {{-6.6f, 0, 30.5f}, 90};
-    p.principalFindSpot = {{-6.6f, 0, 35.0f}, 90};
+    p.principal = {{-8.3f, 0, 34.0f}, 90};
+    p.principalLateSpot = {{-6.3f, 0, 30.2f}, 90};
+    p.principalFindSpot = {{-6.0f, 0, 36.5f}, 120};
     p.principalWalkAway = {{-10.8f, 0, 28.6f}, 200};
     p.footballGoal = {p.school.grounds.pitch.min.x, 0, 52};
     p.basketballHoop = {-31.4f, 3.05f, 48};
