@@ -72,6 +72,29 @@ void FlowerPot(const Assembly& at, float seed) {
 }
 
 // A half court: the hoop at the -x end, its key, the free-throw circle and the three-point arc.
+// A slide and a pair of swings on a soft blue mat.
+void Playground(const Assembly& at) {
+    at.Add(kit::FlatShape(kit::RoundedRect({7.0f, 5.0f}, 0.8f, 3)), Color::Hex(0x8ECDF2), {0, 0.015f, 0},
+           Turn(90, 0, 0));
+    Assembly slide = at.At({-1.8f, 0, 0});
+    slide.SolidBox({0, 0.9f, -1.0f}, {0.9f, 1.8f, 0.9f}, Palette::Reward, 0.08f);
+    for (int i = 0; i < 4; ++i)
+        slide.Box({0, 0.3f + i * 0.42f, -1.6f - i * 0.05f}, {0.7f, 0.08f, 0.3f}, Palette::Danger, 0.03f);
+    slide.Add(ChamferBox({0.8f, 0.1f, 2.6f}, 0.04f), Palette::Secondary, {0, 0.95f, 0.55f}, Turn(38, 0, 0));
+    slide.Solid({0, 0.8f, 0.55f}, {0.8f, 1.6f, 2.2f});
+    Assembly swings = at.At({1.8f, 0, 0});
+    for (float x : {-1.2f, 1.2f}) {
+        swings.Box({x, 1.1f, -0.5f}, {0.12f, 2.3f, 0.12f}, Palette::ClothPurple, 0.04f);
+        swings.Box({x, 1.1f, 0.5f}, {0.12f, 2.3f, 0.12f}, Palette::ClothPurple, 0.04f);
+        swings.Solid({x, 1.1f, 0}, {0.2f, 2.2f, 1.2f});
+    }
+    swings.Box({0, 2.25f, 0}, {2.6f, 0.12f, 0.12f}, Palette::ClothPurple, 0.04f);
+    for (float x : {-0.5f, 0.5f}) {
+        for (float e : {-0.18f, 0.18f}) swings.Box({x + e, 1.4f, 0}, {0.02f, 1.7f, 0.02f}, Palette::Ink, 0.005f);
+        swings.Box({x, 0.55f, 0}, {0.46f, 0.06f, 0.2f}, x < 0 ? Palette::Go : Palette::Danger, 0.02f);
+    }
+}
+
 void Court(const Assembly& world, const Bounds& c) {
     Vec2 min = XZ(c.min), max = XZ(c.max), mid = (min + max) * 0.5f;
     Vec2 hoop{min.x + 1.6f, mid.y};
@@ -290,6 +313,7 @@ void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
     for (const Spot& f : g.flowerBeds)
         if (InsideXZ(patch, f.position)) props::FlowerBed(world.At(f));
     if (InsideXZ(patch, g.flagPole.position)) props::FlagPole(world.At(g.flagPole));
+    if (InsideXZ(patch, g.playground.position)) Playground(world.At(g.playground));
     if (InsideXZ(patch, {g.pitch.Center().x, 0, g.pitch.Center().z})) Pitch(world, g.pitch);
     if (InsideXZ(patch, {g.track.Center().x, 0, g.track.Center().z})) Track(world, g.track, g.trackLane);
     const Bounds& in = g.inside;

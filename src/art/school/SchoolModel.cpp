@@ -142,12 +142,14 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
     const Bounds& in = plan.grounds.inside;
     const float margin = 1.0f;
     const float lo = in.min.x - margin, hi = in.max.x + margin;
-    const float front = plan.building.min.z, back = plan.building.max.z;
+    const float front = plan.building.min.z, back = plan.building.max.z, middle = (front + back) * 0.5f;
     const float west = plan.building.min.x, east = plan.classrooms[5].floor.max.x + plan.wallThickness * 0.5f;
     const std::pair<const char*, Bounds> patches[] = {
         {"FrontYard", {{lo, 0, in.min.z - margin}, {hi, 0, front}}},
-        {"WestLawn", {{lo, 0, front}, {west, 0, back}}},
-        {"EastLawn", {{east, 0, front}, {hi, 0, back}}},
+        {"WestLawnFront", {{lo, 0, front}, {west, 0, middle}}},
+        {"WestLawnBack", {{lo, 0, middle}, {west, 0, back}}},
+        {"EastLawnFront", {{east, 0, front}, {hi, 0, middle}}},
+        {"EastLawnBack", {{east, 0, middle}, {hi, 0, back}}},
         {"BackLawnWest", {{lo, 0, back}, {plan.grounds.pitch.min.x - 1.5f, 0, in.max.z + margin}}},
         {"FootballPitch",
          {{plan.grounds.pitch.min.x - 1.5f, 0, back}, {plan.grounds.track.min.x - 1.0f, 0, in.max.z + margin}}},

@@ -88,6 +88,7 @@ struct GroundsPlan {
     std::vector<Spot> benches;
     std::vector<Spot> flowerBeds;
     Spot flagPole;
+    Spot playground; // a slide and swings on the lawn, facing the way the slide runs
 };
 
 struct SchoolPlan {

@@ -89,6 +89,7 @@ protected:
         camera.transform().SetPosition(pose.position);
         camera.transform().SetRotation(pose.rotation);
         camera.fieldOfView = pose.fieldOfView;
+        camera.nearClip = pose.nearClip;
         return renderer.Capture(540, 960, 4);
     }
 };
@@ -110,6 +111,7 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
     top.position = {0, 150, 24};
     top.rotation = LookRotation({0, -1, 0.0001f}, {0, 0, 1});
     top.fieldOfView = 42;
+    top.nearClip = 100; // from this high, keep the depth fine enough for painted lines
     shots.push_back({"school-top", top});
     shots.push_back({"school-yard", FollowPose(plan.playerStart.position)});
     shots.push_back({"school-corridor", FollowPose({0, 0, 12})});
