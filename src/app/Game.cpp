@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiModule.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
 
 namespace hr {
@@ -35,7 +37,17 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     preferences_ = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), setup_.data);
     preferences_->SaveOnPauseAndQuit(*world_);
     Preferences::Bind(preferences_.get());
+    AddServices();
     if (setup_.registerExtra) setup_.registerExtra(*world_);
+}
+
+// The desktop stand-ins of the outside services, each chosen and tuned by its settings section.
+void Game::AddServices() {
+    auto& services = world_->AddModule<Services>();
+    auto post = [world = world_.get()](std::function<void()> work) { world->Post(std::move(work)); };
+    services.analytics = std::make_shared<JsonLinesAnalytics>(
+        setup_.data, JsonLinesAnalytics::ConfigFrom(setup_.settings.value("analytics", nlohmann::json::object())),
+        post);
 }
 
 Game::~Game() {
