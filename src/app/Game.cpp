@@ -4,6 +4,7 @@
 
 #include "core/DBVariables.h"
 #include "core/Preferences.h"
+#include "core/SoundSettings.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
@@ -38,6 +39,8 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     preferences_->SaveOnPauseAndQuit(*world_);
     Preferences::Bind(preferences_.get());
     AddServices();
+    // The baked sound table, loaded by the sound manager's staging as "Sounds".
+    world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
 
