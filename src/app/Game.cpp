@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
+#include "platform/desktop/StandInAdNetwork.h"
 
 namespace hr {
 
@@ -51,6 +52,11 @@ void Game::AddServices() {
     services.analytics = std::make_shared<JsonLinesAnalytics>(
         setup_.data, JsonLinesAnalytics::ConfigFrom(setup_.settings.value("analytics", nlohmann::json::object())),
         post);
+    auto ads = setup_.settings.value("ads", nlohmann::json::object());
+    services.primaryAds =
+        std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("primary", nlohmann::json())));
+    services.fallbackAds =
+        std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("fallback", nlohmann::json())));
 }
 
 Game::~Game() {

@@ -19,9 +19,6 @@ public:
 
     virtual ~AdNetwork() = default;
 
-    // The name the network's analytics events carry.
-    virtual std::string Name() const = 0;
-
     virtual bool IsInterstitialReady() const = 0;
     virtual bool IsRewardedReady() const = 0;
     // A network that is already loading or holds an ad ignores the call.
