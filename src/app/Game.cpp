@@ -16,9 +16,11 @@
 #include "engine/ui/UiModule.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/desktop/CurlWebRequester.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
 #include "platform/desktop/StandInAdNetwork.h"
+#include "platform/desktop/StandInWebRequester.h"
 
 namespace hr {
 
@@ -52,6 +54,11 @@ void Game::AddServices() {
     services.analytics = std::make_shared<JsonLinesAnalytics>(
         setup_.data, JsonLinesAnalytics::ConfigFrom(setup_.settings.value("analytics", nlohmann::json::object())),
         post);
+    auto web = setup_.settings.value("web", nlohmann::json::object());
+    if (web.value("standIn", false))
+        services.web = std::make_shared<StandInWebRequester>(post, StandInWebRequester::Reply{});
+    else
+        services.web = std::make_shared<CurlWebRequester>(post);
     auto ads = setup_.settings.value("ads", nlohmann::json::object());
     services.primaryAds =
         std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("primary", nlohmann::json())));
