@@ -19,6 +19,7 @@
 #include "platform/desktop/CurlWebRequester.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
+#include "platform/desktop/ReminderFile.h"
 #include "platform/desktop/StandInAdNetwork.h"
 #include "platform/desktop/StandInWebRequester.h"
 
@@ -59,6 +60,9 @@ void Game::AddServices() {
         services.web = std::make_shared<StandInWebRequester>(post, StandInWebRequester::Reply{});
     else
         services.web = std::make_shared<CurlWebRequester>(post);
+    auto notifications = setup_.settings.value("notifications", nlohmann::json::object());
+    services.notifications = std::make_shared<ReminderFile>(std::make_shared<PosixFileSystem>(), setup_.data,
+                                                            notifications.value("grantOnRequest", true));
     auto ads = setup_.settings.value("ads", nlohmann::json::object());
     services.primaryAds =
         std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("primary", nlohmann::json())));

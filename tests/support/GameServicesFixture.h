@@ -27,7 +27,9 @@ protected:
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("homeroom-services-" + std::to_string(::getpid()) + "-" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    // The run starts at ten in the morning, universal time, on the first of January 2027.
+    static constexpr std::int64_t StartWallSeconds = 1798761600 + 10 * 3600;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(StartWallSeconds);
     std::unique_ptr<World> world = std::make_unique<World>(clock, 7);
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     Services& services = world->AddModule<Services>();
