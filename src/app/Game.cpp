@@ -28,8 +28,8 @@ namespace hr {
 Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
     world_ = std::make_unique<World>(setup_.clock, setup_.seed);
-    // Input first, so the interface reads this frame's touches; the interface before animation, so
-    // a press is routed before clips move anything.
+    // Input first, so this frame's touches are ready for everything after it; the renderer's live
+    // camera carries unclaimed presses into the world.
     world_->AddModule<InputModule>();
     auto& ui = world_->AddModule<UiModule>(*world_);
     world_->AddModule<PhysicsWorld>(*world_);

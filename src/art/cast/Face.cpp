@@ -319,7 +319,8 @@ private:
         if (look.expression == Expression::Happy)
             for (float side : {-1.0f, 1.0f}) {
                 Vec2 cheek = EyeCenter(side) + Vec2(side * 0.4f * plan_.eyeRadii.x, -1.6f * eyeH);
-                Add(Oval(cheek, plan_.eyeRadii * Vec2(0.7f, 0.36f), 10, 1), Shine, Palette::Blush, bone);
+                Add(Oval(cheek, plan_.eyeRadii * Vec2(0.7f, 0.36f), 10, 1), Shine,
+                    Lerp(figure_.skin, Palette::Blush, 0.65f), bone);
             }
     }
 };

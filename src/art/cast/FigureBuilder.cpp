@@ -105,15 +105,16 @@ private:
         };
     }
 
-    // How far the shirt's front stands out at height `y`.
-    float ShirtFront(float y) const {
+    // The shirt's half width and depth at height `y`.
+    Vec2 ShirtHalf(float y) const {
         std::vector<LoftSection> s = ShirtSections();
-        if (y <= s.front().center.y) return s.front().radii.y;
+        if (y <= s.front().center.y) return s.front().radii;
         for (std::size_t i = 0; i + 1 < s.size(); ++i)
             if (y <= s[i + 1].center.y)
-                return Lerp(s[i].radii.y, s[i + 1].radii.y, InverseLerp(s[i].center.y, s[i + 1].center.y, y));
-        return s.back().radii.y;
+                return Lerp(s[i].radii, s[i + 1].radii, InverseLerp(s[i].center.y, s[i + 1].center.y, y));
+        return s.back().radii;
     }
+    float ShirtFront(float y) const { return ShirtHalf(y).y; }
 
     void Torso() {
         AddAlongSpine(kit::Loft(ShirtSections(), 14), o_.shirt);
@@ -138,13 +139,12 @@ private:
             };
             MeshData part = kit::Loft(skirt, 18);
             kit::Paint(part, o_.legs);
-            kit::BindRigid(part, HipsIndex);
+            SkinSkirt(part, hemY, hem.y);
             mesh_.Append(part);
         }
         if (o_.stripe) {
-            const LoftSection band[] = {
-                Ring(p_.chest - 0.045f * unit_, Lerp(p_.bellyHalf, p_.chestHalf, 0.4f) * 1.025f),
-                Ring(p_.chest + 0.0f, p_.chestHalf * 1.025f)};
+            float low = p_.chest - 0.045f * unit_, high = p_.chest;
+            const LoftSection band[] = {Ring(low, ShirtHalf(low) * 1.03f), Ring(high, ShirtHalf(high) * 1.03f)};
             AddAlongSpine(kit::Loft(band, 16, Axis::Forward, false), o_.accent);
         }
         // The collar: a soft roll around the neck.
@@ -155,6 +155,23 @@ private:
         AddAlongSpine(std::move(placed), o_.collar);
         if (o_.tie) Tie();
         if (o_.hood) Hood();
+    }
+
+    // The skirt hangs from the hips, but its front hem rides on the thighs, so it follows a stride
+    // and lies over the lap of a sitter instead of poking through the chair.
+    void SkinSkirt(MeshData& skirt, float hemY, float hemDepth) const {
+        auto smooth = [](float a, float b, float x) {
+            float t = Clamp01((x - a) / (b - a));
+            return t * t * (3 - 2 * t);
+        };
+        for (Vertex& v : skirt.vertices) {
+            float down = smooth(p_.waist - 0.02f * unit_, hemY, v.position.y);
+            float front = smooth(-0.3f, 0.7f, v.position.z / hemDepth);
+            float onLegs = 0.85f * down * front;
+            float left = smooth(0.6f, -0.6f, v.position.x / std::abs(p_.hip.x));
+            v.bones = {HipsIndex, UpperLegLIndex, UpperLegRIndex, 0};
+            v.weights = {1 - onLegs, onLegs * left, onLegs * (1 - left), 0};
+        }
     }
 
     void Tie() {
@@ -243,7 +260,7 @@ private:
         Color color = o_.gloves ? o_.accent : f_.skin;
         Quat along = FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
-        Vec3 palmAt = w + down * (0.85f * h);
+        Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
         AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 5), color, bone, At(palmAt, along));
         Vec3 thumbAt = w + down * (0.55f * h) + Vec3(side * -0.08f * h, 0, 0.5f * h);
         AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, 6, 3), color, bone,
@@ -265,7 +282,8 @@ private:
         bool bareLegs = o_.legWear != LegWear::Trousers;
         AddLimb(Limb(hip, knee, ankle, leg), bareLegs ? f_.skin : o_.legs, chain);
         if (o_.legWear == LegWear::Shorts) {
-            const LimbStation shorts[] = {{-0.3f, rt * 0.9f}, {0, rt * 1.2f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
+            const LimbStation shorts[] = {
+                {-0.45f, rt * 1.15f}, {0, rt * 1.22f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
             AddLimb(Limb(hip, knee, ankle, shorts, false), o_.legs, chain);
         }
         if (bareLegs) {
@@ -305,10 +323,13 @@ private:
         Vec3 c = p_.headCenter, r = p_.headRadii;
         AddRigid(kit::Ellipsoid(r, 18, 10), f_.skin, HeadIndex, At(c));
         Color warm = Lerp(f_.skin, Palette::Blush, 0.18f);
+        // Ears, unless the hair falls over them.
+        bool earsCovered = f_.hair == HairStyle::Bob || f_.hair == HairStyle::Long;
         for (float side : {-1.0f, 1.0f})
-            AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
-                     At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
-                        FromEuler({0, side * 15, 0})));
+            if (!earsCovered)
+                AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
+                         At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
+                            FromEuler({0, side * 15, 0})));
         float noseY = p_.noseHeight;
         float noseZ = r.z * std::sqrt(std::max(0.0f, 1 - noseY * noseY / (r.y * r.y)));
         AddRigid(kit::Ellipsoid(Vec3(0.13f, 0.1f, 0.1f) * r.x, 8, 5), warm, HeadIndex,
@@ -317,13 +338,19 @@ private:
         if (f_.glasses) Glasses();
     }
 
+    // A bushy walrus moustache: one tube that swells either side of the nose and tapers at the tips.
     void Moustache() {
         Vec3 c = p_.headCenter, r = p_.headRadii;
-        float y = (p_.noseHeight + p_.mouthHeight) * 0.5f;
-        float z = r.z * std::sqrt(std::max(0.0f, 1 - y * y / (r.y * r.y)));
-        for (float side : {-1.0f, 1.0f})
-            AddRigid(kit::Ellipsoid(Vec3(0.3f, 0.11f, 0.12f) * r.x, 12, 6), f_.hairColor, HeadIndex,
-                     At(c + Vec3(side * 0.055f * r.x / 0.19f, y, z - 0.005f), FromEuler({-10, -side * 12, side * 14})));
+        float y = Lerp(p_.noseHeight, p_.mouthHeight, 0.55f), k = r.x / 0.19f;
+        auto onFace = [&](float x, float dy) {
+            float yy = y + dy;
+            float z = r.z * std::sqrt(std::max(0.0f, 1 - x * x / (r.x * r.x) - yy * yy / (r.y * r.y)));
+            return c + Vec3(x, yy, z + 0.006f * k);
+        };
+        const Vec3 line[] = {onFace(-0.072f * k, -0.02f * k), onFace(-0.04f * k, 0.002f * k), onFace(0, 0.004f * k),
+                             onFace(0.04f * k, 0.002f * k), onFace(0.072f * k, -0.02f * k)};
+        const float thickness[] = {0.006f * k, 0.019f * k, 0.014f * k, 0.019f * k, 0.006f * k};
+        AddRigid(kit::Tube(line, thickness, 8, 3), f_.hairColor.Scaled(0.92f), HeadIndex);
     }
 
     void Glasses() {

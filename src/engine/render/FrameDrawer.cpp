@@ -43,6 +43,35 @@ void ApplyBlend(BlendMode blend) {
     }
 }
 
+// Masks in GL terms. A mask inside a mask (a batch that tests and writes) tests the outer value and
+// turns it into its own by flipping just the bits where the two differ.
+void ApplyStencil(const UiBatch& batch) {
+    bool writes = batch.stencilWrite > 0, tests = batch.stencilTest > 0;
+    if (!writes && !tests) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    if (writes && tests && !batch.stencilInvert) {
+        glStencilFunc(GL_EQUAL, batch.stencilTest, 0xFF);
+        glStencilMask(static_cast<GLuint>(batch.stencilTest ^ batch.stencilWrite));
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    } else if (writes) {
+        // A plain mask. (An inverted test that also writes is drawn as one too: GL cannot test one value
+        // and write another in a single pass, and the interface makes no such batch.)
+        glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
+        glStencilMask(0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
+        glStencilMask(0x00);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    GLboolean colour = writes ? GL_FALSE : GL_TRUE;
+    glColorMask(colour, colour, colour, colour);
+}
+
 } // namespace
 
 namespace gl {
@@ -174,20 +203,19 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     program->Use();
     SetFrameValues(*program, setup);
 
-    program->Set(program->Location("uModel"), item.model);
-    program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
-    program->Set(program->Location("uCharacterRim"),
-                 item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
+    const ShaderProgram::Common& at = program->CommonLocations();
+    program->Set(at.model, item.model);
+    program->Set(at.normalMatrix, glm::transpose(glm::inverse(Mat3(item.model))));
+    program->Set(at.characterRim, item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
     if (skinned)
-        program->SetArray(program->Location("uBones"), item.skin->data(),
+        program->SetArray(at.bones, item.skin->data(),
                           std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));
 
-    program->Set(program->PropertyLocation(MaterialProperty::Color), material.color.ToVec4());
-    program->Set(program->PropertyLocation(MaterialProperty::Unlit), material.unlit ? 1.0f : 0.0f);
-    program->Set(program->PropertyLocation(MaterialProperty::Gloss),
-                 material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
-    program->Set(program->PropertyLocation(MaterialProperty::Rim), material.GetFloat(MaterialProperty::Rim, 0));
-    program->Set(program->PropertyLocation(MaterialProperty::Cutoff), material.GetFloat(MaterialProperty::Cutoff, 0));
+    program->Set(at.color, material.color.ToVec4());
+    program->Set(at.unlit, material.unlit ? 1.0f : 0.0f);
+    program->Set(at.gloss, material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
+    program->Set(at.rim, material.GetFloat(MaterialProperty::Rim, 0));
+    program->Set(at.cutoff, material.GetFloat(MaterialProperty::Cutoff, 0));
     // Values the last material set here and this one lacks go back to zero.
     for (int id : program->propertiesSet)
         if (!material.HasProperty(id)) program->Set(program->PropertyLocation(id), Vec4(0));
@@ -285,22 +313,9 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
         if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
         interface_->Set(interface_->Location("uTransform"),
                         worldSpace ? setup.camera.viewProjection * batch.world : screen);
-        if (batch.stencilWrite > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0xFF);
-            glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        } else if (batch.stencilTest > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0x00);
-            glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
+        ApplyStencil(batch);
+        // A mask's shape is where its picture is more than half covered.
+        interface_->Set(interface_->Location("uMaskCutoff"), batch.stencilWrite > 0 ? 0.5f : 0.0f);
         Texture& texture = batch.picture ? textures_.For(batch.picture) : textures_.White();
         texture.Bind(0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,

@@ -37,6 +37,7 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 void SkinnedMeshRenderer::Gather(FrameGather& frame) {
     if (!mesh || materials.empty()) return;
     Bounds bounds = WorldBounds();
+    if (castsBlobShadow) frame.AddBlob({transform().Position(), blobRadius * transform().LossyScale().x, blobOpacity});
     float characterRim = rim >= 0 ? rim : -1;
     // Without bones the mesh is drawn as it was built, where the object stands.
     if (bones.empty()) {

@@ -109,6 +109,29 @@ TEST(Cast, ElbowsAndKneesBendSmoothly) {
     EXPECT_GT(handForward, kid.plan.elbow.z + 0.15f);
 }
 
+TEST(Cast, ASkirtsFrontFollowsTheThighsOfASitter) {
+    Figure girl = Cast::Kid(0, 0);
+    ASSERT_EQ(girl.outfit.legWear, LegWear::Skirt);
+    CharacterModel m = BuildFigure(girl);
+    using namespace CastBone;
+    Pose sitting = RestPose(m.skeleton);
+    for (int thigh : {UpperLegLIndex, UpperLegRIndex}) sitting[std::size_t(thigh)].rotation = FromEuler({-90, 0, 0});
+    MeshData sat = SkinOnCpu(m.mesh, m.skeleton, sitting);
+    float frontBefore = 1e9f, frontAfter = 1e9f, lowestBack = 1e9f;
+    for (std::size_t i = 0; i < sat.vertices.size(); ++i) {
+        const Vertex& v = m.mesh.vertices[i];
+        bool skirt = v.bones[0] == HipsIndex && v.bones[1] == UpperLegLIndex;
+        if (!skirt) continue;
+        if (v.position.z > 0.05f) {
+            frontBefore = std::min(frontBefore, v.position.y);
+            frontAfter = std::min(frontAfter, sat.vertices[i].position.y);
+        }
+        if (v.position.z < 0) lowestBack = std::min(lowestBack, sat.vertices[i].position.y);
+    }
+    EXPECT_GT(frontAfter, frontBefore + 0.08f) << "the front hem lifts onto the lap";
+    EXPECT_LT(lowestBack, m.plan.crotch) << "the back still hangs from the hips";
+}
+
 TEST(Cast, SkinningInTheRestPoseChangesNothing) {
     const CharacterModel& teacher = Built().front().second;
     MeshData same = SkinOnCpu(teacher.mesh, teacher.skeleton, RestPose(teacher.skeleton));

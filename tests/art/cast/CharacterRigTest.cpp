@@ -4,9 +4,11 @@
 
 #include "art/cast/Cast.h"
 #include "art/cast/CastBones.h"
+#include "art/kit/Skinning.h"
 #include "engine/WorldFixture.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace hr {
 namespace {
@@ -34,8 +36,11 @@ TEST_F(CharacterRigTest, NestsBonesSoClipsFindThemByPathAtTheirBindPlaces) {
     Object* hand = rig.root->Find("Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R");
     ASSERT_NE(hand, nullptr);
     EXPECT_LT(glm::distance(hand->transform().Position(), Mirror(model.plan.wrist)), 1e-4f);
+    std::vector<Mat4> bind = kit::BindMatrices(model.skeleton);
     for (std::size_t i = 0; i < rig.bones.size(); ++i)
-        EXPECT_LT(glm::distance(rig.bones[i]->Position(), Vec3(rig.bindMatrices[i][3])), 1e-4f);
+        EXPECT_LT(glm::distance(rig.bones[i]->Position(), Vec3(bind[i][3])), 1e-4f);
+    ASSERT_TRUE(rig.skin);
+    EXPECT_EQ(rig.skin->bones.size(), rig.bones.size());
 }
 
 TEST_F(CharacterRigTest, FaceWearsOneExpressionAtATime) {

@@ -181,6 +181,42 @@ void AddRect(UiDrawList& list, Vec2 a, Vec2 b, Color c, int stencilWrite = 0, in
     list.batches.push_back(batch);
 }
 
+TEST_F(FrameDrawerTest, AWorldCanvasSitsInTheSceneBehindWhatIsNearer) {
+    LookFrom({0, 0, -4}, {0, 0, 0});
+    // A 2 m square label at z = 2, canvas pixels scaled to centimetres, and a wall in front of its left
+    // half.
+    UiDrawList ui;
+    AddRect(ui, {-100, -100}, {100, 100}, Color::Hex(0xFFC93C));
+    ui.batches.back().worldSpace = true;
+    ui.batches.back().world = Compose({0, 0, 2}, {1, 0, 0, 0}, Vec3(0.01f));
+    Mesh wall(Shapes::Box({2, 3, 0.2f}, Color::Hex(0x3FA7F5)));
+    auto material = Material::Unlit();
+    Picture p = Draw({{&wall, material.get(), Compose({-1, 0, 0}, {1, 0, 0, 0}, Vec3(1))}}, &ui);
+    Vec3 left = setup.camera.WorldToScreen({-0.5f, 0, 2});
+    Vec3 right = setup.camera.WorldToScreen({0.5f, 0, 2});
+    Color hidden = MeanAround(p, int(left.x / 1080 * Width), Height / 2);
+    Color shown = MeanAround(p, int(right.x / 1080 * Width), Height / 2);
+    EXPECT_GT(hidden.b, hidden.r) << "the wall covers the label";
+    EXPECT_GT(shown.r, 0.9f);
+    EXPECT_LT(shown.b, 0.4f);
+}
+
+TEST_F(FrameDrawerTest, AMaskTakesTheShapeOfItsPicture) {
+    LookFrom({0, 1, 0}, {0, 1.5f, 10});
+    // A mask picture covered only in its left half, stretched over the whole screen, then a red fill
+    // drawn inside it.
+    auto half = std::make_shared<Picture>(8, 8, Color{1, 1, 1, 0});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) half->Set(x, y, {1, 1, 1, 1});
+    UiDrawList ui;
+    AddRect(ui, {0, 0}, {1080, 1920}, {1, 1, 1, 1}, 1);
+    ui.batches.back().picture = half;
+    AddRect(ui, {0, 0}, {1080, 1920}, Color::Hex(0xF2545B), 0, 1);
+    Picture p = Draw({}, &ui);
+    EXPECT_GT(MeanAround(p, Width / 4, Height / 2).r, 0.9f);
+    EXPECT_LT(MeanAround(p, Width * 3 / 4, Height / 2).r, 0.9f) << "sky where the picture is empty";
+}
+
 TEST_F(FrameDrawerTest, InterfaceDrawsInReferencePixelsFromTheBottomLeftWithMasks) {
     LookFrom({0, 1, 0}, {0, 1.5f, 10});
     UiDrawList ui;
@@ -191,6 +227,10 @@ TEST_F(FrameDrawerTest, InterfaceDrawsInReferencePixelsFromTheBottomLeftWithMask
     AddRect(ui, {540, 0}, {1080, 1920}, {1, 1, 1, 1}, 1);
     AddRect(ui, {0, 1400}, {1080, 1500}, Color::Hex(0xF2545B), 0, 1);
     AddRect(ui, {0, 1600}, {1080, 1700}, Color::Hex(0x4CC95B), 0, 1, true);
+    // A mask inside the mask: a band that becomes 2 only where the first mask is, then a strip drawn
+    // only in the band.
+    AddRect(ui, {0, 1000}, {1080, 1300}, {1, 1, 1, 1}, 2, 1);
+    AddRect(ui, {0, 1100}, {1080, 1200}, Color::Hex(0x3FA7F5), 0, 2);
     Picture p = Draw({}, &ui);
     testing::Keep(p, "interface");
     auto at = [&](float rx, float ry) {
@@ -206,6 +246,9 @@ TEST_F(FrameDrawerTest, InterfaceDrawsInReferencePixelsFromTheBottomLeftWithMask
     EXPECT_GT(at(270, 1650).g, 0.7f);
     EXPECT_LT(at(270, 1650).r, 0.5f);
     EXPECT_GT(at(800, 1650).b, 0.9f) << "the cut-out strip is not drawn inside the mask";
+    EXPECT_LT(at(800, 1150).r, 0.35f) << "the nested mask shows its strip inside both masks";
+    EXPECT_GT(at(270, 1150).r, 0.6f) << "and nowhere else (pale sky)";
+    EXPECT_GT(at(800, 1450).r, 0.9f) << "the outer mask is untouched outside the band";
 }
 
 } // namespace
