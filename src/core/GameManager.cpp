@@ -111,8 +111,9 @@ void GameManager::OnTeacherSelectionClose() {
 }
 
 void GameManager::CheckForTutorial() {
-    if (!IsSet(IsIntroFTUE)) {
-        SetShown(TutorialManager, true);
+    // A build without the tutorial staged starts play as it would after the intro.
+    if (!IsSet(IsIntroFTUE) && TutorialManager) {
+        TutorialManager->Show();
         return;
     }
     GameEvent::InvokeOnGameplayPanelHandler(true);
