@@ -53,6 +53,7 @@ void StageGameplay(Object& root) {
     // The content tables are read once the scene starts, from whatever content loader the run has.
     root.AddChild("Application").Add<ApplicationBase>().MetaData = world.Load<MetaData>("MetaData");
 
+    StagedHud hud = StageHud(root);
     Ref<Image> black = StageBlackScreen(root);
 
     auto& flow = root.AddChild("GameManager").Add<GameManager>();
@@ -60,6 +61,7 @@ void StageGameplay(Object& root) {
     flow.PlayerCamera = player.camera;
     flow.roof = school.corridorRoof;
     flow.BlackScreen = black;
+    flow.ActivitySkipButton = hud.activitySkipButton;
     flow.IsTeacherSelectionShown = GameData::Flag(world, GameData::IsTeacherSelectionShown);
     flow.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
     flow.IsLockTutorialComplete = GameData::Flag(world, GameData::IsLockTutorialComplete);

@@ -23,6 +23,23 @@ PLAYTEST(Startup, "startup", "From the splash through its pictures and loading b
     if (player.Find("SplashCanvas")) throw Failure("the splash pictures outlived the splash");
     player.Wait(1.0f);
     player.Shot("03-school");
+
+    // The display's popups open and close by touch.
+    player.TapWidget("SettingsButton");
+    player.Wait(0.5f);
+    player.Shot("04-settings");
+    player.TapWidget("MusicSwitch");
+    player.Wait(0.3f);
+    player.Shot("05-settings-music-off");
+    player.TapWidget("MusicSwitch");
+    player.TapWidget("SettingsClose");
+    player.Wait(0.3f);
+    player.TapWidget("ExitSchoolButton");
+    player.Wait(0.5f);
+    player.Shot("06-leave-school");
+    player.TapWidget("SchoolQuitNo");
+    player.Wait(0.3f);
+    if (player.Find("Leave School? Popup")->ActiveSelf()) throw Failure("the school quit popup stayed open");
 }
 
 } // namespace hr::playtest
