@@ -1,6 +1,7 @@
 // The grounds: grass, paths, the yard's beds and flag, the court, the pitch, the cycle track, trees,
 // benches, and the fence and gate that close it all in.
 
+#include <array>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -177,36 +178,61 @@ void Pitch(const Assembly& world, const Bounds& p) {
     }
 }
 
+// Points round a stadium-shaped loop: two half circles of `radius` joined by straights along z.
+std::vector<Vec2> StadiumLoop(Vec2 mid, float straight, float radius, int perHalf) {
+    std::vector<Vec2> loop;
+    for (int half = 0; half < 2; ++half) {
+        Vec2 centre = mid + Vec2(0, half ? -straight : straight);
+        for (int k = 0; k <= perHalf; ++k) {
+            float a = Pi * (float(half) + float(k) / perHalf);
+            loop.push_back(centre + radius * Vec2(std::cos(a), std::sin(a)));
+        }
+    }
+    return loop;
+}
+
+// A flat band between two loops of the same length, facing up.
+MeshData Band(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, float y) {
+    MeshData band;
+    const std::size_t n = inner.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (Vec2 p : {inner[i], outer[i]}) {
+            Vertex v;
+            v.position = {p.x, y, p.y};
+            band.vertices.push_back(v);
+        }
+        auto a = std::uint32_t(2 * i), b = std::uint32_t(2 * ((i + 1) % n));
+        for (std::array<std::uint32_t, 3> t :
+             {std::array<std::uint32_t, 3>{a, a + 1, b}, std::array<std::uint32_t, 3>{b, a + 1, b + 1}}) {
+            band.indices.insert(band.indices.end(), t.begin(), t.end());
+        }
+    }
+    // Clockwise seen from above, whichever way the loops run.
+    for (std::size_t i = 0; i + 2 < band.indices.size(); i += 3) {
+        Vec3 pa = band.vertices[band.indices[i]].position, pb = band.vertices[band.indices[i + 1]].position,
+             pc = band.vertices[band.indices[i + 2]].position;
+        if (glm::cross(pb - pa, pc - pa).y < 0) std::swap(band.indices[i + 1], band.indices[i + 2]);
+    }
+    return band;
+}
+
 void Track(const Assembly& world, const Bounds& t, float lane) {
     Vec2 min = XZ(t.min), max = XZ(t.max), mid = (min + max) * 0.5f;
     float r = (max.x - min.x) * 0.5f;
     float straight = (max.y - min.y) * 0.5f - r;
-    // The oval as cells: on the lane red, inside it grass with a flower bed.
-    auto distance = [&](Vec2 m) {
-        Vec2 d = m - mid;
-        float along = std::max(0.0f, std::abs(d.y) - straight);
-        return glm::length(Vec2(d.x, along));
+    const int perHalf = 24;
+    FloorCells(world, min, max, 1.6f, 0.012f,
+               [](int column, int row, Vec2) { return (column + row) % 2 ? Palette::Grass : GrassDeep; });
+    world.Add(Band(StadiumLoop(mid, straight, r - lane, perHalf), StadiumLoop(mid, straight, r, perHalf), 0.025f),
+              TrackRed);
+    auto line = [&](float radius, float width) {
+        world.Add(Band(StadiumLoop(mid, straight, radius - width * 0.5f, perHalf),
+                       StadiumLoop(mid, straight, radius + width * 0.5f, perHalf), 0.035f),
+                  Line);
     };
-    FloorCells(world, min, max, 0.8f, 0.02f, [&](int column, int row, Vec2 m) {
-        float dist = distance(m);
-        if (dist > r) return Palette::Grass;
-        if (dist > r - lane) return TrackRed;
-        return (column + row) % 2 ? Palette::Grass : GrassDeep;
-    });
-    const int n = 48;
-    for (float edge : {r - 0.1f, r - lane + 0.1f, r - lane * 0.5f}) {
-        float width = edge == r - lane * 0.5f ? 0.06f : 0.12f;
-        for (int i = 0; i < n; ++i) {
-            auto at = [&](int k) {
-                float a = 2 * Pi * float(k) / n;
-                Vec2 d{std::cos(a), std::sin(a)};
-                Vec2 p = mid + d * edge;
-                p.y += d.y > 0 ? straight : -straight;
-                return p;
-            };
-            Stripe(world, at(i), at(i + 1), width, 0.035f, Line);
-        }
-    }
+    line(r - 0.12f, 0.12f);
+    line(r - lane + 0.12f, 0.12f);
+    line(r - lane * 0.5f, 0.06f);
     // A chequered start line across the west straight.
     for (int i = 0; i < 6; ++i)
         world.Box({min.x + 0.2f + i * 0.4f, 0.03f, mid.y}, {0.4f, 0.02f, 0.4f}, i % 2 ? Palette::Ink : Palette::White,
