@@ -325,10 +325,13 @@ MeshData BuildCorridorRoof(const SchoolPlan& plan) {
     // Beams across, and a red roof in two sloping halves over them.
     for (int i = 0; i <= 9; ++i)
         a.Box({0, 2.75f, z0 + length * float(i) / 9}, {c.max.x - c.min.x + 0.6f, 0.2f, 0.25f}, Palette::Wood, 0.05f);
+    const float eaves = 3.0f, rise = 0.3f; // metres up per metre in from the eaves
+    const float halfWidth = (c.max.x - c.min.x) * 0.5f + 0.4f;
     for (float side : {-1.0f, 1.0f})
-        a.Box({side * 1.6f, 3.25f, z0 + length * 0.5f}, {3.6f, 0.14f, length + 0.6f}, Palette::Brick, 0.06f);
+        a.Box({side * halfWidth * 0.5f, eaves, z0 + length * 0.5f}, {halfWidth + 0.1f, 0.14f, length + 0.6f},
+              Palette::Brick, 0.06f);
     for (Vertex& v : mesh.vertices)
-        if (v.position.y > 3.0f) v.position.y += (1.6f - std::abs(v.position.x)) * 0.35f;
+        if (v.position.y > eaves - 0.1f) v.position.y += (halfWidth - std::abs(v.position.x)) * rise;
     kit::RecomputeNormals(mesh);
     return mesh;
 }

@@ -143,8 +143,24 @@ void Hoop(const Assembly& world, Vec3 ring) {
     h.Add(n, Palette::White, {1.2f, ring.y, 0});
 }
 
+// Stepped seats in bright rows, the back row highest, facing +z.
+void Bleachers(const Assembly& at, float width) {
+    const Color rows[] = {Palette::Secondary, Palette::Reward, Palette::Danger};
+    for (int i = 0; i < 3; ++i)
+        at.SolidBox({0, 0.25f + i * 0.25f, -0.55f * i}, {width, 0.5f + i * 0.5f, 0.6f}, rows[i], 0.06f);
+}
+
+void CornerFlag(const Assembly& at, Color color) {
+    at.Add(kit::Cylinder(0.03f, 1.3f, 0, 6), Palette::White);
+    std::vector<Vec2> flag = {{0, 0}, {0.4f, -0.13f}, {0, -0.26f}};
+    at.Add(kit::Extrude(flag, 0.01f), color, {0.02f, 1.3f, 0});
+}
+
 void Pitch(const Assembly& world, const Bounds& p) {
     Vec2 min = XZ(p.min), max = XZ(p.max), mid = (min + max) * 0.5f;
+    Bleachers(world.At({mid.x, 0, max.y + 2.4f}, 180), 12.0f);
+    for (Vec2 corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)})
+        CornerFlag(world.At({corner.x, 0, corner.y}), corner.x < mid.x ? Palette::Danger : Palette::Reward);
     // Mown stripes across the pitch.
     FloorCells(world, min, max, 2.0f, 0.015f,
                [](int column, int, Vec2) { return column % 2 ? Palette::Grass : GrassDeep; });

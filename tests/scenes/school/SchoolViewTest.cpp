@@ -125,8 +125,13 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
     shots.push_back({"school-basketball", FollowPose(plan.basketball.trigger.center)});
     shots.push_back({"school-football", FollowPose(plan.football.trigger.center)});
     shots.push_back({"school-cycling", FollowPose(plan.cycling.trigger.center)});
+    ViewPose roofView;
+    roofView.position = {-16, 14, -6};
+    roofView.rotation = LookRotation(Vec3(0, 1, 16) - roofView.position);
+    shots.push_back({"school-roof", roofView});
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
+        school.corridorRoof->SetActive(shot.name == "school-roof");
         Picture p = Shoot(shot.pose);
         testing::Keep(p, shot.name);
         int grey = 0, dark = 0, samples = 0;
@@ -139,7 +144,7 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
             }
         EXPECT_LT(grey, samples / 4) << "too much of the picture is grey";
         EXPECT_LT(dark, samples / 50) << "nothing should be near black";
-        if (shot.name != "school-top") {
+        if (shot.name != "school-top" && shot.name != "school-roof") {
             EXPECT_LE(renderer.LastFrame().triangles, SchoolTriangles + 2000)
                 << "the renderer drew more than the budget";
         }
