@@ -304,7 +304,10 @@ void BuildClassroom(const Assembly& world, const ClassroomPlan& room, const Inne
     // A rug in the room's colour under the desks (the art room lays its own).
     if (room.theme != RoomTheme::Art)
         props::Rug(f.At({0, 0, -0.8f}), {5.8f, 4.8f}, Lerp(room.color, Palette::White, 0.55f), room.color);
-    BuildThemeProps(f, room.theme, room.color);
+    // Each room's own things stand on its +x side, which is the far side from the follow camera in the
+    // west wing; the east wing's rooms mirror them so they face the camera too.
+    const bool eastWing = room.frame.yaw > 0 && room.frame.yaw < 180;
+    BuildThemeProps(eastWing ? f.Mirrored() : f, room.theme, room.color);
 }
 
 } // namespace hr::school
