@@ -214,7 +214,7 @@ void BuildPrincipalCorner(const Assembly& world, const SchoolPlan& plan) {
             cabinet.Add(kit::Lathe(cup, 10), Gold, p + Vec3(0, 0.06f, 0));
         }
     props::Plant(world.At({b.min.x + 0.7f, 0, b.max.z - 0.8f}), 1.3f);
-    props::FlagPole(world.At({-11.0f, 0, 35.6f}));
+    props::Plant(world.At({-11.2f, 0, 35.6f}), 1.2f);
     props::Bench(world.At({-9.0f, 0, b.max.z - t - 0.4f}, 180), Palette::Danger);
     props::Plant(world.At({-5.0f, 0, b.max.z - 0.7f}), 1.1f);
 }

@@ -295,10 +295,12 @@ void FenceRun(const Assembly& world, Vec2 from, Vec2 to, Bounds patch) {
 void Gate(const Assembly& world, const GroundsPlan& g) {
     Assembly a = world.At(g.gate);
     float half = g.gateWidth * 0.5f;
+    // Pillars low enough to see the teacher over from just inside.
+    const float pillar = 1.8f;
     for (float side : {-1.0f, 1.0f}) {
-        a.SolidBox({side * (half + 0.45f), 1.3f, 0}, {0.9f, 2.6f, 0.9f}, Palette::Brick, 0.1f);
-        a.Box({side * (half + 0.45f), 2.68f, 0}, {1.05f, 0.16f, 1.05f}, Palette::Paper, 0.06f);
-        a.Add(kit::Sphere(0.3f, 8, 5), Palette::Reward, {side * (half + 0.45f), 3.0f, 0});
+        a.SolidBox({side * (half + 0.45f), pillar * 0.5f, 0}, {0.9f, pillar, 0.9f}, Palette::Brick, 0.1f);
+        a.Box({side * (half + 0.45f), pillar + 0.08f, 0}, {1.05f, 0.16f, 1.05f}, Palette::Paper, 0.06f);
+        a.Add(kit::Sphere(0.3f, 8, 5), Palette::Reward, {side * (half + 0.45f), pillar + 0.4f, 0});
     }
     // The closed gate: two frames of bars.
     for (float side : {-1.0f, 1.0f}) {
@@ -310,11 +312,12 @@ void Gate(const Assembly& world, const GroundsPlan& g) {
                   Palette::ClothNavy, 0.025f);
     }
     a.Solid({0, 1.0f, 0}, {g.gateWidth, 2.0f, 0.3f});
-    // The school's name on an arch over the gate, readable from the yard.
-    Assembly arch = a.At({0, 3.45f, 0}, 180);
-    arch.Box({0, 0, 0}, {g.gateWidth + 1.6f, 0.8f, 0.16f}, Palette::Secondary, 0.08f);
-    arch.Add(Lettering("SCHOOL", 0.46f, 0.22f), Palette::Paper, {0, 0, -0.09f});
-    arch.Add(Lettering("SCHOOL", 0.46f, 0.22f), Palette::Paper, {0, 0, 0.09f}, AngleAxis(180, Axis::Up));
+    // The school's name on a board across the gate, readable from the yard; nothing arches overhead,
+    // where it would stand between the follow camera and the teacher.
+    Assembly board = a.At({0, 0.98f, 0}, 180);
+    board.Box({0, 0, 0}, {g.gateWidth * 0.8f, 0.6f, 0.14f}, Palette::Secondary, 0.06f);
+    board.Add(Lettering("SCHOOL", 0.36f, 0.22f), Palette::Paper, {0, 0, -0.08f});
+    board.Add(Lettering("SCHOOL", 0.36f, 0.22f), Palette::Paper, {0, 0, 0.08f}, AngleAxis(180, Axis::Up));
 }
 
 } // namespace
