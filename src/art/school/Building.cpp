@@ -95,6 +95,21 @@ void PostSign(const Assembly& at, std::string_view word, Color color) {
 
 } // namespace
 
+// A flat strip along the ground between two points.
+void FloorStripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color color) {
+    std::vector<Vec2> points = {a, b}; // the plane turned flat maps its y onto z
+    at.Add(kit::FlatShape(kit::Stroke(points, width, 2)), color, {0, y, 0}, Turn(90, 0, 0));
+}
+
+void FloorRing(const Assembly& at, Vec2 center, float radius, float width, float y, Color color) {
+    const int n = 28;
+    for (int i = 0; i < n; ++i) {
+        float a0 = 2 * Pi * float(i) / n, a1 = 2 * Pi * float(i + 1) / n;
+        FloorStripe(at, center + radius * Vec2(std::cos(a0), std::sin(a0)),
+                    center + radius * Vec2(std::cos(a1), std::sin(a1)), width, y, color);
+    }
+}
+
 void FloorCells(const Assembly& at, Vec2 min, Vec2 max, float cell, float y,
                 const std::function<Color(int, int, Vec2)>& color) {
     MeshData cells;
@@ -225,13 +240,13 @@ void BuildGym(const Assembly& world, const SchoolPlan& plan) {
     Vec2 min{b.min.x + t, b.min.z + t}, max{b.max.x - t, b.max.z - t};
     Vec2 mid = (min + max) * 0.5f;
     FloorCells(world, min, max, 0.5f, 0, [&](int column, int, Vec2 m) {
-        // Court lines painted on the boards: a centre line and a circle.
-        float r = glm::length(m - mid);
-        if (std::abs(m.x - mid.x) < 0.25f || std::abs(r - 2.0f) < 0.25f) return Palette::Paper;
         if (m.x < min.x + 0.5f || m.x > max.x - 0.5f || m.y < min.y + 0.5f || m.y > max.y - 0.5f)
             return Palette::Danger.Scaled(0.95f);
         return Color::Hex(column % 2 ? 0xEDB576 : 0xE5A866);
     });
+    // Court lines painted on the boards: a centre line and a circle.
+    FloorStripe(world, {mid.x, min.y + 0.6f}, {mid.x, max.y - 0.6f}, 0.14f, 0.01f, Palette::Paper);
+    FloorRing(world, mid, 2.0f, 0.14f, 0.01f, Palette::Paper);
     // Blue mats, a punching bag on its frame, wall bars and a rack of weights.
     for (int i = 0; i < 3; ++i)
         world.Box({min.x + 2.0f + i * 1.9f, 0.06f, max.y - 1.4f}, {1.7f, 0.12f, 1.8f},

@@ -35,21 +35,6 @@ Vec2 XZ(Vec3 p) {
     return {p.x, p.z};
 }
 
-// A flat strip along the ground between two points.
-void Stripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color color) {
-    std::vector<Vec2> points = {a, b}; // the plane turned flat maps its y onto z
-    at.Add(kit::FlatShape(kit::Stroke(points, width, 2)), color, {0, y, 0}, Turn(90, 0, 0));
-}
-
-void Ring(const Assembly& at, Vec2 center, float radius, float width, float y, Color color) {
-    const int n = 28;
-    for (int i = 0; i < n; ++i) {
-        float a0 = 2 * Pi * float(i) / n, a1 = 2 * Pi * float(i + 1) / n;
-        Stripe(at, center + radius * Vec2(std::cos(a0), std::sin(a0)),
-               center + radius * Vec2(std::cos(a1), std::sin(a1)), width, y, color);
-    }
-}
-
 // Chalked squares on the path, numbered by colour.
 void Hopscotch(const Assembly& world, Vec3 at) {
     const Color squares[] = {Palette::Reward, Palette::Go, Palette::Secondary, Palette::ClothPink,
@@ -107,14 +92,14 @@ void Court(const Assembly& world, const Bounds& c) {
         return glm::distance(m, hoop) < arc ? CourtBlue.Scaled(1.08f) : CourtBlue;
     });
     const float y = 0.035f, w = 0.12f;
-    Stripe(world, min, {max.x, min.y}, w, y, Line);
-    Stripe(world, {min.x, max.y}, max, w, y, Line);
-    Stripe(world, min, {min.x, max.y}, w, y, Line);
-    Stripe(world, {max.x, min.y}, max, w, y, Line);
-    Stripe(world, {min.x, mid.y - keyHalf}, {min.x + keyLength, mid.y - keyHalf}, w, y, Line);
-    Stripe(world, {min.x, mid.y + keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
-    Stripe(world, {min.x + keyLength, mid.y - keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
-    Ring(world, {min.x + keyLength, mid.y}, 1.8f, w, y, Line);
+    FloorStripe(world, min, {max.x, min.y}, w, y, Line);
+    FloorStripe(world, {min.x, max.y}, max, w, y, Line);
+    FloorStripe(world, min, {min.x, max.y}, w, y, Line);
+    FloorStripe(world, {max.x, min.y}, max, w, y, Line);
+    FloorStripe(world, {min.x, mid.y - keyHalf}, {min.x + keyLength, mid.y - keyHalf}, w, y, Line);
+    FloorStripe(world, {min.x, mid.y + keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    FloorStripe(world, {min.x + keyLength, mid.y - keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    FloorRing(world, {min.x + keyLength, mid.y}, 1.8f, w, y, Line);
     // The three-point line: straight from the baseline, then round the hoop.
     const int n = 16;
     float reach = std::min(arc, mid.y - min.y - 0.6f);
@@ -124,11 +109,11 @@ void Court(const Assembly& world, const Bounds& c) {
             float a = -start + 2 * start * float(k) / n;
             return hoop + arc * Vec2(std::cos(a), std::sin(a));
         };
-        Stripe(world, at(i), at(i + 1), w, y, Line);
+        FloorStripe(world, at(i), at(i + 1), w, y, Line);
     }
     for (float side : {-1.0f, 1.0f})
-        Stripe(world, {min.x, hoop.y + side * reach}, hoop + arc * Vec2(std::cos(start), side * std::sin(start)), w, y,
-               Line);
+        FloorStripe(world, {min.x, hoop.y + side * reach}, hoop + arc * Vec2(std::cos(start), side * std::sin(start)),
+                    w, y, Line);
 }
 
 void Hoop(const Assembly& world, Vec3 ring) {
@@ -165,19 +150,19 @@ void Pitch(const Assembly& world, const Bounds& p) {
     FloorCells(world, min, max, 2.0f, 0.015f,
                [](int column, int, Vec2) { return column % 2 ? Palette::Grass : GrassDeep; });
     const float y = 0.03f, w = 0.14f;
-    Stripe(world, min, {max.x, min.y}, w, y, Line);
-    Stripe(world, {min.x, max.y}, max, w, y, Line);
-    Stripe(world, min, {min.x, max.y}, w, y, Line);
-    Stripe(world, {max.x, min.y}, max, w, y, Line);
-    Stripe(world, {mid.x, min.y}, {mid.x, max.y}, w, y, Line);
-    Ring(world, mid, 3.0f, w, y, Line);
+    FloorStripe(world, min, {max.x, min.y}, w, y, Line);
+    FloorStripe(world, {min.x, max.y}, max, w, y, Line);
+    FloorStripe(world, min, {min.x, max.y}, w, y, Line);
+    FloorStripe(world, {max.x, min.y}, max, w, y, Line);
+    FloorStripe(world, {mid.x, min.y}, {mid.x, max.y}, w, y, Line);
+    FloorRing(world, mid, 3.0f, w, y, Line);
     for (float end : {min.x, max.x}) {
         float in = end < mid.x ? 1.0f : -1.0f;
         Vec2 a{end, mid.y - 4.0f}, b{end + in * 4.0f, mid.y - 4.0f}, c{end + in * 4.0f, mid.y + 4.0f},
             d{end, mid.y + 4.0f};
-        Stripe(world, a, b, w, y, Line);
-        Stripe(world, b, c, w, y, Line);
-        Stripe(world, c, d, w, y, Line);
+        FloorStripe(world, a, b, w, y, Line);
+        FloorStripe(world, b, c, w, y, Line);
+        FloorStripe(world, c, d, w, y, Line);
         // The goal: white posts and bar, and a net behind.
         Assembly g = world.At({end, 0, mid.y}, in > 0 ? 90.0f : 270.0f);
         for (float x : {-1.8f, 1.8f}) {
