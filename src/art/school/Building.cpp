@@ -324,6 +324,7 @@ DoorModel BuildDoor(std::string name, const DoorPlan& door, Color color) {
         a.Box({0.11f, -0.04f, 0}, {0.03f, 0.05f, 0.035f}, Gold, 0.01f);
     }
     m.padlockAt = {0, 0.98f, 0.14f};
+    m.chainAt = m.padlockAt + Vec3(0, 0.08f, -0.06f);
     m.keyAt = {0.1f, 0.9f, 0.35f};
     Bounds local{{-door.width * 0.5f, 0, -0.06f}, {door.width * 0.5f, door.height, 0.06f}};
     m.closedBox = local.Transformed(door.sill.ToMatrix());
