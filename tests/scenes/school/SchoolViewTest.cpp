@@ -170,6 +170,11 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
     shots.push_back({"school-basketball", FollowPose(plan.basketball.trigger.center)});
     shots.push_back({"school-football", FollowPose(plan.football.trigger.center)});
     shots.push_back({"school-cycling", FollowPose(plan.cycling.trigger.center)});
+    ViewPose doorView;
+    Vec3 door = plan.school.classrooms[0].door.sill.position;
+    doorView.position = door + Vec3(3.2f, 2.2f, -2.4f);
+    doorView.rotation = LookRotation(door + Vec3(0, 1.1f, 0) - doorView.position);
+    shots.push_back({"school-door", doorView});
     ViewPose roofView;
     roofView.position = {-16, 14, -6};
     roofView.rotation = LookRotation(Vec3(0, 1, 16) - roofView.position);
@@ -189,7 +194,7 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
             }
         EXPECT_LT(grey, samples / 4) << "too much of the picture is grey";
         EXPECT_LT(dark, samples / 50) << "nothing should be near black";
-        if (shot.name != "school-top" && shot.name != "school-roof") {
+        if (shot.name != "school-top" && shot.name != "school-roof" && shot.name != "school-door") {
             EXPECT_LE(renderer.LastFrame().triangles, SchoolTriangles + 2000)
                 << "the renderer drew more than the budget";
         }
