@@ -87,10 +87,10 @@ void Court(const Assembly& world, const Bounds& c) {
     const float keyLength = 5.8f, keyHalf = 2.45f, arc = 6.2f;
     FloorCells(world, min - Vec2(0.8f), max + Vec2(0.8f), 0.8f, 0.02f, [&](int, int, Vec2 m) {
         bool inside = m.x > min.x && m.x < max.x && m.y > min.y && m.y < max.y;
-        if (!inside) return CourtOrange;
-        if (m.x < min.x + keyLength && std::abs(m.y - mid.y) < keyHalf) return CourtOrange.Scaled(0.95f);
-        return glm::distance(m, hoop) < arc ? CourtBlue.Scaled(1.08f) : CourtBlue;
+        return inside ? CourtBlue : CourtOrange;
     });
+    world.Add(kit::FlatShape(kit::RoundedRect({keyLength, keyHalf * 2}, 0.05f, 1)), CourtOrange,
+              {min.x + keyLength * 0.5f, 0.028f, mid.y}, Turn(90, 0, 0));
     const float y = 0.035f, w = 0.12f;
     FloorStripe(world, min, {max.x, min.y}, w, y, Line);
     FloorStripe(world, {min.x, max.y}, max, w, y, Line);
