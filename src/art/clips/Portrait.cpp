@@ -12,7 +12,7 @@ namespace hr {
 namespace {
 
 // The frame holds this many head heights, the eyes a little above its middle.
-constexpr float FrameHeads = 1.75f;
+constexpr float FrameHeads = 1.85f;
 constexpr float FieldOfView = 30;
 // Where the sitter is placed while its picture is taken: out of every shot.
 constexpr Vec3 SittingRoom{0, -500, 0};
@@ -21,7 +21,7 @@ constexpr Vec3 SittingRoom{0, -500, 0};
 
 ViewPose PortraitFraming(const BodyPlan& plan, const Transform& root) {
     const float head = 2 * plan.headRadii.y;
-    Vec3 target(0, plan.headCenter.y - head * 0.22f, 0);
+    Vec3 target(0, plan.headCenter.y - head * 0.16f, 0);
     float distance = FrameHeads * head * 0.5f / std::tan(FieldOfView * 0.5f * DegToRad);
     // A touch above the eyes, looking slightly down, as at a school photo.
     Vec3 eye = target + Vec3(0, head * 0.25f, distance);
