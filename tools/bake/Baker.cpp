@@ -142,7 +142,7 @@ Clip BakeScore(const Score& score, const BakeTools& tools) {
             Mix(clip, bed);
         }
     } else {
-        if (score.loopSeconds > 0) CutAt(clip, SecondsToFrames(score.loopSeconds));
+        if (score.lengthSeconds > 0) CutAt(clip, SecondsToFrames(score.lengthSeconds));
         TrimSilence(clip, kTrimFloorDb);
     }
     Level(clip, score);
@@ -156,7 +156,7 @@ std::string SoundTableJson(const std::vector<Score>& scores) {
         entry["name"] = s.name;
         entry["file"] = "sounds/" + s.name + ".wav";
         entry["group"] = GroupName(s.group);
-        entry["volume"] = std::round(s.volume * 100.0f) / 100.0f;
+        entry["volume"] = std::round(static_cast<double>(s.volume) * 100.0) / 100.0;
         entry["loop"] = s.loop;
         sounds.push_back(entry);
     }

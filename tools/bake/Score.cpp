@@ -376,10 +376,13 @@ void ReadChords(Cursor& cursor, const Statement& s, const std::string& style, in
                         int fifth = bassPitch + (chord.root + 7 - chord.bass + 12) % 12;
                         cursor.Play(index % 2 == 0 ? bassPitch : fifth, length, a.velocity, a.gate);
                     } else if (style == "walk") {
-                        static const int kWalk[] = {0, 4, 7, 9};
+                        // Root, third, fifth, then the chord's seventh, or a sixth over a plain major triad.
                         int third = chord.intervals[1];
-                        int degree = index % 4 == 1 ? third : kWalk[index % 4];
-                        cursor.Play(bassPitch + degree, length, a.velocity, a.gate);
+                        auto seventh = std::find_if(chord.intervals.begin(), chord.intervals.end(),
+                                                    [](int i) { return i == 10 || i == 11; });
+                        int top = seventh != chord.intervals.end() ? *seventh : third == 3 ? 10 : 9;
+                        const int walk[] = {0, third, 7, top};
+                        cursor.Play(bassPitch + walk[index % 4], length, a.velocity, a.gate);
                     }
                 }
             }
@@ -531,7 +534,7 @@ void ReadSetting(Score& score, const Statement& s) {
     } else if (key == "drive") {
         score.driveDb = std::clamp(ParseDouble(value(), s.line, "drive"), 0.0, 24.0);
     } else if (key == "length") {
-        score.loopSeconds = ParseDouble(value(), s.line, "length");
+        score.lengthSeconds = ParseDouble(value(), s.line, "length");
     } else {
         Fail(s.line, fmt::format("'{}' is not a score statement", key));
     }
@@ -605,7 +608,7 @@ int Score::EndTick() const {
 }
 
 double Score::LoopSeconds() const {
-    return bars > 0 ? bars * BarTicks() * SecondsPerTick() : loopSeconds;
+    return bars > 0 ? bars * BarTicks() * SecondsPerTick() : lengthSeconds;
 }
 
 Score ParseScore(const std::string& text, const std::string& name) {

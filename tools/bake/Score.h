@@ -89,16 +89,16 @@ struct Score {
     // Saturation (dB of gain into a soft clipper) that thickens a sound whose peaks are brief spikes,
     // such as a thump, so it is not levelled down to a whisper.
     double driveDb = 0;
+    // "length": the seconds of a loop without bars, or the most a one-shot may last.
+    double lengthSeconds = 0;
     std::vector<Part> parts;
     std::vector<LayerParams> layers;
 
     double SecondsPerTick() const { return 60.0 / (tempo * kTicksPerBeat); }
     int BarTicks() const { return beatsPerBar * kTicksPerBeat; }
     int EndTick() const;
-    // A loop's length: its bars, or the "length" in seconds of a loop made only of synthesis layers.
+    // A loop's length: its bars, or its "length" when it has no bars (a loop made only of layers).
     double LoopSeconds() const;
-    // "length": the seconds of a loop without bars, or the most a one-shot may last.
-    double loopSeconds = 0;
 };
 
 Score ParseScore(const std::string& text, const std::string& name);

@@ -31,10 +31,14 @@ float Evaluate(Ease ease, float t) {
     }
     case Ease::OutBounce: {
         constexpr float n = 7.5625f, d = 2.75f;
+        auto arc = [&](float centre, float top) {
+            float u = t - centre / d;
+            return n * u * u + top;
+        };
         if (t < 1 / d) return n * t * t;
-        if (t < 2 / d) return n * (t -= 1.5f / d) * t + 0.75f;
-        if (t < 2.5f / d) return n * (t -= 2.25f / d) * t + 0.9375f;
-        return n * (t -= 2.625f / d) * t + 0.984375f;
+        if (t < 2 / d) return arc(1.5f, 0.75f);
+        if (t < 2.5f / d) return arc(2.25f, 0.9375f);
+        return arc(2.625f, 0.984375f);
     }
     case Ease::OutElastic: {
         if (t <= 0 || t >= 1) return t;

@@ -70,6 +70,12 @@ TEST(Score, VoicesChordSymbolsCloseAndPlaysThemInStyles) {
     expected = {{0, 36}, {480, 43}, {960, 47}, {1440, 50}};
     EXPECT_EQ(TicksAndPitches(bass.parts[0]), expected) << "a slash chord keeps its own fifth over the bass";
 
+    Score walk = Parse("chords w pizzicato style=walk step=4 octave=2\n    C:1 Am G7\n");
+    std::vector<int> pitches;
+    for (const Note& n : walk.parts[0].notes) pitches.push_back(n.pitch);
+    EXPECT_EQ(pitches, (std::vector<int>{36, 40, 43, 45, 45, 48, 52, 55, 43, 47, 50, 53}))
+        << "a major triad walks up to its sixth, a minor or seventh chord to its seventh";
+
     Score arp = Parse("chords a marimba style=arp step=8 octave=4\n    C:2\n");
     expected = {{0, 60}, {240, 64}, {480, 67}, {720, 72}};
     EXPECT_EQ(TicksAndPitches(arp.parts[0]), expected);
