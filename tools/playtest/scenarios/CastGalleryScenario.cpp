@@ -19,7 +19,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shot.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 
 namespace hr::playtest {
@@ -62,13 +61,6 @@ Placed Place(Object& parent, const CharacterModel& model, Vec3 at, float yaw = 0
     Placed p;
     p.rig = PlaceCharacter(parent, model);
     Object& root = *p.rig.root;
-    if (!root.Get<SkinnedMeshRenderer>()) {
-        auto& skin = root.Add<SkinnedMeshRenderer>();
-        skin.mesh = Mesh::Make(model.mesh);
-        skin.materials.push_back(Material::Lit());
-        skin.bones = p.rig.bones;
-        skin.SetBindPose(p.rig.bindMatrices);
-    }
     root.transform().localPosition = at;
     root.transform().localRotation = FromEuler({0, yaw, 0});
     p.animator = &CastClips::Animate(p.rig, model.plan);
