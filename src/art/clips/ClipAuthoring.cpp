@@ -104,6 +104,15 @@ Vec3 SeatedFoot(const ClipBody& body, Side side) {
     return Vec3(0, hanging - body.ankle.y, forward) / leg;
 }
 
+std::vector<LegRow> SeatedLegRows(const ClipBody& body, float seconds, Vec3 hipsTurn) {
+    const Vec3 hips = SeatedHips(body), footL = SeatedFoot(body, Side::Left), footR = SeatedFoot(body, Side::Right);
+    if (footL.y <= 0.02f) return {{0, hips, hipsTurn, footL, footR}, {seconds, hips, hipsTurn, footL, footR}};
+    const Vec3 swing(0, 0.02f, 0.12f);
+    return {{0, hips, hipsTurn, footL + swing, footR - swing},
+            {seconds * 0.5f, hips, hipsTurn, footL - swing, footR + swing},
+            {seconds, hips, hipsTurn, footL + swing, footR - swing}};
+}
+
 void Wear(Clip& clip, Expression expression) {
     Wear(clip, {{0.0f, expression}});
 }

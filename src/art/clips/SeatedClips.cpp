@@ -38,16 +38,6 @@ Seat SeatOf(const ClipBody& body) {
     return s;
 }
 
-// A seated leg table: the hips on the seat and the feet at rest, swinging gently when they hang.
-std::vector<LegRow> SeatedLegs(const ClipBody& body, float seconds, Vec3 hipsTurn = Vec3(0)) {
-    Seat s = SeatOf(body);
-    if (!s.feetHang) return {{0, s.hips, hipsTurn, s.footL, s.footR}, {seconds, s.hips, hipsTurn, s.footL, s.footR}};
-    const Vec3 swing(0, 0.02f, 0.12f);
-    return {{0, s.hips, hipsTurn, s.footL + swing, s.footR - swing},
-            {seconds * 0.5f, s.hips, hipsTurn, s.footL - swing, s.footR + swing},
-            {seconds, s.hips, hipsTurn, s.footL + swing, s.footR - swing}};
-}
-
 // The raised hand's upper body: a dip, the right arm shot up past straight, settling eager.
 void RaiseArm(Clip& c) {
     c.AddPoses(Torso({{0.0f, {Still, Still, Still, Still}},
@@ -85,7 +75,7 @@ void HoldArm(Clip& c) {
 
 std::shared_ptr<const Clip> MakeSit(const ClipBody& body) {
     auto c = std::make_shared<Clip>("Sit", 4.0f, true);
-    AddLegs(*c, body, SeatedLegs(body, 4.0f));
+    AddLegs(*c, body, SeatedLegRows(body, 4.0f));
     c->AddPoses(Torso({{0.0f, {{2, 0, 0}, Still, {2, 0, 0}, {2, 0, 0}}},
                        {1.0f, {{2, 0, 1}, {-2, 0, 0}, {2, 0, 0}, {0, 8, 2}}},
                        {2.0f, {{2, 0, 0}, Still, {2, 0, 0}, {3, 2, 0}}},
@@ -156,7 +146,7 @@ std::shared_ptr<const Clip> MakeWrite(const ClipBody& body) {
     // Bent over the desk, the left hand holding the page, the right hand's pencil running along a line
     // in little loops and hopping back to start the next.
     auto c = std::make_shared<Clip>("Write", 2.4f, true);
-    AddLegs(*c, body, SeatedLegs(body, 2.4f, {4, 0, 0}));
+    AddLegs(*c, body, SeatedLegRows(body, 2.4f, {4, 0, 0}));
     c->AddPoses(Torso({{0.0f, {{8, 0, 0}, {6, -4, 0}, {4, 0, 0}, {12, 4, 3}}},
                        {1.2f, {{8, 0, 0}, {6, -2, 0}, {4, 0, 0}, {12, 0, 0}}},
                        {2.0f, {{8, 0, 0}, {6, -1, 0}, {4, 0, 0}, {13, -3, -2}}},
@@ -184,10 +174,11 @@ std::shared_ptr<const Clip> MakeWrite(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, bool seated) {
+std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, Posture posture) {
+    const bool seated = posture == Posture::Seated;
     auto c = std::make_shared<Clip>(seated ? "RaiseHandSeated" : "RaiseHand", 0.55f, false);
     if (seated) {
-        AddLegs(*c, body, SeatedLegs(body, 0.55f));
+        AddLegs(*c, body, SeatedLegRows(body, 0.55f));
     } else {
         AddLegs(*c, body,
                 {{0.0f, {0, -0.02f, 0}},
@@ -200,10 +191,11 @@ std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, bool seated) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeRaiseHandHold(const ClipBody& body, bool seated) {
-    auto c = std::make_shared<Clip>(seated ? "RaiseHandSeatedHold" : "RaiseHandHold", 1.0f, true);
+std::shared_ptr<const Clip> MakeRaiseHandHold(const ClipBody& body, Posture posture) {
+    const bool seated = posture == Posture::Seated;
+    auto c = std::make_shared<Clip>(seated ? "RaiseHandHoldSeated" : "RaiseHandHold", 1.0f, true);
     if (seated) {
-        AddLegs(*c, body, SeatedLegs(body, 1.0f));
+        AddLegs(*c, body, SeatedLegRows(body, 1.0f));
     } else {
         // Up on the toes and down again, twice.
         const LegRow high{0.0f, {-0.02f, 0.03f, 0}, {0, 0, -2}, {0, 0.04f, 0}, {0, 0.04f, 0}, {10, 10}};

@@ -131,7 +131,7 @@ constexpr StripClip StripClips[] = {{"Idle"},
                                     {"StandUp", true},
                                     {"Write", true, true},
                                     {"RaiseHandSeated", true},
-                                    {"RaiseHandSeatedHold", true},
+                                    {"RaiseHandHoldSeated", true},
                                     {"RaiseHand"},
                                     {"RaiseHandHold"},
                                     {"Talk"},
@@ -142,7 +142,14 @@ constexpr StripClip StripClips[] = {{"Idle"},
                                     {"Rage"},
                                     {"Shock"},
                                     {"Victory"},
-                                    {"Disappointment"}};
+                                    {"Disappointment"},
+                                    {"CrySeated", true},
+                                    {"WaveSeated", true},
+                                    {"CheerSeated", true},
+                                    {"RageSeated", true},
+                                    {"ShockSeated", true},
+                                    {"VictorySeated", true},
+                                    {"DisappointmentSeated", true}};
 
 // One figure of `model` at each of several moments of a clip, side by side on a floor, with a
 // chair under each sitter.
@@ -227,10 +234,13 @@ void PlayEveryState(Player& player, Animator& animator) {
     expect("Write", 1);
     player.Wait(1);
     animator.SetBool("HandUp", true);
-    expect("RaiseHandSeatedHold", 2);
+    expect("RaiseHandHoldSeated", 2);
     animator.SetBool("HandUp", false);
     animator.SetBool("Write", false);
     expect("Sit", 1);
+    animator.SetTrigger("Cheer");
+    expect("CheerSeated", 1);
+    expect("Sit", 4);
     animator.SetBool("Sit", false);
     expect("Idle", 3);
     animator.SetBool("HandUp", true);
