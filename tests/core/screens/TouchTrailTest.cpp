@@ -89,12 +89,12 @@ TEST_F(TouchTrailTest, PressingAgainDiscardsAFadingTrail) {
     Frame();
     input.PointerUp(0, {940, 960});
     Frame();
-    LineRenderer* fading = trail->currentTrail.Get();
+    Ref<LineRenderer> fading = trail->currentTrail;
     ASSERT_TRUE(fading);
     input.PointerDown(0, {540, 300});
     Frame();
-    EXPECT_NE(trail->currentTrail.Get(), fading);
-    EXPECT_TRUE(fading->object().IsDestroying() || !Ref<LineRenderer>(fading));
+    EXPECT_NE(trail->currentTrail, fading);
+    EXPECT_TRUE(!fading || fading->object().IsDestroying());
 }
 
 TEST_F(TouchTrailTest, HidingTheTrailTakesTheLineAway) {
