@@ -58,8 +58,15 @@ float ConfettiRain::Random(float min, float max) {
     return d(random_);
 }
 
-UiRect& ConfettiRain::Area() const {
-    return *object().Get<UiRect>();
+Rect ConfettiRain::Area() const {
+    if (auto* rect = object().Get<UiRect>()) return rect->LocalRect();
+    // Without a rectangle of its own, the rain fills the reference screen.
+    return {{-540, -960}, {540, 960}};
+}
+
+Vec2 ConfettiRain::AreaPivot() const {
+    auto* rect = object().Get<UiRect>();
+    return rect ? rect->pivot : Vec2(0.5f);
 }
 
 void ConfettiRain::Play() {
@@ -93,12 +100,13 @@ int ConfettiRain::PiecesShowing() const {
 }
 
 void ConfettiRain::Launch(Piece& piece, bool anywhereAbove) {
-    Vec2 area = Area().Size();
+    Rect area = Area();
     piece.size = Random(pieceSize.min, pieceSize.max);
-    // The first fall is spread over half a screen above the top, so the paper arrives as a shower and
-    // not as one line.
-    float above = anywhereAbove ? Random(0, area.y * 0.5f) : Random(0, area.y * 0.1f);
-    piece.position = {Random(-0.5f, 0.5f) * area.x, area.y * 0.5f + piece.size + above};
+    // The first fall starts anywhere from a little inside the top edge to half a screen above it, so the
+    // paper arrives at once as a shower and not as one line.
+    float above =
+        anywhereAbove ? Random(-area.Height() * 0.25f, area.Height() * 0.5f) : Random(0, area.Height() * 0.1f);
+    piece.position = {Random(area.min.x, area.max.x), area.max.y + piece.size + above};
     piece.speed = Random(fallSpeed.min, fallSpeed.max);
     piece.swayPhase = Random(0, 2 * Pi);
     piece.swayRate = Random(1.5f, 3.0f);
@@ -111,7 +119,7 @@ void ConfettiRain::Launch(Piece& piece, bool anywhereAbove) {
     std::uniform_int_distribution<std::size_t> pick(0, colours.empty() ? 0 : colours.size() - 1);
     image->color = colours.empty() ? Palette::Reward : colours[pick(random_)];
     auto* rect = piece.object->Get<UiRect>();
-    rect->Place(Area().pivot, piece.position, {piece.size * 0.62f, piece.size});
+    rect->Place(AreaPivot(), piece.position, {piece.size * 0.62f, piece.size});
     piece.object->Show();
     Place(piece);
 }
@@ -139,7 +147,7 @@ void ConfettiRain::OnFrame() {
     float dt = world().Time().unscaledDeltaTime;
     age_ += dt;
     if (playing_ && seconds > 0 && age_ >= seconds) playing_ = false;
-    float bottom = -Area().Size().y * 0.5f;
+    float bottom = Area().min.y;
     for (Piece& piece : pieces_) {
         if (!piece.falling) continue;
         piece.position.y -= piece.speed * dt;

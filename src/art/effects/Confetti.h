@@ -17,6 +17,7 @@
 namespace hr {
 class Object;
 class UiRect;
+struct Rect;
 } // namespace hr
 
 namespace hr::effects {
@@ -62,7 +63,9 @@ private:
     float Random(float min, float max);
     void Launch(Piece& piece, bool anywhereAbove);
     void Place(Piece& piece);
-    UiRect& Area() const;
+    // The rectangle the paper falls through, in its own pixels about its pivot.
+    Rect Area() const;
+    Vec2 AreaPivot() const;
 
     std::vector<Piece> pieces_;
     std::minstd_rand random_;

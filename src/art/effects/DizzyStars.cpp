@@ -66,6 +66,27 @@ void DizzyStars::OnFrame() {
         for (Object* star : stars_) star->Hide();
 }
 
+void DizzyStars::OnLateFrame() {
+    if (!wobble) return;
+    Transform& t = *wobble;
+    if (!wobbling_ || t.localRotation != wobbleWritten_) wobbleBase_ = t.localRotation;
+    if (size_ <= 0) {
+        if (wobbling_) t.localRotation = wobbleBase_;
+        wobbling_ = false;
+        return;
+    }
+    // The roll grows and fades with the stars, so the head eases in and out of its daze.
+    float roll = std::sin(age_ * wobblesPerSecond * 2 * Pi) * wobbleDegrees * size_;
+    t.localRotation = wobbleBase_ * AngleAxis(roll, Axis::Forward);
+    wobbleWritten_ = t.localRotation;
+    wobbling_ = true;
+}
+
+void DizzyStars::OnDisabled() {
+    if (wobble && wobbling_ && wobble->localRotation == wobbleWritten_) wobble->localRotation = wobbleBase_;
+    wobbling_ = false;
+}
+
 void DizzyStars::Place() {
     Quat tilt = AngleAxis(tiltDegrees, Axis::Right);
     // Grow with a little overshoot, like a cartoon pop.

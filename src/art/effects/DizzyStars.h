@@ -2,9 +2,11 @@
 
 // Cartoon stars circling a dazed head after a slapstick hit: a tilted ring of little stars that pops
 // in, whirls and twinkles, and shrinks away when stopped or when its time is up. Put it on an object at
-// the top of the head (it follows the head as it wobbles).
+// the head (it follows the head as it wobbles). It can wobble the head too, rolling it from side to
+// side on top of whatever pose the clips give it, and settling it back when the stars are gone.
 //
-//     auto& stars = effects::AddDizzyStars(headTop);
+//     auto& stars = effects::AddDizzyStars(head);
+//     stars.wobble = head.transform();
 //     stars.Play();
 
 #include <vector>
@@ -14,7 +16,7 @@
 
 namespace hr {
 class Object;
-class SpriteRenderer;
+class Transform;
 } // namespace hr
 
 namespace hr::effects {
@@ -29,6 +31,9 @@ public:
     float seconds = 2.5f;     // how long it whirls after Play; 0 or less: until stopped
     float popSeconds = 0.18f; // to grow in and to shrink away
     bool playOnShow = false;
+    Ref<Transform> wobble; // rolled from side to side while the stars whirl; may be empty
+    float wobbleDegrees = 9;
+    float wobblesPerSecond = 1.6f;
 
     void Play();
     void Stop();
@@ -39,6 +44,8 @@ public:
 protected:
     void OnEnabled() override;
     void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
 
 private:
     void MakeStars();
@@ -49,6 +56,11 @@ private:
     float age_ = 0;
     float size_ = 0; // 0..1, grown in and out
     float angle_ = 0;
+    // The wobbled transform's rotation before the roll was added, and the rotation written with it: a
+    // rotation that differs from the one written was set by someone else (a clip) and becomes the base.
+    Quat wobbleBase_{1, 0, 0, 0};
+    Quat wobbleWritten_{1, 0, 0, 0};
+    bool wobbling_ = false;
 };
 
 // A ring of dazed stars on a new child of `head`, `above` metres over its origin; it waits for Play.

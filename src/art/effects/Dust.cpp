@@ -1,5 +1,7 @@
 #include "art/effects/Dust.h"
 
+#include <cmath>
+
 #include "art/Palette.h"
 #include "art/effects/EffectGroup.h"
 #include "art/effects/EffectPictures.h"
@@ -44,7 +46,7 @@ ParticleSystem& AddRunDust(Object& feet) {
     auto& dust = AddPuffs(feet, "RunDust", {0, 0.14f, 0});
     dust.looping = true;
     dust.duration = 1;
-    dust.ratePerSecond = 14;
+    dust.ratePerSecond = 18;
     dust.shape = EmitShape::Cone;
     dust.shapeRadius = 0.15f;
     dust.coneAngle = 50;
@@ -60,27 +62,40 @@ ParticleSystem& AddRunDust(Object& feet) {
     return dust;
 }
 
-ParticleSystem& AddLandingDust(Object& feet) {
-    // High enough that no puff dips into the floor as it grows.
-    auto& dust = AddPuffs(feet, "LandingDust", {0, 0.2f, 0});
-    dust.looping = false;
-    dust.duration = 0.1f;
-    dust.ratePerSecond = 0;
-    dust.bursts = {{0.0f, 18}};
-    dust.shape = EmitShape::Cone;
-    dust.shapeRadius = 0.25f;
-    // Nearly flat: the puffs roll out along the ground around the feet.
-    dust.coneAngle = 80;
-    dust.speed = {1.6f, 2.6f};
-    dust.gravity = -0.03f;
-    dust.drag = 4.0f;
-    dust.lifetime = {0.5f, 0.8f};
-    dust.size = {0.2f, 0.32f};
-    dust.endSize = 1.7f;
-    dust.fadeIn = 0.05f;
-    dust.fadeOut = 0.5f;
-    dust.object().Show();
-    return dust;
+EffectGroup& AddLandingDust(Object& feet) {
+    Object& root = feet.AddChild("LandingDust");
+    root.SetActive(false);
+    // A ring of narrow jets, each aimed outwards and a little up, so the puffs roll away along the
+    // ground instead of rising.
+    constexpr int Jets = 8;
+    constexpr float JetStartMetres = 0.15f;
+    constexpr float JetLiftDegrees = 12;
+    for (int i = 0; i < Jets; ++i) {
+        float a = 2 * Pi * (static_cast<float>(i) + 0.5f) / Jets;
+        Vec3 out{std::cos(a), 0, std::sin(a)};
+        Vec3 aim = glm::normalize(out + Vec3(0, std::tan(JetLiftDegrees * DegToRad), 0));
+        // High enough that no puff dips into the floor as it grows.
+        auto& jet = AddPuffs(root, "Jet", out * JetStartMetres + Vec3(0, 0.14f, 0));
+        Vec3 axis = glm::normalize(glm::cross(Axis::Up, aim));
+        jet.transform().localRotation = AngleAxis(std::acos(glm::dot(Axis::Up, aim)) * RadToDeg, axis);
+        jet.looping = false;
+        jet.duration = 0.1f;
+        jet.ratePerSecond = 0;
+        jet.bursts = {{0.0f, 3}};
+        jet.shape = EmitShape::Point;
+        jet.coneAngle = 22;
+        jet.speed = {1.4f, 2.6f};
+        jet.drag = 4.5f;
+        jet.lifetime = {0.5f, 0.8f};
+        jet.size = {0.16f, 0.24f};
+        jet.endSize = 1.4f;
+        jet.fadeIn = 0.05f;
+        jet.fadeOut = 0.5f;
+        jet.object().Show();
+    }
+    auto& group = root.Add<EffectGroup>();
+    root.Show();
+    return group;
 }
 
 EffectGroup& AddTussleCloud(Object& parent, Vec3 at) {

@@ -21,7 +21,7 @@ class EffectGroup;
 // Puffs left behind at `feet` while it plays; it waits for Play.
 ParticleSystem& AddRunDust(Object& feet);
 // A ring of puffs rolling outwards along the ground; waits for Play.
-ParticleSystem& AddLandingDust(Object& feet);
+EffectGroup& AddLandingDust(Object& feet);
 // A boiling cloud the size of two children at `at`, with stars and puffs flying out; waits for Play and
 // boils until stopped.
 EffectGroup& AddTussleCloud(Object& parent, Vec3 at = Vec3(0));

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,12 @@
 namespace hr {
 namespace {
 
+// Stands in for a clip: poses its transform every frame, before late-frame work.
+struct Nod : Component {
+    Quat pose = FromEuler({10, 0, 0});
+    void OnFrame() override { transform().localRotation = pose; }
+};
+
 class ParticleEffects : public testing::WorldTest {
 protected:
     Object& stage = world.CreateObject("Stage");
@@ -28,7 +35,6 @@ TEST_F(ParticleEffects, OneShotsWaitForPlayThenBurstAndDie) {
     const Case cases[] = {
         {"confetti", [](Object& o) -> ParticleSystem& { return effects::AddConfettiBurst(o); }},
         {"sparkle burst", [](Object& o) -> ParticleSystem& { return effects::AddSparkleBurst(o); }},
-        {"landing dust", [](Object& o) -> ParticleSystem& { return effects::AddLandingDust(o); }},
     };
     for (const Case& c : cases) {
         ParticleSystem& system = c.make(stage);
@@ -40,6 +46,29 @@ TEST_F(ParticleEffects, OneShotsWaitForPlayThenBurstAndDie) {
         RunFor(5);
         EXPECT_FALSE(system.IsAlive()) << c.name << " is over by itself";
     }
+}
+
+TEST_F(ParticleEffects, LandingDustRollsOutAlongTheGroundAndSettles) {
+    Object& feet = stage.AddChild("Feet");
+    effects::EffectGroup& dust = effects::AddLandingDust(feet);
+    RunFor(0.2f);
+    EXPECT_FALSE(dust.IsAlive()) << "only when played";
+    dust.Play();
+    RunFor(0.3f);
+    auto jets = dust.object().GetAllInChildren<ParticleSystem>();
+    int puffs = 0;
+    for (auto* jet : jets) puffs += jet->ParticleCount();
+    EXPECT_GT(puffs, 12);
+    // Every jet aims outwards, well below straight up, and they spread all round.
+    Vec3 sum{0};
+    for (auto* jet : jets) {
+        Vec3 aim = jet->transform().Up();
+        EXPECT_LT(aim.y, 0.4f);
+        sum += aim;
+    }
+    EXPECT_LT(glm::length(Vec2(sum.x, sum.z)), 0.1f);
+    RunFor(2);
+    EXPECT_FALSE(dust.IsAlive());
 }
 
 TEST_F(ParticleEffects, TheSparkleLoopTwinklesAsLongAsItIsShown) {
@@ -106,6 +135,31 @@ TEST_F(ParticleEffects, DazedStarsThatPlayOnShowStartAgainEachTimeTheyAreShown) 
     stars.object().Show();
     Frame();
     EXPECT_TRUE(stars.IsPlaying());
+}
+
+TEST_F(ParticleEffects, ADazedHeadWobblesOnTopOfItsPoseAndSettlesBackExactly) {
+    Object& still = stage.AddChild("StillHead");
+    still.transform().SetLocalEulerAngles({0, 30, 0});
+    const Quat rest = still.transform().localRotation;
+    Object& posed = stage.AddChild("PosedHead");
+    auto& clip = posed.Add<Nod>();
+
+    for (Object* head : {&still, &posed}) {
+        effects::DizzyStars& stars = effects::AddDizzyStars(*head);
+        stars.wobble = head->transform();
+        stars.seconds = 1;
+        stars.Play();
+    }
+    float widest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        widest = std::max(widest, Angle(still.transform().localRotation, rest));
+        EXPECT_LE(Angle(posed.transform().localRotation, clip.pose), 9.5f) << "the roll never piles up, frame " << i;
+    }
+    EXPECT_GT(widest, 4) << "the head rolls";
+    RunFor(1);
+    EXPECT_EQ(still.transform().localRotation, rest);
+    EXPECT_EQ(posed.transform().localRotation, clip.pose);
 }
 
 } // namespace

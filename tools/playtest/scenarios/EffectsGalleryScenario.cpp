@@ -52,7 +52,7 @@ constexpr Vec3 Station(int index) {
 constexpr Vec3 FollowOffset{0, 7, -8};
 // The jogger's circle at the dust station.
 constexpr Vec3 RunCentre{0, 0, 1.0f};
-constexpr float RunRadius = 1.4f;
+constexpr float RunRadius = 1.1f;
 
 enum StationIndex { ConfettiSpot, GiftSpot, DustSpot, HopSpot, TussleSpot, DizzySpot, DoorSpot, DwellSpot, GuideSpot };
 constexpr int StationCount = 9;
@@ -187,7 +187,7 @@ public:
     Ref<ParticleSystem> confetti;
     Ref<ParticleSystem> sparkleBurst;
     Ref<ParticleSystem> runDust;
-    Ref<ParticleSystem> landingDust;
+    Ref<effects::EffectGroup> landingDust;
     Ref<Transform> runner;
     Ref<Animator> runnerAnimator;
     Ref<Transform> hopper;
@@ -226,7 +226,8 @@ private:
             runner->localRotation = LookRotation(-heading);
         }
     }
-    float runAngle_ = 0;
+    // Starts where the jogger crosses in front of the camera at the moment of the picture.
+    float runAngle_ = 0.64f;
 
     void CutTo(Object& shot) {
         shot.Show();
@@ -273,7 +274,7 @@ private:
         moment = "05-run-dust";
         co_await Seconds(0.1f);
         CutTo(*shots[HopSpot]);
-        co_await Until([this] { return landingDust->IsAlive() && landingDust->ParticleCount() > 0; });
+        co_await Until([this] { return landingDust->IsAlive(); });
         co_await Seconds(0.12f);
         moment = "06-landing-dust";
         co_await Seconds(0.6f);
@@ -289,7 +290,6 @@ private:
 
         CutTo(*shots[DizzySpot]);
         stars->Play();
-        Tween::ShakeRotation(dazed, 2.0f, 9, 5);
         co_await Seconds(0.7f);
         moment = "08-dizzy-stars";
         co_await Seconds(1.0f);
@@ -371,12 +371,13 @@ void BuildGallery(Object& root) {
     director.runnerAnimator = *runner.Get<Animator>();
     director.runDust = effects::AddRunDust(runner);
     director.shots[DustSpot] =
-        StationShot(root, "DustShot", d + Vec3(0, 3.2f, -6.0f), d + RunCentre + Vec3(0, 0.5f, 0));
+        StationShot(root, "DustShot", d + Vec3(0, 2.6f, -5.0f), d + RunCentre + Vec3(0, 0.5f, 0));
     Vec3 h = Station(HopSpot);
     Object& hopper = Figure(root, Cast::Kid(3, 0), h, clips, 200);
     director.hopper = hopper.transform();
-    director.landingDust = effects::AddLandingDust(root);
-    director.landingDust->object().transform().localPosition = h;
+    Object& hopSpot = root.AddChild("HopSpot");
+    hopSpot.transform().localPosition = h;
+    director.landingDust = effects::AddLandingDust(hopSpot);
     director.shots[HopSpot] = StationShot(root, "HopShot", h + Vec3(0, 1.9f, -4.6f), h + Vec3(0, 0.6f, 0), 40);
 
     // A tussle: two children vanish into a cloud.
@@ -393,6 +394,7 @@ void BuildGallery(Object& root) {
     if (auto* face = dazed.GetInChildren<FaceRig>()) face->Show(Expression::Shocked);
     Object* head = dazed.FindDeep(std::string(CastBone::Head));
     director.stars = effects::AddDizzyStars(head ? *head : dazed, head ? 0.52f : 1.6f);
+    director.stars->wobble = head ? head->transform() : dazed.transform();
     director.shots[DizzySpot] = StationShot(root, "DizzyShot", z + Vec3(0, 2.2f, -3.0f), z + Vec3(0, 1.15f, 0), 40);
 
     // Doors: markers in each classroom's colour, seen from the follow camera.
