@@ -66,19 +66,19 @@ BodyPlan AdultPlan() {
     p.pelvisHalf = {0.16f, 0.105f};
     p.waistHalf = {0.14f, 0.095f};
     p.bellyHalf = {0.15f, 0.105f};
-    p.chestHalf = {0.17f, 0.11f};
+    p.chestHalf = {0.18f, 0.115f};
     p.clavicle = {-0.05f, 1.27f, 0};
-    p.shoulder = {-0.205f, 1.255f, 0};
-    p.elbow = {-0.245f, 1.0f, 0.005f};
-    p.wrist = {-0.265f, 0.77f, 0.02f};
-    p.upperArmRadius = 0.054f;
-    p.lowerArmRadius = 0.046f;
+    p.shoulder = {-0.215f, 1.255f, 0};
+    p.elbow = {-0.255f, 1.0f, 0.005f};
+    p.wrist = {-0.275f, 0.77f, 0.02f};
+    p.upperArmRadius = 0.06f;
+    p.lowerArmRadius = 0.051f;
     p.handSize = 0.082f;
-    p.hip = {-0.09f, 0.87f, 0};
-    p.knee = {-0.092f, 0.47f, 0.005f};
-    p.ankle = {-0.092f, 0.085f, 0};
-    p.thighRadius = 0.08f;
-    p.calfRadius = 0.062f;
+    p.hip = {-0.095f, 0.87f, 0};
+    p.knee = {-0.097f, 0.47f, 0.005f};
+    p.ankle = {-0.097f, 0.085f, 0};
+    p.thighRadius = 0.09f;
+    p.calfRadius = 0.07f;
     p.shoeSize = {0.115f, 0.09f, 0.23f};
     p.eyeSpacing = 0.07f;
     p.eyeHeight = -0.005f;
@@ -135,6 +135,12 @@ void ApplyBuild(BodyPlan& p, Build build) {
 }
 
 } // namespace
+
+Vec3 HandGrip(const BodyPlan& plan, float side) {
+    Vec3 down = glm::normalize(plan.wrist - plan.elbow);
+    Vec3 grip = down * (0.85f * plan.handSize);
+    return side < 0 ? grip : Mirror(grip);
+}
 
 BodyPlan PlanBody(const Figure& figure) {
     BodyPlan p = figure.age == Age::Child ? ChildPlan() : AdultPlan();

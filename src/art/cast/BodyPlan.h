@@ -41,6 +41,11 @@ BodyPlan PlanBody(const Figure& figure);
 // The cast's skeleton on this plan's joints, in the bone order of CastBone::Table.
 Skeleton BuildSkeleton(const BodyPlan& plan);
 
+// Where a held thing's grip sits, from the hand bone (the wrist) in the bind pose: in the middle of
+// the fist. `side` is -1 for the left hand, 1 for the right. Props are built with their grip at
+// their origin, so one parented to the hand bone at this offset sits in the hand.
+Vec3 HandGrip(const BodyPlan& plan, float side);
+
 // Mirrors a left-side point to the right.
 inline Vec3 Mirror(Vec3 p) {
     return {-p.x, p.y, p.z};

@@ -50,6 +50,21 @@ void FaceRig::OnFrame() {
 }
 
 void FaceRig::Apply() {
+    if (!pupilRestKnown_ && pupils[0] && pupils[1]) {
+        pupilRest_ = {pupils[0]->localPosition, pupils[1]->localPosition};
+        pupilRestKnown_ = true;
+    }
+    if (pupilRestKnown_) {
+        Vec2 g = glm::clamp(gaze, Vec2(-1), Vec2(1)) * gazeReach;
+        for (std::size_t i = 0; i < 2; ++i) {
+            Transform* p = pupils[i].Get();
+            if (!p) continue;
+            Vec3 n = eyeFacing[i];
+            float along = n.z > 0.2f ? -(n.x * g.x + n.y * g.y) / n.z : 0;
+            float bulge = glm::dot(g, g) / (2 * headRadius);
+            p->localPosition = pupilRest_[i] + Vec3(g, along + bulge);
+        }
+    }
     for (const BoneScale& s : FacePose(expression_, EyeOpenness())) {
         Transform* bone = nullptr;
         for (int e = 0; e < ExpressionCount; ++e)

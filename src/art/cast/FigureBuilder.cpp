@@ -54,6 +54,8 @@ public:
         shade.creaseRadius = 0.05f * unit_;
         shade.floorReach = 0.12f * unit_;
         kit::BakeShade(mesh_, shade);
+        // Glasses go on after the shade: their rims would otherwise darken the eyes behind them.
+        if (f_.glasses) Glasses();
         mesh_.name = f_.name;
         return std::move(mesh_);
     }
@@ -105,15 +107,16 @@ private:
         };
     }
 
-    // How far the shirt's front stands out at height `y`.
-    float ShirtFront(float y) const {
+    // The shirt's half width and depth at height `y`.
+    Vec2 ShirtHalf(float y) const {
         std::vector<LoftSection> s = ShirtSections();
-        if (y <= s.front().center.y) return s.front().radii.y;
+        if (y <= s.front().center.y) return s.front().radii;
         for (std::size_t i = 0; i + 1 < s.size(); ++i)
             if (y <= s[i + 1].center.y)
-                return Lerp(s[i].radii.y, s[i + 1].radii.y, InverseLerp(s[i].center.y, s[i + 1].center.y, y));
-        return s.back().radii.y;
+                return Lerp(s[i].radii, s[i + 1].radii, InverseLerp(s[i].center.y, s[i + 1].center.y, y));
+        return s.back().radii;
     }
+    float ShirtFront(float y) const { return ShirtHalf(y).y; }
 
     void Torso() {
         AddAlongSpine(kit::Loft(ShirtSections(), 14), o_.shirt);
@@ -138,13 +141,12 @@ private:
             };
             MeshData part = kit::Loft(skirt, 18);
             kit::Paint(part, o_.legs);
-            kit::BindRigid(part, HipsIndex);
+            SkinSkirt(part, hemY, hem.y);
             mesh_.Append(part);
         }
         if (o_.stripe) {
-            const LoftSection band[] = {
-                Ring(p_.chest - 0.045f * unit_, Lerp(p_.bellyHalf, p_.chestHalf, 0.4f) * 1.025f),
-                Ring(p_.chest + 0.0f, p_.chestHalf * 1.025f)};
+            float low = p_.chest - 0.045f * unit_, high = p_.chest;
+            const LoftSection band[] = {Ring(low, ShirtHalf(low) * 1.03f), Ring(high, ShirtHalf(high) * 1.03f)};
             AddAlongSpine(kit::Loft(band, 16, Axis::Forward, false), o_.accent);
         }
         // The collar: a soft roll around the neck.
@@ -157,21 +159,38 @@ private:
         if (o_.hood) Hood();
     }
 
+    // The skirt hangs from the hips, but its front hem rides on the thighs, so it follows a stride
+    // and lies over the lap of a sitter instead of poking through the chair.
+    void SkinSkirt(MeshData& skirt, float hemY, float hemDepth) const {
+        auto smooth = [](float a, float b, float x) {
+            float t = Clamp01((x - a) / (b - a));
+            return t * t * (3 - 2 * t);
+        };
+        for (Vertex& v : skirt.vertices) {
+            float down = smooth(p_.waist - 0.02f * unit_, hemY, v.position.y);
+            float front = smooth(-0.3f, 0.7f, v.position.z / hemDepth);
+            float onLegs = 0.85f * down * front;
+            float left = smooth(0.6f, -0.6f, v.position.x / std::abs(p_.hip.x));
+            v.bones = {HipsIndex, UpperLegLIndex, UpperLegRIndex, 0};
+            v.weights = {1 - onLegs, onLegs * left, onLegs * (1 - left), 0};
+        }
+    }
+
+    // A tie: a soft flat ribbon from the collar down the shirt, following the chest's curve.
     void Tie() {
-        float top = p_.shoulderLine - 0.004f * unit_, bottom = p_.belly - 0.03f * unit_;
-        float w = 0.022f * unit_;
-        const kit::Outline blade = {{-w * 0.55f, 0},
-                                    {w * 0.55f, 0},
-                                    {w * 0.8f, -0.035f * unit_},
-                                    {w, -(top - bottom) + w},
-                                    {0, -(top - bottom)},
-                                    {-w, -(top - bottom) + w},
-                                    {-w * 0.8f, -0.035f * unit_}};
-        MeshData placed;
-        // Turned to face forward, then laid along the shirt's front.
-        placed.Append(kit::Extrude(blade, 0.008f * unit_), At({0, top, 0}, Quat(1, 0, 0, 0), Vec3(1, 1, -1)));
-        for (Vertex& v : placed.vertices) v.position.z += ShirtFront(v.position.y) + 0.011f * unit_;
-        AddAlongSpine(std::move(placed), o_.accent);
+        float top = p_.shoulderLine - 0.004f * unit_, length = top - (p_.belly - 0.03f * unit_);
+        float w = 0.022f * unit_, thick = 0.005f * unit_;
+        struct Station {
+            float down, halfWidth; // as shares of the length and of the widest
+        };
+        const Station stations[] = {{0, 0.5f},     {0.1f, 0.6f},  {0.12f, 0.45f}, {0.4f, 0.7f},
+                                    {0.85f, 1.0f}, {0.95f, 0.6f}, {1.0f, 0.08f}};
+        std::vector<LoftSection> sections;
+        for (const Station& st : stations) {
+            float y = top - st.down * length;
+            sections.push_back({{0, y, ShirtFront(y) + thick + 0.004f * unit_}, {st.halfWidth * w, thick}, 0.85f});
+        }
+        AddAlongSpine(kit::Loft(sections, 8), o_.accent);
     }
 
     void Hood() {
@@ -203,7 +222,7 @@ private:
     MeshData Limb(Vec3 a, Vec3 b, Vec3 c, std::span<const LimbStation> stations, bool caps = true) {
         std::vector<LoftSection> sections;
         for (const LimbStation& s : stations) sections.push_back({AlongLimb(a, b, c, s.along), Vec2(s.radius), 0});
-        return kit::Loft(sections, 9, Axis::Forward, caps);
+        return kit::Loft(sections, 8, Axis::Forward, caps);
     }
 
     void AddLimb(MeshData part, Color color, std::span<const kit::ChainJoint> chain) {
@@ -216,7 +235,9 @@ private:
         Vec3 s = Side(p_.shoulder, side), e = Side(p_.elbow, side), w = Side(p_.wrist, side);
         float ru = p_.upperArmRadius, rl = p_.lowerArmRadius;
         int upper = side < 0 ? UpperArmLIndex : UpperArmRIndex;
-        const kit::ChainJoint chain[] = {{upper, s}, {upper + 1, e}, {upper + 2, w}};
+        // The cap of the shoulder stays with the chest, so a raised arm stretches out of the shirt
+        // instead of leaving a gap.
+        const kit::ChainJoint chain[] = {{ChestIndex, s + (s - e) * 0.35f}, {upper, s}, {upper + 1, e}, {upper + 2, w}};
         // The arm runs from a rounded shoulder inside the torso down to the wrist.
         const LimbStation full[] = {{-0.28f, ru * 0.55f}, {-0.12f, ru * 0.95f}, {0, ru * 1.05f},
                                     {0.5f, ru},           {1, rl * 1.02f},      {1.5f, rl},
@@ -243,8 +264,8 @@ private:
         Color color = o_.gloves ? o_.accent : f_.skin;
         Quat along = FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
-        Vec3 palmAt = w + down * (0.85f * h);
-        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 5), color, bone, At(palmAt, along));
+        Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
+        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 4), color, bone, At(palmAt, along));
         Vec3 thumbAt = w + down * (0.55f * h) + Vec3(side * -0.08f * h, 0, 0.5f * h);
         AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, 6, 3), color, bone,
                  At(thumbAt, along * FromEuler({-30, 0, side * 10})));
@@ -265,7 +286,8 @@ private:
         bool bareLegs = o_.legWear != LegWear::Trousers;
         AddLimb(Limb(hip, knee, ankle, leg), bareLegs ? f_.skin : o_.legs, chain);
         if (o_.legWear == LegWear::Shorts) {
-            const LimbStation shorts[] = {{-0.3f, rt * 0.9f}, {0, rt * 1.2f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
+            const LimbStation shorts[] = {
+                {-0.45f, rt * 1.15f}, {0, rt * 1.22f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
             AddLimb(Limb(hip, knee, ankle, shorts, false), o_.legs, chain);
         }
         if (bareLegs) {
@@ -305,25 +327,33 @@ private:
         Vec3 c = p_.headCenter, r = p_.headRadii;
         AddRigid(kit::Ellipsoid(r, 18, 10), f_.skin, HeadIndex, At(c));
         Color warm = Lerp(f_.skin, Palette::Blush, 0.18f);
+        // Ears, unless the hair falls over them.
+        bool earsCovered = f_.hair == HairStyle::Bob || f_.hair == HairStyle::Long;
         for (float side : {-1.0f, 1.0f})
-            AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
-                     At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
-                        FromEuler({0, side * 15, 0})));
+            if (!earsCovered)
+                AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
+                         At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
+                            FromEuler({0, side * 15, 0})));
         float noseY = p_.noseHeight;
         float noseZ = r.z * std::sqrt(std::max(0.0f, 1 - noseY * noseY / (r.y * r.y)));
         AddRigid(kit::Ellipsoid(Vec3(0.13f, 0.1f, 0.1f) * r.x, 8, 5), warm, HeadIndex,
                  At(c + Vec3(0, noseY, noseZ - 0.004f * unit_)));
         if (f_.moustache) Moustache();
-        if (f_.glasses) Glasses();
     }
 
+    // A bushy walrus moustache: one tube that swells either side of the nose and tapers at the tips.
     void Moustache() {
         Vec3 c = p_.headCenter, r = p_.headRadii;
-        float y = (p_.noseHeight + p_.mouthHeight) * 0.5f;
-        float z = r.z * std::sqrt(std::max(0.0f, 1 - y * y / (r.y * r.y)));
-        for (float side : {-1.0f, 1.0f})
-            AddRigid(kit::Ellipsoid(Vec3(0.3f, 0.11f, 0.12f) * r.x, 12, 6), f_.hairColor, HeadIndex,
-                     At(c + Vec3(side * 0.055f * r.x / 0.19f, y, z - 0.005f), FromEuler({-10, -side * 12, side * 14})));
+        float y = Lerp(p_.noseHeight, p_.mouthHeight, 0.55f), k = r.x / 0.19f;
+        auto onFace = [&](float x, float dy) {
+            float yy = y + dy;
+            float z = r.z * std::sqrt(std::max(0.0f, 1 - x * x / (r.x * r.x) - yy * yy / (r.y * r.y)));
+            return c + Vec3(x, yy, z + 0.006f * k);
+        };
+        const Vec3 line[] = {onFace(-0.072f * k, -0.02f * k), onFace(-0.04f * k, 0.002f * k), onFace(0, 0.004f * k),
+                             onFace(0.04f * k, 0.002f * k), onFace(0.072f * k, -0.02f * k)};
+        const float thickness[] = {0.006f * k, 0.019f * k, 0.014f * k, 0.019f * k, 0.006f * k};
+        AddRigid(kit::Tube(line, thickness, 8, 3), f_.hairColor.Scaled(0.92f), HeadIndex);
     }
 
     void Glasses() {

@@ -55,10 +55,14 @@ MeshData Cap(const BodyPlan& plan, const CapShape& s, int columns = 18, int rows
             polar = edge * (1 - t);
             k = s.thickness + s.brim * std::max(0.0f, 1 - t * 4);
         }
-        if (s.curls > 0) {
-            // Round curls: bumps in rows around the head, offset row to row.
-            float bump = std::abs(std::sin(az * 6 + polar * 5)) * std::abs(std::sin(polar * 7.5f));
-            k *= 1 + s.curls * bump * std::min(1.0f, polar * 3);
+        if (s.curls > 0 && v > LipShare) {
+            // Round curls in staggered rows, laid out on the cap's own grid so each is a few
+            // vertices wide and the outline turns into a row of bumps.
+            float rowsOfCurls = 3, curlsAround = 8;
+            float row = (v - LipShare) / (1 - LipShare) * rowsOfCurls;
+            float across = u * curlsAround + 0.5f * std::floor(row);
+            float bump = std::sin(Pi * (row - std::floor(row))) * std::abs(std::sin(Pi * across));
+            k *= 1 + s.curls * bump * std::min(1.0f, polar * 3); // none at the crown, where columns meet
         }
         float hang = std::max(0.0f, polar - fall);
         Vec3 p = Direction(std::min(polar, fall), az) * r * k;
@@ -112,7 +116,7 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
     switch (figure.hair) {
     case HairStyle::Short: {
         hair =
-            Cap(plan, {.front = 48, .side = 86, .back = 108, .thickness = 1.06f, .fringeTeeth = 3, .fringeDepth = 7});
+            Cap(plan, {.front = 48, .side = 88, .back = 120, .thickness = 1.06f, .fringeTeeth = 3, .fringeDepth = 7});
         // A quiff over the brow.
         MeshData quiff = kit::Ellipsoid(Vec3(0.42f, 0.2f, 0.3f) * rx, 10, 5);
         hair.Append(quiff, Compose(OnHead(plan, 34, Front, 1.0f), FromEuler({-25, 0, 8}), Vec3(1)));
@@ -146,9 +150,9 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
         const Vec3 tail[] = {root, root + Vec3(0, 0.005f, -0.04f) * k, root + Vec3(0, -0.02f, -0.075f) * k,
                              root + Vec3(0, -0.08f, -0.09f) * k, root + Vec3(0, -0.17f, -0.075f) * k};
         const float thickness[] = {0.14f * rx, 0.19f * rx, 0.21f * rx, 0.2f * rx, 0.05f * rx};
-        hair.Append(kit::Tube(tail, thickness, 8, 3));
+        hair.Append(kit::Tube(tail, thickness, 8, 2));
         Quat along = FromTo(Axis::Up, tail[1] - tail[0]);
-        MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, 10, 4);
+        MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, 8, 3);
         kit::Paint(tie, accent);
         trim.Append(tie, Compose(Lerp(tail[0], tail[1], 0.3f), along, Vec3(1)));
         break;
@@ -163,7 +167,7 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
         break;
     }
     case HairStyle::Curly:
-        hair = Cap(plan, {.front = 52, .side = 104, .back = 116, .thickness = 1.08f, .curls = 0.2f}, 22, 8);
+        hair = Cap(plan, {.front = 56, .side = 100, .back = 114, .thickness = 1.07f, .curls = 0.16f}, 24, 9);
         break;
     case HairStyle::Spiky: {
         hair = Cap(plan, {.front = 52, .side = 90, .back = 108, .thickness = 1.05f});

@@ -1,7 +1,6 @@
 #include "engine/render/FrameDrawer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <spdlog/spdlog.h>
@@ -43,18 +42,36 @@ void ApplyBlend(BlendMode blend) {
     }
 }
 
-} // namespace
-
-namespace gl {
-bool CheckErrors(const char* where) {
-    bool clean = true;
-    for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) {
-        spdlog::error("GL error 0x{:x} in {}", e, where);
-        clean = false;
+// Masks in GL terms. A mask inside a mask (a batch that tests and writes) tests the outer value and
+// turns it into its own by flipping just the bits where the two differ.
+void ApplyStencil(const UiBatch& batch) {
+    bool writes = batch.stencilWrite > 0, tests = batch.stencilTest > 0;
+    if (!writes && !tests) {
+        glDisable(GL_STENCIL_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        return;
     }
-    return clean;
+    glEnable(GL_STENCIL_TEST);
+    if (writes && tests && !batch.stencilInvert) {
+        glStencilFunc(GL_EQUAL, batch.stencilTest, 0xFF);
+        glStencilMask(static_cast<GLuint>(batch.stencilTest ^ batch.stencilWrite));
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INVERT);
+    } else if (writes) {
+        // A plain mask. (An inverted test that also writes is drawn as one too: GL cannot test one value
+        // and write another in a single pass, and the interface makes no such batch.)
+        glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
+        glStencilMask(0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    } else {
+        glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
+        glStencilMask(0x00);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    }
+    GLboolean colour = writes ? GL_FALSE : GL_TRUE;
+    glColorMask(colour, colour, colour, colour);
 }
-} // namespace gl
+
+} // namespace
 
 FrameDrawer::FrameDrawer() = default;
 
@@ -174,20 +191,19 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     program->Use();
     SetFrameValues(*program, setup);
 
-    program->Set(program->Location("uModel"), item.model);
-    program->Set(program->Location("uNormalMatrix"), glm::transpose(glm::inverse(Mat3(item.model))));
-    program->Set(program->Location("uCharacterRim"),
-                 item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
+    const ShaderProgram::Common& at = program->CommonLocations();
+    program->Set(at.model, item.model);
+    program->Set(at.normalMatrix, glm::transpose(glm::inverse(Mat3(item.model))));
+    program->Set(at.characterRim, item.characterRim < 0 ? setup.lighting.characterRim : item.characterRim);
     if (skinned)
-        program->SetArray(program->Location("uBones"), item.skin->data(),
+        program->SetArray(at.bones, item.skin->data(),
                           std::min<int>(static_cast<int>(item.skin->size()), ShaderSources::MaxBones * 3));
 
-    program->Set(program->PropertyLocation(MaterialProperty::Color), material.color.ToVec4());
-    program->Set(program->PropertyLocation(MaterialProperty::Unlit), material.unlit ? 1.0f : 0.0f);
-    program->Set(program->PropertyLocation(MaterialProperty::Gloss),
-                 material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
-    program->Set(program->PropertyLocation(MaterialProperty::Rim), material.GetFloat(MaterialProperty::Rim, 0));
-    program->Set(program->PropertyLocation(MaterialProperty::Cutoff), material.GetFloat(MaterialProperty::Cutoff, 0));
+    program->Set(at.color, material.color.ToVec4());
+    program->Set(at.unlit, material.unlit ? 1.0f : 0.0f);
+    program->Set(at.gloss, material.GetFloat(MaterialProperty::Gloss, DefaultGloss));
+    program->Set(at.rim, material.GetFloat(MaterialProperty::Rim, 0));
+    program->Set(at.cutoff, material.GetFloat(MaterialProperty::Cutoff, 0));
     // Values the last material set here and this one lacks go back to zero.
     for (int id : program->propertiesSet)
         if (!material.HasProperty(id)) program->Set(program->PropertyLocation(id), Vec4(0));
@@ -285,23 +301,10 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
         if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
         interface_->Set(interface_->Location("uTransform"),
                         worldSpace ? setup.camera.viewProjection * batch.world : screen);
-        if (batch.stencilWrite > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0xFF);
-            glStencilFunc(GL_ALWAYS, batch.stencilWrite, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        } else if (batch.stencilTest > 0) {
-            glEnable(GL_STENCIL_TEST);
-            glStencilMask(0x00);
-            glStencilFunc(batch.stencilInvert ? GL_NOTEQUAL : GL_EQUAL, batch.stencilTest, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        } else {
-            glDisable(GL_STENCIL_TEST);
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        }
-        Texture& texture = batch.picture ? textures_.For(batch.picture) : textures_.White();
+        ApplyStencil(batch);
+        // A mask's shape is where its picture is more than half covered.
+        interface_->Set(interface_->Location("uMaskCutoff"), batch.stencilWrite > 0 ? 0.5f : 0.0f);
+        Texture& texture = batch.picture ? textures_.For(batch.picture, true) : textures_.White();
         texture.Bind(0);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
@@ -310,83 +313,6 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
-}
-
-OffscreenTarget::OffscreenTarget(int width, int height, int samples)
-    : width_(width), height_(height), samples_(samples) {
-    if (!GpuContext::Available() || width <= 0 || height <= 0) return;
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples_ = std::clamp(samples_, 0, static_cast<int>(maxSamples));
-
-    glGenFramebuffers(1, &drawBuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_);
-    glGenRenderbuffers(1, &colour_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    ready_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-
-    if (samples_ > 0) {
-        glGenFramebuffers(1, &resolveBuffer_);
-        glBindFramebuffer(GL_FRAMEBUFFER, resolveBuffer_);
-        glGenRenderbuffers(1, &resolveColour_);
-        glBindRenderbuffer(GL_RENDERBUFFER, resolveColour_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour_);
-        ready_ = ready_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ready_) spdlog::error("An offscreen picture of {}x{} could not be made", width, height);
-}
-
-OffscreenTarget::~OffscreenTarget() {
-    if (!GpuContext::Available()) return;
-    GLuint buffers[] = {drawBuffer_, resolveBuffer_};
-    glDeleteFramebuffers(2, buffers);
-    GLuint renderbuffers[] = {colour_, depth_, resolveColour_};
-    glDeleteRenderbuffers(3, renderbuffers);
-}
-
-void OffscreenTarget::Bind() {
-    glBindFramebuffer(GL_FRAMEBUFFER, drawBuffer_);
-}
-
-Picture OffscreenTarget::Read(bool keepAlpha) {
-    Picture picture(width_, height_);
-    if (!ready_) return picture;
-    GLuint source = drawBuffer_;
-    if (samples_ > 0) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawBuffer_);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveBuffer_);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        source = resolveBuffer_;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    std::vector<std::uint8_t> rows(picture.pixels.size());
-    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    // GL reads bottom row first; pictures keep the top row first.
-    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(picture.pixels.data() + static_cast<std::size_t>(y) * stride,
-                    rows.data() + static_cast<std::size_t>(height_ - 1 - y) * stride, stride);
-    for (std::size_t i = 0; i + 3 < picture.pixels.size(); i += 4) {
-        std::uint8_t& a = picture.pixels[i + 3];
-        if (!keepAlpha) {
-            a = 255;
-        } else if (a > 0 && a < 255) {
-            // Drawn premultiplied; pictures keep straight colour.
-            for (int c = 0; c < 3; ++c)
-                picture.pixels[i + c] = static_cast<std::uint8_t>(std::min(255, picture.pixels[i + c] * 255 / a));
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return picture;
 }
 
 } // namespace hr

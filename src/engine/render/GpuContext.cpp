@@ -1,5 +1,7 @@
 #include "engine/render/GpuContext.h"
 
+#include "engine/render/Gl.h"
+
 namespace hr::GpuContext {
 
 namespace {
@@ -18,6 +20,10 @@ std::uint64_t Generation() {
 }
 bool Available() {
     return current != 0;
+}
+
+void Finish() {
+    if (Available()) glFinish();
 }
 
 } // namespace hr::GpuContext

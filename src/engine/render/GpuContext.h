@@ -15,6 +15,8 @@ void Destroyed();
 // Zero while there is no context.
 std::uint64_t Generation();
 bool Available();
+// Waits until everything drawn so far is finished, so a measurement includes the drawing itself.
+void Finish();
 } // namespace GpuContext
 
 } // namespace hr

@@ -16,7 +16,7 @@ struct Vertex {
     Vec3 position{0};
     Vec3 normal{0, 1, 0};
     Color color{}; // vertex colour, with baked shade multiplied in
-    Vec2 uv{0};
+    Vec2 uv{0};    // (0, 0) is the picture's top left
     std::array<std::uint8_t, 4> bones{0, 0, 0, 0};
     Vec4 weights{0}; // zero for still meshes
 };

@@ -197,11 +197,24 @@ void ParticleSystem::Gather(FrameGather& frame) {
     Mat4 toWorld = worldSpace ? Mat4(1.0f) : transform().WorldMatrix();
     bool tumble = look == ParticleLook::Confetti;
 
+    // See-through particles are laid far to near, so nearer ones cover farther ones.
+    order_.resize(particles_.size());
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+    if (blend == BlendMode::Alpha) {
+        Vec3 eye = view.pose.position;
+        std::sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+            Vec3 pa = Vec3(toWorld * Vec4(particles_[a].position, 1)),
+                 pb = Vec3(toWorld * Vec4(particles_[b].position, 1));
+            return glm::distance(pa, eye) > glm::distance(pb, eye);
+        });
+    }
+
     MeshData data;
     data.vertices.reserve(particles_.size() * 4);
     data.indices.reserve(particles_.size() * 6);
     Bounds bounds = Bounds::Empty();
-    for (const Particle& p : particles_) {
+    for (std::size_t index : order_) {
+        const Particle& p = particles_[index];
         float t = p.age / p.life;
         float alpha = 1;
         if (fadeIn > 0 && t < fadeIn) alpha = t / fadeIn;

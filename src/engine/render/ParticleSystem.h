@@ -127,6 +127,7 @@ private:
     void FireBursts();
 
     std::vector<Particle> particles_;
+    std::vector<std::size_t> order_;
     bool playing_ = false;
     float time_ = 0;
     float emitDebt_ = 0;

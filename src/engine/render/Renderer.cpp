@@ -61,6 +61,11 @@ void Renderer::Draw(int surfaceWidth, int surfaceHeight) {
     DrawFrame(ScreenFit::For(surfaceWidth, surfaceHeight));
 }
 
+void Renderer::Draw(const ScreenFit& fit) {
+    if (!GpuContext::Available() || fit.width <= 0 || fit.height <= 0) return;
+    DrawFrame(fit);
+}
+
 Picture Renderer::Capture(int width, int height, int samples) {
     if (!GpuContext::Available()) return {};
     OffscreenTarget target(width, height, samples);
@@ -85,7 +90,7 @@ void Renderer::DrawFrame(const ScreenFit& fit) {
     if (auto* drawables = world_.Module<Drawables>()) drawables->ForEach([&](Drawable& d) { d.Gather(gather); });
     AddBlobs(gather);
     culled_ = gather.Culled();
-    drawer_.Draw(setup, gather.Items(), interfaceSource_ ? interfaceSource_ : &interface_, fit);
+    drawer_.Draw(setup, gather.Items(), interface_, fit);
     stats_ = drawer_.Stats();
 }
 

@@ -9,6 +9,7 @@
 // The application adds it once and draws each frame after the world's frame:
 //
 //     auto& renderer = world.AddModule<Renderer>(world);
+//     renderer.ShowInterface(&world.Module<UiModule>()->DrawList());
 //     ...
 //     world.Tick();
 //     renderer.Draw(window.DrawableSize().width, window.DrawableSize().height);
@@ -39,13 +40,14 @@ public:
     // The sky when no camera is live.
     SkyStyle sky;
 
-    // The interface's drawing for this frame; the interface clears and fills it each frame.
-    UiDrawList& Interface() { return interfaceSource_ ? const_cast<UiDrawList&>(*interfaceSource_) : interface_; }
-    // Draws a list kept elsewhere (the interface module's) instead of the renderer's own.
-    void ShowInterface(const UiDrawList* list) { interfaceSource_ = list; }
+    // The interface drawn over the world each frame: the world's UiModule list, which lives as long as
+    // the renderer (both are the world's modules). Null draws none.
+    void ShowInterface(const UiDrawList* list) { interface_ = list; }
 
     // Draws a frame into the window (or whatever framebuffer is bound) of this size in pixels.
     void Draw(int surfaceWidth, int surfaceHeight);
+    // The same with the 9:16 picture placed by the caller (the window's fit of its drawable pixels).
+    void Draw(const ScreenFit& fit);
     // Draws a frame into a picture of its own, multisampled; for screenshots and tests. Needs a drawing
     // context (an empty picture without one).
     Picture Capture(int width = 1080, int height = 1920, int samples = 4);
@@ -70,8 +72,7 @@ private:
 
     World& world_;
     FrameDrawer drawer_;
-    UiDrawList interface_;
-    const UiDrawList* interfaceSource_ = nullptr;
+    const UiDrawList* interface_ = nullptr;
     Mesh blobs_;
     std::shared_ptr<Material> blobMaterial_;
     FrameStats stats_;

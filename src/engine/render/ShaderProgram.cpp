@@ -83,6 +83,22 @@ int ShaderProgram::Location(std::string_view name) {
     return location;
 }
 
+const ShaderProgram::Common& ShaderProgram::CommonLocations() {
+    if (!commonFound_) {
+        common_ = {Location("uModel"),
+                   Location("uNormalMatrix"),
+                   Location("uCharacterRim"),
+                   Location("uBones"),
+                   PropertyLocation(MaterialProperty::Color),
+                   PropertyLocation(MaterialProperty::Unlit),
+                   PropertyLocation(MaterialProperty::Gloss),
+                   PropertyLocation(MaterialProperty::Rim),
+                   PropertyLocation(MaterialProperty::Cutoff)};
+        commonFound_ = true;
+    }
+    return common_;
+}
+
 int ShaderProgram::PropertyLocation(int propertyId) {
     if (auto it = propertyLocations_.find(propertyId); it != propertyLocations_.end()) return it->second;
     int location = Location(Material::PropertyName(propertyId));

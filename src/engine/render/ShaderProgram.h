@@ -27,6 +27,12 @@ public:
     void Use() const;
 
     int Location(std::string_view name);
+    // The locations every item sets, looked up once.
+    struct Common {
+        int model, normalMatrix, characterRim, bones;
+        int color, unlit, gloss, rim, cutoff;
+    };
+    const Common& CommonLocations();
     // The location of a material property's uniform, or -1 when this program has none.
     int PropertyLocation(int propertyId);
 
@@ -51,6 +57,8 @@ private:
     std::uint64_t generation_ = 0;
     std::unordered_map<std::string, int> locations_;
     std::unordered_map<int, int> propertyLocations_;
+    Common common_{};
+    bool commonFound_ = false;
 };
 
 } // namespace hr

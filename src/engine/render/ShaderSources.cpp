@@ -95,8 +95,8 @@ vec3 ToyLight(vec3 albedo, vec3 n, vec3 worldPos, float gloss, float rim) {
     vec3 h = normalize(uSunDirection + v);
     float highlight = pow(max(dot(n, h), 0.0), 6.0 + 58.0 * gloss) * gloss * smoothstep(-0.1, 0.3, ndl);
     float facing = 1.0 - max(dot(n, v), 0.0);
-    float edge = smoothstep(0.45, 1.0, facing) * max(rim, uCharacterRim);
-    lit += uSunColor * highlight * 0.35 + uRimColor * edge * (0.35 + 0.65 * up);
+    float edge = smoothstep(0.68, 0.97, facing) * max(rim, uCharacterRim);
+    lit += uSunColor * highlight * 0.35 + uRimColor * edge * (0.1 + 0.9 * up * up);
     return ToDisplay(lit);
 }
 
@@ -121,6 +121,24 @@ void main() {
     if (surface.a <= _Cutoff && _Cutoff > 0.0) discard;
     vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
     vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, n, vWorldPos, _Gloss, _Rim);
+    fragColor = Premultiplied(rgb, surface.a);
+}
+)";
+
+const char* const LiquidFragment = R"(
+uniform vec4 _SurfaceLevel;
+uniform vec4 _GravityDirection;
+void main() {
+    vec3 down = length(_GravityDirection.xyz) > 1e-4 ? normalize(_GravityDirection.xyz) : vec3(0.0, -1.0, 0.0);
+    if (dot(vWorldPos - _SurfaceLevel.xyz, -down) > 0.0) discard;
+    vec4 surface = SurfaceColor();
+    vec3 rgb;
+    if (gl_FrontFacing) {
+        rgb = ToyLight(surface.rgb, normalize(vNormal), vWorldPos, max(_Gloss, 0.4), _Rim);
+    } else {
+        // Inside faces seen through the cut stand in for the flat top of the liquid.
+        rgb = ToyLight(min(surface.rgb * 1.18 + 0.04, vec3(1.0)), -down, vWorldPos, 0.6, 0.0);
+    }
     fragColor = Premultiplied(rgb, surface.a);
 }
 )";
@@ -173,7 +191,7 @@ void main() {
     vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
     // The camera mostly looks down on the school, so the gradient is measured in screen heights above
     // the horizon rather than in degrees.
-    float height = smoothstep(-0.01, 0.16, asin(clamp(dir.y, -1.0, 1.0)) / uFieldOfView);
+    float height = smoothstep(-0.01, 0.1, asin(clamp(dir.y, -1.0, 1.0)) / uFieldOfView);
     vec3 sky = mix(uHorizon, uZenith, height);
     // A soft warm glow around the sun.
     float sun = max(dot(dir, uSunDirection), 0.0);
@@ -215,10 +233,12 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uPicture;
+uniform float uMaskCutoff;  // masks: their shape is where the picture covers more than this
 void main() {
     // The picture is premultiplied; the vertex colour is straight.
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
     fragColor = texture(uPicture, vUv) * tint;
+    if (uMaskCutoff > 0.0 && texture(uPicture, vUv).a <= uMaskCutoff) discard;
 }
 )";
 

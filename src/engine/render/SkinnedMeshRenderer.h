@@ -2,7 +2,8 @@
 
 // Draws a character: one mesh whose vertices follow up to four bones each, bent on the GPU, so a whole
 // figure is one draw. `bones` are the skeleton's transforms in the mesh's bone order, and
-// `inverseBindMatrices` undo each bone's pose in the mesh as built. Characters get the light's rim.
+// `inverseBindMatrices` undo each bone's pose in the mesh as built. Characters get the light's rim and,
+// unless told otherwise, a blob shadow at the feet (where the renderer's object stands).
 
 #include <memory>
 #include <span>
@@ -27,6 +28,10 @@ public:
     // How far the skin reaches beyond its bones, for culling.
     float boundsPadding = 0.35f;
     float rim = -1; // below 0: the light's character rim
+    // A soft disc on the floor under the figure, unless its object has a BlobShadow of its own.
+    bool castsBlobShadow = true;
+    float blobRadius = 0.35f;
+    float blobOpacity = 0.4f;
 
     // Sets the inverse bind matrices from each bone's model-space matrix in the bind pose.
     void SetBindPose(std::span<const Mat4> bindMatrices);

@@ -25,7 +25,7 @@ struct UiBatch {
     // Masks: a batch that writes the stencil (a mask shape) or tests against it. A batch may do both
     // (a mask inside a mask writes only where the outer one passes). The stencil starts at 0 for the
     // interface.
-    int stencilWrite = 0;       // >0: writes this value where drawn, invisible
+    int stencilWrite = 0;       // >0: writes this value where drawn (picture alpha at least half), invisible
     int stencilTest = 0;        // >0: drawn only where the stencil equals this value
     bool stencilInvert = false; // with stencilTest: drawn only where it differs instead
     // A world-space canvas: positions are canvas pixels placed in the world by `world`, drawn with

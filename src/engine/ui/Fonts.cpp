@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -14,10 +15,6 @@
 namespace hr {
 
 namespace {
-
-constexpr int PageSize = 2048;
-constexpr int MaxPages = 4;
-constexpr int GlyphGap = 2; // empty pixels round each glyph, so filtering never bleeds
 
 bool IsRegionalIndicator(char32_t c) {
     return c >= 0x1F1E6 && c <= 0x1F1FF;
@@ -112,10 +109,6 @@ struct Fonts::Impl {
     struct Face {
         TTF_Font* font = nullptr;
     };
-    struct Page {
-        std::shared_ptr<Picture> picture;
-        int shelfY = 0, shelfHeight = 0, cursorX = 0;
-    };
     using FaceKey = std::tuple<std::string, int, int>; // file, size, outline
     using GlyphKey = std::tuple<std::string, int, int, Cluster>;
 
@@ -123,10 +116,10 @@ struct Fonts::Impl {
     std::set<std::string> missing;
     std::map<GlyphKey, GlyphImage> glyphs;
     std::map<GlyphKey, Fonts::Shape> shapes; // outline 0 in the key
+    std::map<std::tuple<std::string, int, char32_t, char32_t>, float> kerning;
+    std::map<GlyphKey, int> widths;
     std::set<GlyphKey> blanks;
-    std::vector<Page> pages;
-    std::vector<std::shared_ptr<Picture>> pagePictures;
-    bool full = false;
+    GlyphAtlas atlas;
 
     ~Impl() {
         for (auto& [key, face] : faces)
@@ -158,79 +151,26 @@ struct Fonts::Impl {
         return font;
     }
 
-    // Copies an ARGB surface's inked part into the atlas.
+    // Copies the inked part of a rendered glyph into the atlas.
     bool Store(SDL_Surface* surface, Vec2 origin, GlyphImage& out) {
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!argb) return false;
-        SDL_LockSurface(argb);
-        auto pixel = [&](int x, int y) { return static_cast<const Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x]; };
-        int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
-        for (int y = 0; y < argb->h; ++y)
-            for (int x = 0; x < argb->w; ++x)
-                if ((pixel(x, y) >> 24) != 0) {
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!rgba) return false;
+        SDL_LockSurface(rgba);
+        const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
+        int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+        for (int y = 0; y < rgba->h; ++y)
+            for (int x = 0; x < rgba->w; ++x)
+                if (bytes[y * rgba->pitch + x * 4 + 3] != 0) {
                     x0 = std::min(x0, x), x1 = std::max(x1, x);
                     y0 = std::min(y0, y), y1 = std::max(y1, y);
                 }
-        bool inked = x1 >= 0;
-        int w = x1 - x0 + 1, h = y1 - y0 + 1;
-        Spot spot = inked ? Place(w, h) : Spot{};
-        Page* page = spot.page;
-        if (page) {
-            Picture& pic = *page->picture;
-            int px = spot.x, py = spot.y;
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    Uint32 v = pixel(x0 + x, y0 + y);
-                    std::uint8_t* d = &pic.pixels[((py + y) * pic.width + (px + x)) * 4];
-                    d[0] = (v >> 16) & 0xFF, d[1] = (v >> 8) & 0xFF, d[2] = v & 0xFF, d[3] = (v >> 24) & 0xFF;
-                }
-            pic.Touch();
-            out.page = page->picture;
-            out.uvMin = {static_cast<float>(px) / PageSize, static_cast<float>(py) / PageSize};
-            out.uvMax = {static_cast<float>(px + w) / PageSize, static_cast<float>(py + h) / PageSize};
-            out.size = {static_cast<float>(w), static_cast<float>(h)};
-            // `origin` is where the surface's top left lies from the pen, y up.
-            out.offset = {origin.x + x0, origin.y - (y1 + 1)};
-        }
-        SDL_UnlockSurface(argb);
-        SDL_FreeSurface(argb);
-        return page != nullptr;
-    }
-
-    struct Spot {
-        Page* page = nullptr;
-        int x = 0, y = 0;
-    };
-
-    // Shelves: glyphs sit in rows left to right; a row grows to its tallest glyph.
-    Spot Place(int w, int h) {
-        if (w + 2 * GlyphGap > PageSize || h + 2 * GlyphGap > PageSize) return {};
-        for (Page& page : pages) {
-            if (page.cursorX + w + GlyphGap <= PageSize && page.shelfY + h + GlyphGap <= PageSize) {
-                Spot spot{&page, page.cursorX, page.shelfY};
-                page.cursorX += w + GlyphGap;
-                page.shelfHeight = std::max(page.shelfHeight, h);
-                return spot;
-            }
-            int nextY = page.shelfY + page.shelfHeight + GlyphGap;
-            if (nextY + h + GlyphGap <= PageSize) {
-                page.shelfY = nextY;
-                page.shelfHeight = h;
-                page.cursorX = GlyphGap + w + GlyphGap;
-                return {&page, GlyphGap, nextY};
-            }
-        }
-        if (static_cast<int>(pages.size()) >= MaxPages) {
-            full = true;
-            return {};
-        }
-        auto picture = std::make_shared<Picture>();
-        picture->width = picture->height = PageSize;
-        picture->pixels.assign(static_cast<std::size_t>(PageSize) * PageSize * 4, 0);
-        picture->name = "glyph atlas " + std::to_string(pages.size());
-        pages.push_back({picture, GlyphGap, h, GlyphGap + w + GlyphGap});
-        pagePictures.push_back(picture);
-        return {&pages.back(), GlyphGap, GlyphGap};
+        bool stored =
+            x1 >= 0 && atlas.Add(bytes + y0 * rgba->pitch + x0 * 4, x1 - x0 + 1, y1 - y0 + 1, rgba->pitch, out);
+        // `origin` is where the surface's top left lies from the pen, y up.
+        if (stored) out.offset = {origin.x + x0, origin.y - (y1 + 1)};
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+        return stored;
     }
 };
 
@@ -249,6 +189,8 @@ void Fonts::SetFolder(std::string folder) {
     folder_ = std::move(folder);
     impl_->missing.clear();
     impl_->shapes.clear();
+    impl_->kerning.clear();
+    impl_->widths.clear();
 }
 
 bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
@@ -266,6 +208,25 @@ Fonts::Shape Fonts::Measure(const std::string& font, int size, const Cluster& cl
     Shape shape = MeasureUncached(font, size, cluster);
     if (!impl_->missing.count(font)) impl_->shapes[key] = shape;
     return shape;
+}
+
+float Fonts::Kerning(const std::string& font, int size, char32_t first, char32_t second) {
+    auto key = std::make_tuple(font, size, first, second);
+    if (auto it = impl_->kerning.find(key); it != impl_->kerning.end()) return it->second;
+    TTF_Font* f = impl_->Open(folder_, font, size, 0);
+    if (!f || !TTF_GlyphIsProvided32(f, first) || !TTF_GlyphIsProvided32(f, second)) return 0;
+    // The shaped width of the pair less the widths of each alone: whatever else the widths hold
+    // (a letter's ink reaching past its advance) cancels out.
+    auto width = [&](const Cluster& text) {
+        Impl::GlyphKey k{font, size, 0, text};
+        if (auto it = impl_->widths.find(k); it != impl_->widths.end()) return it->second;
+        int w = 0;
+        TTF_SizeUTF8(f, ToUtf8(text).c_str(), &w, nullptr);
+        return impl_->widths[k] = w;
+    };
+    float kern =
+        static_cast<float>(width(Cluster{first, second}) - width(Cluster(1, first)) - width(Cluster(1, second)));
+    return impl_->kerning[key] = kern;
 }
 
 Fonts::Shape Fonts::MeasureUncached(const std::string& font, int size, const Cluster& cluster) {
@@ -328,7 +289,7 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     bool stored = surface && impl_->Store(surface, origin, image);
     if (surface) SDL_FreeSurface(surface);
     if (!stored) {
-        if (!impl_->full) impl_->blanks.insert(key);
+        if (!impl_->atlas.Full()) impl_->blanks.insert(key);
         return nullptr;
     }
     image.colour = shape.emoji;
@@ -341,37 +302,30 @@ std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
     if (!emoji || clusters.empty() || !TTF_GlyphIsProvided32(emoji, clusters[0][0])) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(emoji, ToUtf8(clusters[0]).c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);
-    if (!argb) return nullptr;
-    auto picture = std::make_shared<Picture>();
-    picture->width = argb->w;
-    picture->height = argb->h;
+    if (!rgba) return nullptr;
+    auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
     picture->name = std::string(utf8);
-    picture->pixels.resize(static_cast<std::size_t>(argb->w) * argb->h * 4);
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y)
-        for (int x = 0; x < argb->w; ++x) {
-            Uint32 v = static_cast<const Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x];
-            std::uint8_t* d = &picture->pixels[(static_cast<std::size_t>(y) * argb->w + x) * 4];
-            d[0] = (v >> 16) & 0xFF, d[1] = (v >> 8) & 0xFF, d[2] = v & 0xFF, d[3] = (v >> 24) & 0xFF;
-        }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&picture->pixels[static_cast<std::size_t>(y) * rgba->w * 4],
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
     return picture;
 }
 
 const std::vector<std::shared_ptr<Picture>>& Fonts::AtlasPages() const {
-    return impl_->pagePictures;
+    return impl_->atlas.Pages();
 }
 
 void Fonts::TrimAtlas() {
-    if (!impl_->full) return;
+    if (!impl_->atlas.Full()) return;
     impl_->glyphs.clear();
     impl_->blanks.clear();
-    impl_->pages.clear();
-    impl_->pagePictures.clear();
-    impl_->full = false;
+    impl_->atlas.Clear();
 }
 
 } // namespace hr

@@ -1,10 +1,9 @@
 #pragma once
 
-// The typefaces and the glyph atlas every text shares. Fonts are found by name in the asset folder's
-// fonts (a ".ttf" or ".otf" file). A character the font lacks is taken from the colour emoji font,
-// so pictures, reactions and flags can sit in any text. Glyphs are drawn once per font, pixel size
-// and outline width into shared atlas pages, white with alpha (tinted when drawn) or in colour for
-// emoji.
+// The typefaces every text shares. Fonts are found by name in the asset folder's fonts (a ".ttf" or
+// ".otf" file). A character the font lacks is taken from the colour emoji font, so pictures,
+// reactions and flags can sit in any text. Glyphs are drawn once per font, pixel size and outline
+// width into the shared glyph atlas, white with alpha (tinted when drawn) or in colour for emoji.
 
 #include <memory>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/GlyphAtlas.h"
 
 namespace hr {
 
@@ -26,16 +26,6 @@ struct FontMetrics {
     float ascent = 0;   // above the baseline
     float descent = 0;  // below it (negative)
     float lineSkip = 0; // baseline to baseline
-};
-
-// One glyph's picture in the atlas. `offset` runs from the pen on the baseline to the picture's bottom
-// left, in pixels with y up; emoji are drawn at the emoji font's own size and scaled by `scale`.
-struct GlyphImage {
-    std::shared_ptr<const Picture> page;
-    Vec2 uvMin{0}, uvMax{0};
-    Vec2 offset{0};
-    Vec2 size{0};
-    bool colour = false;
 };
 
 // A run of code points that reads as one character (a letter, an emoji with its modifiers, a flag).
@@ -61,6 +51,9 @@ public:
         float scale = 1; // of the glyph's picture
     };
     Shape Measure(const std::string& font, int size, const Cluster& cluster);
+    // How much closer (negative) or further the second of two letters sits after the first, as the
+    // font's own spacing pairs say ("To", "AV").
+    float Kerning(const std::string& font, int size, char32_t first, char32_t second);
     // Null for a blank or a character no font has.
     const GlyphImage* Image(const std::string& font, int size, int outline, const Cluster& cluster);
 

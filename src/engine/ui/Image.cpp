@@ -44,14 +44,19 @@ void Image::SetFillAmount(float amount) {
     fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
+Vec2 Image::RegionPixels() const {
+    return Vec2(static_cast<float>(picture->width), static_cast<float>(picture->height)) * region.Size();
+}
+
 void Image::Build(UiMesh& mesh) const {
     UiRect* rect = Rectangle();
     if (!rect) return;
     Rect r = rect->LocalRect();
     Color c = DrawColor();
     bool hasPicture = picture && !picture->Empty();
-    if (preserveAspect && hasPicture && type != ImageType::Sliced)
-        r = FitAspect(r, static_cast<float>(picture->width) / static_cast<float>(picture->height));
+    if (preserveAspect && hasPicture && type != ImageType::Sliced && RegionPixels().y > 0)
+        r = FitAspect(r, RegionPixels().x / RegionPixels().y);
+    std::size_t first = mesh.vertices.size();
     switch (type) {
     case ImageType::Simple: mesh.Quad(picture, r.min, r.max, {0, 0}, {1, 1}, c); break;
     case ImageType::Sliced:
@@ -62,10 +67,15 @@ void Image::Build(UiMesh& mesh) const {
         break;
     case ImageType::Filled: BuildFilled(mesh, r, c); break;
     }
+    // The shapes above map the whole picture; narrow that to the region.
+    if (region != Rect{{0, 0}, {1, 1}})
+        for (std::size_t i = first; i < mesh.vertices.size(); ++i)
+            mesh.vertices[i].uv = region.min + mesh.vertices[i].uv * region.Size();
 }
 
 void Image::BuildSliced(UiMesh& mesh, const Rect& r, Color c) const {
-    float w = static_cast<float>(picture->width), h = static_cast<float>(picture->height);
+    Vec2 pixels = RegionPixels();
+    float w = std::max(pixels.x, 1.0f), h = std::max(pixels.y, 1.0f);
     // Margins on screen; squeezed evenly when the rectangle is smaller than both margins together.
     float left = border.x * borderScale, bottom = border.y * borderScale;
     float right = border.z * borderScale, top = border.w * borderScale;

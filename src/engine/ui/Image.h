@@ -26,10 +26,13 @@ enum class FillOrigin { Left, Right, Bottom, Top };
 class Image : public Graphic {
 public:
     std::shared_ptr<const Picture> picture;
+    // The part of the picture shown, 0..1 across and down from its top left, so that many images can
+    // share one atlas and draw together.
+    Rect region{{0, 0}, {1, 1}};
     ImageType type = ImageType::Simple;
     // Simple and filled: fit the picture inside the rectangle, keeping its proportions.
     bool preserveAspect = false;
-    // Sliced: the unstretched margins, in picture pixels (left, bottom, right, top), and how many
+    // Sliced: the unstretched margins, in picture pixels of the region (left, bottom, right, top), and how many
     // reference pixels each picture pixel of a margin takes.
     Vec4 border{0};
     float borderScale = 1;
@@ -47,6 +50,7 @@ public:
     bool CutsOut() const override { return cutOut; }
 
 private:
+    Vec2 RegionPixels() const;
     void BuildSliced(UiMesh& mesh, const Rect& r, Color c) const;
     void BuildFilled(UiMesh& mesh, const Rect& r, Color c) const;
     void BuildRadial(UiMesh& mesh, const Rect& r, Color c) const;

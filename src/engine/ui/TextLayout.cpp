@@ -9,6 +9,13 @@ namespace {
 
 // Slack for rounding when asking whether a line fits.
 constexpr float FitSlack = 0.5f;
+// Glyphs are drawn at whole pixel sizes in this range; the screen is 1920 pixels tall.
+constexpr int MinPixelSize = 1, MaxPixelSize = 1024;
+
+int PixelSize(float size) {
+    if (!(size >= MinPixelSize)) return MinPixelSize;
+    return static_cast<int>(std::lround(std::min(size, static_cast<float>(MaxPixelSize))));
+}
 
 TextLayout LayoutAtSize(const std::vector<Cluster>& clusters, const TextSettings& s, const Rect& area, int size) {
     TextLayout out;
@@ -17,11 +24,18 @@ TextLayout LayoutAtSize(const std::vector<Cluster>& clusters, const TextSettings
     if (!fonts.Metrics(s.font, size, out.metrics)) return out;
 
     out.characters.reserve(clusters.size());
+    bool lastKerns = false;
     for (const Cluster& c : clusters) {
         LaidCharacter ch;
         ch.cluster = c;
         ch.blank = c[0] == ' ' || c[0] == '\t' || c[0] == '\n' || c[0] == '\r';
-        ch.advance = c[0] == '\n' || c[0] == '\r' ? 0 : fonts.Measure(s.font, size, c).advance;
+        Fonts::Shape shape = fonts.Measure(s.font, size, c);
+        ch.advance = c[0] == '\n' || c[0] == '\r' ? 0 : shape.advance;
+        // Pairs of plain letters close up as the font asks; the space goes to the first one.
+        bool kerns = !shape.emoji && c.size() == 1 && !ch.blank;
+        if (kerns && lastKerns)
+            out.characters.back().advance += fonts.Kerning(s.font, size, out.characters.back().cluster[0], c[0]);
+        lastKerns = kerns;
         out.characters.push_back(std::move(ch));
     }
 
@@ -99,10 +113,9 @@ TextLayout LayoutAtSize(const std::vector<Cluster>& clusters, const TextSettings
 
 TextLayout LayoutText(std::string_view text, const TextSettings& settings, const Rect& area) {
     std::vector<Cluster> clusters = SplitClusters(text);
-    if (!settings.bestFit)
-        return LayoutAtSize(clusters, settings, area, std::max(1, static_cast<int>(std::lround(settings.fontSize))));
-    int lo = std::max(1, static_cast<int>(std::lround(settings.minSize)));
-    int hi = std::max(lo, static_cast<int>(std::lround(settings.maxSize)));
+    if (!settings.bestFit) return LayoutAtSize(clusters, settings, area, PixelSize(settings.fontSize));
+    int lo = PixelSize(settings.minSize);
+    int hi = std::max(lo, PixelSize(settings.maxSize));
     // The largest size that fits; fitting only gets easier as the size shrinks.
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;

@@ -18,12 +18,9 @@ namespace hr {
 
 namespace {
 
-// The stencil holds 8 bits; masks past the last value draw unclipped rather than wrongly clipped.
+// The stencil holds 8 bits; past the last value a mask clips nothing more (its children are clipped
+// by the masks above it only).
 constexpr int MaxMasks = 255;
-
-bool Drawn(const Component& c) {
-    return c.Enabled();
-}
 
 Mask* ActiveMask(const Object& o) {
     Mask* mask = o.Get<Mask>();
@@ -56,6 +53,8 @@ struct Painter {
     };
 
     void Emit(const Graphic& g, const Mat4& m, float alpha, int write, int test, bool invert) {
+        // Nothing to see (a clear touch blocker, a faded panel); a mask's shape is still written.
+        if (write == 0 && alpha * g.DrawColor().a <= 0) return;
         mesh.Clear();
         g.Build(mesh);
         for (const UiMesh::Piece& piece : mesh.pieces) {
@@ -106,7 +105,7 @@ struct Painter {
 
         std::vector<Graphic*> graphics;
         for (Graphic* g : o.GetAll<Graphic>())
-            if (Drawn(*g)) graphics.push_back(g);
+            if (g->Enabled()) graphics.push_back(g);
         Mask* mask = ActiveMask(o);
         if (mask && !graphics.empty() && masks < MaxMasks) {
             int value = ++masks;

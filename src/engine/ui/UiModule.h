@@ -1,10 +1,11 @@
 #pragma once
 
-// The interface's part in the frame. In the modules' frame work it routes this frame's fingers to widgets: the topmost
-// graphic that takes touches claims a press (canvases by sort order, later siblings over earlier ones), and a press
-// that nothing claims is raised as UnclaimedDown for the world's pointer router to carry into the 3D scene. Late in the
-// frame it lays out every canvas (layout groups, anchors) and fills the draw list the renderer shows. It reads no
-// scaled time, so it answers while the game is paused.
+// The interface's part in the frame. With the modules' frame work it routes this frame's fingers to
+// widgets: the topmost graphic that takes touches claims a press (canvases by sort order, later
+// siblings over earlier ones), and a press that nothing claims is raised as UnclaimedDown for the
+// world's pointer router to carry into the 3D scene. Late in the frame it lays out every canvas
+// (layout groups, anchors) and fills the draw list the renderer shows. It reads no scaled time, so it
+// answers while the game is paused.
 //
 //   world.AddModule<InputModule>();
 //   world.AddModule<UiModule>(world);

@@ -36,21 +36,6 @@ bool Covers(float weight, Vec2 from, Vec2 to) {
 
 } // namespace
 
-Picture BlankPicture(int width, int height, Color fill) {
-    Picture p;
-    p.width = width;
-    p.height = height;
-    p.pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (std::size_t i = 0; i < p.pixels.size(); i += 4) {
-        p.pixels[i] = byte(fill.r);
-        p.pixels[i + 1] = byte(fill.g);
-        p.pixels[i + 2] = byte(fill.b);
-        p.pixels[i + 3] = byte(fill.a);
-    }
-    return p;
-}
-
 void RasterizeDrawList(const UiDrawList& list, Picture& target, Vec2 origin, float scale) {
     if (target.Empty()) return;
     std::vector<std::uint8_t> stencil(static_cast<std::size_t>(target.width) * target.height, 0);

@@ -13,7 +13,4 @@ namespace hr {
 // Reference pixels from `origin` (bottom left of the picture) are drawn `scale` picture pixels each.
 void RasterizeDrawList(const UiDrawList& list, Picture& target, Vec2 origin = Vec2(0), float scale = 1);
 
-// A blank picture of this size, every pixel `fill`.
-Picture BlankPicture(int width, int height, Color fill = {0, 0, 0, 0});
-
 } // namespace hr

@@ -45,7 +45,7 @@ std::shared_ptr<Picture> PaintText(const std::string& text, const TextSettings& 
         batch.indexCount = piece.indexCount;
         list.batches.push_back(batch);
     }
-    auto picture = std::make_shared<Picture>(BlankPicture(width, height));
+    auto picture = std::make_shared<Picture>(width, height);
     RasterizeDrawList(list, *picture);
     picture->name = text;
     return picture;

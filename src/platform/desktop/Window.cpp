@@ -91,6 +91,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     SDL_GL_SetSwapInterval(1);
     GpuContext::Created();
 
+    window->portraitSize_ = window->Size();
     SDL_AddEventWatch(&Window::WatchEvents, window.get());
     return window;
 }
@@ -141,12 +142,20 @@ void Window::Swap() {
 void Window::KeepPortrait() {
     if (adjusting_ || (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN))) return;
     WindowSize size = Size();
-    int wanted = static_cast<int>(std::lround(size.height * static_cast<double>(PortraitWidth) / PortraitHeight));
-    if (std::abs(wanted - size.width) <= 1) return;
-    // The height leads and the width follows it.
-    adjusting_ = true;
-    SDL_SetWindowSize(window_, wanted, size.height);
-    adjusting_ = false;
+    // Whichever edge the player moved more leads; the other follows it.
+    bool widthLeads = std::abs(size.width - portraitSize_.width) * PortraitHeight >
+                      std::abs(size.height - portraitSize_.height) * PortraitWidth;
+    WindowSize wanted = size;
+    if (widthLeads)
+        wanted.height = static_cast<int>(std::lround(size.width * static_cast<double>(PortraitHeight) / PortraitWidth));
+    else
+        wanted.width = static_cast<int>(std::lround(size.height * static_cast<double>(PortraitWidth) / PortraitHeight));
+    if (std::abs(wanted.width - size.width) > 1 || std::abs(wanted.height - size.height) > 1) {
+        adjusting_ = true;
+        SDL_SetWindowSize(window_, wanted.width, wanted.height);
+        adjusting_ = false;
+    }
+    portraitSize_ = Size();
 }
 
 int Window::WatchEvents(void* self, SDL_Event* event) {

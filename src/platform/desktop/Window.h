@@ -69,6 +69,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool adjusting_ = false;
+    WindowSize portraitSize_{}; // the size after the last adjustment
 };
 
 } // namespace hr

@@ -39,7 +39,7 @@ TEST(Cast, EveryoneFitsTheTriangleBudgetOfOneDraw) {
     for (const auto& [member, model] : Built()) {
         SCOPED_TRACE(member.figure.name);
         EXPECT_GT(model.mesh.TriangleCount(), 1800u);
-        EXPECT_LT(model.mesh.TriangleCount(), 3200u);
+        EXPECT_LT(model.mesh.TriangleCount(), 3100u);
         EXPECT_LT(model.mesh.vertices.size(), 65536u) << "indices stay within 16 bits";
     }
 }
@@ -107,6 +107,40 @@ TEST(Cast, ElbowsAndKneesBendSmoothly) {
         if (kid.mesh.vertices[i].bones[0] == HandLIndex && kid.mesh.vertices[i].weights.x > 0.99f)
             handForward = std::max(handForward, bent.vertices[i].position.z);
     EXPECT_GT(handForward, kid.plan.elbow.z + 0.15f);
+}
+
+TEST(Cast, ASkirtsFrontFollowsTheThighsOfASitter) {
+    Figure girl = Cast::Kid(0, 0);
+    ASSERT_EQ(girl.outfit.legWear, LegWear::Skirt);
+    CharacterModel m = BuildFigure(girl);
+    using namespace CastBone;
+    Pose sitting = RestPose(m.skeleton);
+    for (int thigh : {UpperLegLIndex, UpperLegRIndex}) sitting[std::size_t(thigh)].rotation = FromEuler({-90, 0, 0});
+    MeshData sat = SkinOnCpu(m.mesh, m.skeleton, sitting);
+    float frontBefore = 1e9f, frontAfter = 1e9f, lowestBack = 1e9f;
+    for (std::size_t i = 0; i < sat.vertices.size(); ++i) {
+        const Vertex& v = m.mesh.vertices[i];
+        bool skirt = v.bones[0] == HipsIndex && v.bones[1] == UpperLegLIndex;
+        if (!skirt) continue;
+        if (v.position.z > 0.05f) {
+            frontBefore = std::min(frontBefore, v.position.y);
+            frontAfter = std::min(frontAfter, sat.vertices[i].position.y);
+        }
+        if (v.position.z < 0) lowestBack = std::min(lowestBack, sat.vertices[i].position.y);
+    }
+    EXPECT_GT(frontAfter, frontBefore + 0.08f) << "the front hem lifts onto the lap";
+    EXPECT_LT(lowestBack, m.plan.crotch) << "the back still hangs from the hips";
+}
+
+TEST(Cast, AChildsCostumesShareOneSkeletonSoOneRigWearsThemAll) {
+    for (int k = 0; k < Cast::KidCount(); ++k) {
+        Skeleton first = BuildSkeleton(PlanBody(Cast::Kid(k, 0)));
+        for (int c = 1; c < Cast::CostumeCount(k); ++c) {
+            Skeleton other = BuildSkeleton(PlanBody(Cast::Kid(k, c)));
+            for (std::size_t b = 0; b < first.bones.size(); ++b)
+                ASSERT_EQ(first.bones[b].bindPosition, other.bones[b].bindPosition) << Cast::Kid(k).name << " " << c;
+        }
+    }
 }
 
 TEST(Cast, SkinningInTheRestPoseChangesNothing) {

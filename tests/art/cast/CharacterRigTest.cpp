@@ -4,9 +4,11 @@
 
 #include "art/cast/Cast.h"
 #include "art/cast/CastBones.h"
+#include "art/kit/Skinning.h"
 #include "engine/WorldFixture.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace hr {
 namespace {
@@ -34,8 +36,11 @@ TEST_F(CharacterRigTest, NestsBonesSoClipsFindThemByPathAtTheirBindPlaces) {
     Object* hand = rig.root->Find("Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R");
     ASSERT_NE(hand, nullptr);
     EXPECT_LT(glm::distance(hand->transform().Position(), Mirror(model.plan.wrist)), 1e-4f);
+    std::vector<Mat4> bind = kit::BindMatrices(model.skeleton);
     for (std::size_t i = 0; i < rig.bones.size(); ++i)
-        EXPECT_LT(glm::distance(rig.bones[i]->Position(), Vec3(rig.bindMatrices[i][3])), 1e-4f);
+        EXPECT_LT(glm::distance(rig.bones[i]->Position(), Vec3(bind[i][3])), 1e-4f);
+    ASSERT_TRUE(rig.skin);
+    EXPECT_EQ(rig.skin->bones.size(), rig.bones.size());
 }
 
 TEST_F(CharacterRigTest, FaceWearsOneExpressionAtATime) {
@@ -51,6 +56,27 @@ TEST_F(CharacterRigTest, FaceWearsOneExpressionAtATime) {
     Frame();
     EXPECT_EQ(shown(), std::vector<int>{int(Expression::Angry)});
     EXPECT_EQ(rig.face->Showing(), Expression::Angry);
+}
+
+TEST_F(CharacterRigTest, PupilsLookWhereTheGazePointsAndStayInTheEyes) {
+    CharacterRig rig = PlaceCharacter(*stage, model);
+    Vec3 rest = rig.bones[CastBone::PupilRIndex]->Position();
+    rig.face->gaze = {1, -1};
+    Frame();
+    Vec3 moved = rig.bones[CastBone::PupilRIndex]->Position();
+    EXPECT_GT(moved.x, rest.x + 0.005f);
+    EXPECT_LT(moved.y, rest.y - 0.005f);
+    // Slid over the curve of the face: towards the nose the surface rises, and so does the pupil.
+    rig.face->gaze = {-1, 0};
+    Frame();
+    EXPECT_GT(rig.bones[CastBone::PupilRIndex]->Position().z, rest.z);
+    rig.face->gaze = {9, 0};
+    Frame();
+    float reach = rig.bones[CastBone::PupilRIndex]->Position().x - rest.x;
+    EXPECT_LT(reach, 0.35f * model.plan.eyeRadii.x) << "a wild gaze is held inside the eye";
+    rig.face->gaze = {0, 0};
+    Frame();
+    EXPECT_LT(glm::distance(rig.bones[CastBone::PupilRIndex]->Position(), rest), 1e-5f);
 }
 
 TEST_F(CharacterRigTest, EyesBlinkEveryFewSecondsAndOpenAgain) {

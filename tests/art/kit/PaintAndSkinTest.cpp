@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/kit/Assembly.h"
 #include "art/kit/Paint.h"
 #include "art/kit/Shapes.h"
 #include "art/kit/Skinning.h"
@@ -76,6 +77,28 @@ TEST(Paint, GradientRunsBottomToTop) {
     MeshData box = RoundedBox({1, 2, 1}, 0.1f);
     PaintGradient(box, Color(0, 0, 0), Color(1, 1, 1));
     for (const Vertex& v : box.vertices) EXPECT_NEAR(v.color.r, (v.position.y + 1) / 2, 1e-4f);
+}
+
+TEST(Assemble, PlacesPaintsAndShadesEachPartIntoOneMesh) {
+    const Part stool[] = {
+        {Cylinder(0.2f, 0.05f, 0.01f), Color(1, 0, 0), {0, 0.45f, 0}},
+        {Cylinder(0.03f, 0.45f, 0.0f, 8), Color(0, 0, 1), {0.1f, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+        {Cylinder(0.03f, 0.45f, 0.0f, 8), Color(0, 0, 1), {-0.1f, 0, 0}, {0, 90, 0}, {1, 1, 1}},
+    };
+    MeshData mesh = Assemble(stool);
+    std::size_t seat = stool[0].shape.vertices.size();
+    ASSERT_EQ(mesh.vertices.size(), seat + 2 * stool[1].shape.vertices.size());
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vertex& v = mesh.vertices[i];
+        if (i < seat) {
+            EXPECT_GE(v.position.y, 0.45f - 1e-5f);
+            EXPECT_EQ(v.color.b, 0) << "the seat is red, shaded";
+        } else {
+            EXPECT_EQ(v.color.r, 0) << "the legs are blue, shaded";
+            EXPECT_LE(v.color.b, 1);
+        }
+    }
+    EXPECT_LT(mesh.vertices[seat].color.b, 1) << "a leg's foot is shaded by the floor";
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/WorldFixture.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuFixture.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/TrailRenderer.h"
@@ -76,6 +78,28 @@ TEST_F(CharacterRenderTest, BonesBendTheSkinInOneDraw) {
     EXPECT_FALSE(IsArm(At(bent, {0, 1.8f, -0.15f})));
     EXPECT_TRUE(IsArm(At(bent, {-0.8f, 1.0f, -0.15f})));
     EXPECT_EQ(renderer->LastFrame().drawCalls, draws) << "the whole figure is still one draw";
+}
+
+TEST_F(CharacterRenderTest, AFigureStandsOnASoftShadowUnlessToldNot) {
+    world.CreateObject("Ground").Add<MeshRenderer>(Mesh::Make(Shapes::Ground(20, Color::Hex(0x7ED164))),
+                                                   Material::Lit());
+    world.FindComponent<Camera>()->transform().localPosition = {0, 3, -4};
+    world.FindComponent<Camera>()->transform().LookAt({0, 0.5f, 0});
+    Frame();
+    Vec3 besideFeet{0.2f, 0, -0.05f};
+    Color shaded = At(renderer->Capture(Width, Height, 0), besideFeet);
+    // Its own BlobShadow replaces the default disc rather than doubling it.
+    auto& own = arm->object().Add<BlobShadow>();
+    own.radius = 0.35f;
+    own.opacity = 0.4f;
+    Frame();
+    Color single = At(renderer->Capture(Width, Height, 0), besideFeet);
+    arm->castsBlobShadow = false;
+    own.SetEnabled(false);
+    Frame();
+    Color bare = At(renderer->Capture(Width, Height, 0), besideFeet);
+    EXPECT_LT(testing::Brightness(shaded), testing::Brightness(bare) - 0.05f);
+    EXPECT_NEAR(testing::Brightness(single), testing::Brightness(shaded), 0.02f);
 }
 
 TEST_F(CharacterRenderTest, MovingTheFigureMovesItsBoundsForCulling) {

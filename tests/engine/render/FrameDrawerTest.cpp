@@ -136,6 +136,40 @@ TEST_F(FrameDrawerTest, PropertiesSetByIdReachARegisteredShaderByName) {
     EXPECT_EQ(Shader::Find("Test/NoSuchShader"), nullptr);
 }
 
+TEST_F(FrameDrawerTest, LiquidIsCutFlatAtItsSurfaceAndFollowsItsGravity) {
+    Mesh ball(Shapes::Sphere(1, Color::Hex(0x3FA7F5), 32));
+    auto liquid = Material::WithShader(Shaders::Liquid);
+    ASSERT_NE(liquid, nullptr);
+    liquid->doubleSided = true;
+    static const int SurfaceLevel = Material::PropertyId("_SurfaceLevel");
+    static const int GravityDirection = Material::PropertyId("_GravityDirection");
+    liquid->SetVector(SurfaceLevel, {0, 0, 0, 0});
+    LookFrom({0, 1.5f, -4}, {0, 0, 0});
+    auto screen = [&](Vec3 p) {
+        Vec3 s = setup.camera.WorldToScreen(p);
+        return Vec2(s.x / 1080 * Width, Height - s.y / 1920 * Height);
+    };
+    auto isLiquid = [](Color c) { return c.b > 0.5f && c.b > c.r + 0.3f; };
+    auto isSky = [](Color c) { return c.r > 0.6f && c.b > 0.9f; };
+
+    Picture level = Draw({{&ball, liquid.get(), Mat4(1)}});
+    testing::Keep(level, "liquid-level");
+    Vec2 low = screen({0, -0.6f, -0.8f}), high = screen({0, 0.8f, -0.5f});
+    EXPECT_TRUE(isLiquid(MeanAround(level, int(low.x), int(low.y))));
+    EXPECT_TRUE(isSky(MeanAround(level, int(high.x), int(high.y)))) << "nothing above the surface";
+    Vec2 top = screen({0, 0, 0.3f});
+    Color lid = MeanAround(level, int(top.x), int(top.y));
+    EXPECT_TRUE(isLiquid(lid)) << "the cut shows a flat top";
+
+    // Gravity towards +x: the liquid runs to the right and leaves the left side empty.
+    liquid->SetVector(GravityDirection, {1, 0, 0, 0});
+    Picture tilted = Draw({{&ball, liquid.get(), Mat4(1)}});
+    testing::Keep(tilted, "liquid-tilted");
+    Vec2 left = screen({-0.7f, -0.3f, -0.6f}), right = screen({0.7f, 0.3f, -0.6f});
+    EXPECT_TRUE(isSky(MeanAround(tilted, int(left.x), int(left.y))));
+    EXPECT_TRUE(isLiquid(MeanAround(tilted, int(right.x), int(right.y))));
+}
+
 TEST_F(FrameDrawerTest, ATextureUploadsAgainWhenItsPictureChanges) {
     auto picture = std::make_shared<Picture>(4, 4, Color::Hex(0xF2545B));
     auto material = Material::Unlit();
@@ -181,6 +215,42 @@ void AddRect(UiDrawList& list, Vec2 a, Vec2 b, Color c, int stencilWrite = 0, in
     list.batches.push_back(batch);
 }
 
+TEST_F(FrameDrawerTest, AWorldCanvasSitsInTheSceneBehindWhatIsNearer) {
+    LookFrom({0, 0, -4}, {0, 0, 0});
+    // A 2 m square label at z = 2, canvas pixels scaled to centimetres, and a wall in front of its left
+    // half.
+    UiDrawList ui;
+    AddRect(ui, {-100, -100}, {100, 100}, Color::Hex(0xFFC93C));
+    ui.batches.back().worldSpace = true;
+    ui.batches.back().world = Compose({0, 0, 2}, {1, 0, 0, 0}, Vec3(0.01f));
+    Mesh wall(Shapes::Box({2, 3, 0.2f}, Color::Hex(0x3FA7F5)));
+    auto material = Material::Unlit();
+    Picture p = Draw({{&wall, material.get(), Compose({-1, 0, 0}, {1, 0, 0, 0}, Vec3(1))}}, &ui);
+    Vec3 left = setup.camera.WorldToScreen({-0.5f, 0, 2});
+    Vec3 right = setup.camera.WorldToScreen({0.5f, 0, 2});
+    Color hidden = MeanAround(p, int(left.x / 1080 * Width), Height / 2);
+    Color shown = MeanAround(p, int(right.x / 1080 * Width), Height / 2);
+    EXPECT_GT(hidden.b, hidden.r) << "the wall covers the label";
+    EXPECT_GT(shown.r, 0.9f);
+    EXPECT_LT(shown.b, 0.4f);
+}
+
+TEST_F(FrameDrawerTest, AMaskTakesTheShapeOfItsPicture) {
+    LookFrom({0, 1, 0}, {0, 1.5f, 10});
+    // A mask picture covered only in its left half, stretched over the whole screen, then a red fill
+    // drawn inside it.
+    auto half = std::make_shared<Picture>(8, 8, Color{1, 1, 1, 0});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) half->Set(x, y, {1, 1, 1, 1});
+    UiDrawList ui;
+    AddRect(ui, {0, 0}, {1080, 1920}, {1, 1, 1, 1}, 1);
+    ui.batches.back().picture = half;
+    AddRect(ui, {0, 0}, {1080, 1920}, Color::Hex(0xF2545B), 0, 1);
+    Picture p = Draw({}, &ui);
+    EXPECT_GT(MeanAround(p, Width / 4, Height / 2).r, 0.9f);
+    EXPECT_LT(MeanAround(p, Width * 3 / 4, Height / 2).r, 0.9f) << "sky where the picture is empty";
+}
+
 TEST_F(FrameDrawerTest, InterfaceDrawsInReferencePixelsFromTheBottomLeftWithMasks) {
     LookFrom({0, 1, 0}, {0, 1.5f, 10});
     UiDrawList ui;
@@ -191,6 +261,10 @@ TEST_F(FrameDrawerTest, InterfaceDrawsInReferencePixelsFromTheBottomLeftWithMask
     AddRect(ui, {540, 0}, {1080, 1920}, {1, 1, 1, 1}, 1);
     AddRect(ui, {0, 1400}, {1080, 1500}, Color::Hex(0xF2545B), 0, 1);
     AddRect(ui, {0, 1600}, {1080, 1700}, Color::Hex(0x4CC95B), 0, 1, true);
+    // A mask inside the mask: a band that becomes 2 only where the first mask is, then a strip drawn
+    // only in the band.
+    AddRect(ui, {0, 1000}, {1080, 1300}, {1, 1, 1, 1}, 2, 1);
+    AddRect(ui, {0, 1100}, {1080, 1200}, Color::Hex(0x3FA7F5), 0, 2);
     Picture p = Draw({}, &ui);
     testing::Keep(p, "interface");
     auto at = [&](float rx, float ry) {
@@ -206,6 +280,9 @@ TEST_F(FrameDrawerTest, InterfaceDrawsInReferencePixelsFromTheBottomLeftWithMask
     EXPECT_GT(at(270, 1650).g, 0.7f);
     EXPECT_LT(at(270, 1650).r, 0.5f);
     EXPECT_GT(at(800, 1650).b, 0.9f) << "the cut-out strip is not drawn inside the mask";
+    EXPECT_LT(at(800, 1150).r, 0.35f) << "the nested mask shows its strip inside both masks";
+    EXPECT_GT(at(270, 1150).r, 0.6f) << "and nowhere else (pale sky)";
+    EXPECT_GT(at(800, 1450).r, 0.9f) << "the outer mask is untouched outside the band";
 }
 
 } // namespace

@@ -28,11 +28,7 @@ float Area(const UiMesh& mesh) {
     return area;
 }
 std::shared_ptr<Picture> Checker(int w, int h) {
-    auto p = std::make_shared<Picture>();
-    p->width = w;
-    p->height = h;
-    p->pixels.assign(static_cast<std::size_t>(w) * h * 4, 255);
-    return p;
+    return std::make_shared<Picture>(w, h, Color(1, 1, 1, 1));
 }
 
 class Images : public UiTest {
@@ -107,6 +103,21 @@ TEST_F(Images, NineSlicesKeepTheCornersAtTheirSizeWhateverTheRectangle) {
     image.Rectangle()->sizeDelta = {40, 40};
     UiMesh mesh = Built();
     EXPECT_FLOAT_EQ(mesh.vertices[2].position.x - mesh.vertices[0].position.x, 20);
+}
+
+TEST_F(Images, ARegionOfAnAtlasIsShownAsIfItWereTheWholePicture) {
+    image.picture = Checker(256, 128);
+    image.region = {{0.5f, 0}, {0.75f, 0.5f}}; // 64 x 64 pixels at the top right
+    image.type = ImageType::Sliced;
+    image.border = {16, 16, 16, 16};
+    UiMesh mesh = Built();
+    EXPECT_EQ(mesh.vertices[0].uv, Vec2(0.5f, 0.5f));                    // the region's bottom left
+    EXPECT_EQ(mesh.vertices[2].uv, Vec2(0.5f + 0.0625f, 0.5f - 0.125f)); // 16 pixels in, 16 up
+    image.type = ImageType::Simple;
+    image.preserveAspect = true;
+    image.region = {{0, 0}, {1, 0.25f}}; // 256 x 32
+    Span s = Extent(Built());
+    EXPECT_FLOAT_EQ(s.max.y - s.min.y, 25);
 }
 
 TEST_F(Images, KeepingTheAspectFitsThePictureCentred) {

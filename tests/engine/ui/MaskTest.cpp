@@ -59,7 +59,7 @@ TEST_F(Masks, ClippedContentOnlyShowsInsideTheMaskAndACutOutOnlyOutside) {
     ui.Refresh();
     EXPECT_TRUE(ui.DrawList().batches[1].stencilInvert);
 
-    Picture shot = BlankPicture(400, 400, Color(1, 1, 1, 1));
+    Picture shot(400, 400, Color(1, 1, 1, 1));
     RasterizeDrawList(ui.DrawList(), shot);
     EXPECT_EQ(Rgba(shot, 200, 200), (std::array<int, 4>{255, 0, 0, 255}));     // inside: the spot, no shade
     EXPECT_EQ(Rgba(shot, 20, 20)[0], 85);                                      // outside: shaded, no spot
@@ -74,12 +74,19 @@ TEST_F(Masks, TheDrawListMergesNeighboursThatShareAPictureAndState) {
     EXPECT_EQ(ui.DrawList().vertices.size(), 20u);
 }
 
-TEST_F(Masks, CanvasGroupsFadeEverythingBelowThem) {
+TEST_F(Masks, CanvasGroupsFadeEverythingBelowThemAndWhatCannotBeSeenIsNotDrawn) {
     Image& panel = Panel(canvas, "Panel", {0, 0}, {100, 100}, Color(1, 1, 1, 0.8f));
-    panel.object().Add<CanvasGroup>().alpha = 0.5f;
+    auto& inner = panel.object().Add<CanvasGroup>();
+    inner.alpha = 0.5f;
     canvas.Add<CanvasGroup>().alpha = 0.5f;
+    Image& blocker = Panel(canvas, "Blocker", {0, 0}, {1080, 1920}, Color(0, 0, 0, 0));
     ui.Refresh();
+    EXPECT_EQ(ui.DrawList().vertices.size(), 4u);
     EXPECT_FLOAT_EQ(ui.DrawList().vertices[0].color.a, 0.2f);
+    EXPECT_EQ(ui.Raycast({500, 500}), &blocker); // unseen, it still takes touches
+    inner.alpha = 0;
+    ui.Refresh();
+    EXPECT_TRUE(ui.DrawList().vertices.empty());
 }
 
 } // namespace

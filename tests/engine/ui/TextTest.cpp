@@ -106,6 +106,16 @@ TEST_F(Texts, EachCharacterHasItsPlaceAndTheBlankCanBeFound) {
     EXPECT_EQ(label.CharacterRect(label.CharacterCount()), Rect{});
 }
 
+TEST_F(Texts, LetterPairsCloseUpAsTheFontAsks) {
+    label.wrap = false;
+    label.text = "T";
+    float alone = label.CharacterRect(0).Width();
+    label.text = "To";
+    EXPECT_LT(label.CharacterRect(0).Width(), alone - 2);
+    label.text = "T\xF0\x9F\x98\x80"; // an emoji keeps its distance
+    EXPECT_FLOAT_EQ(label.CharacterRect(0).Width(), alone);
+}
+
 TEST_F(Texts, TypedTextShowsOnlyItsFirstCharactersWithoutMovingThem) {
     label.text = "Good morning class";
     UiMesh full;

@@ -2,7 +2,6 @@
 
 // A world with the interface module and helpers to build screen canvases and tap them.
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
+#include "engine/render/GpuFixture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/PngFile.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/WorldText.h"
 
@@ -80,7 +80,7 @@ TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
         }
     EXPECT_GT(inked, 5000);
     EXPECT_EQ(border, 0);
-    if (const char* folder = testing::SnapshotFolder()) testing::WritePng(*sign, std::string(folder) + "/ui-sign.png");
+    testing::Keep(*sign, "ui-sign");
 }
 
 TEST_F(InterfaceFrame, AnEmojiBecomesAPictureOfItsOwnForIconsAndFlags) {

@@ -73,6 +73,8 @@ TEST_F(UiRectLayout, OnAScreenCanvasAWorldPositionIsAScreenPixel) {
     ui.Refresh();
     EXPECT_EQ(crossHair.ScreenCenter(), Vec2(540, 960));
     EXPECT_EQ(Vec2(crossHair.transform().Position()), Vec2(540, 960));
+    EXPECT_EQ(Vec2(crossHair.WorldCorners()[0]), Vec2(500, 920));
+    EXPECT_EQ(Vec2(crossHair.WorldCorners()[2]), Vec2(580, 1000));
 }
 
 TEST_F(UiRectLayout, ScaleFromTheTransformGrowsTheRectangleAboutItsPivot) {

@@ -45,7 +45,14 @@ TEST(Window, OpensAtTheAskedSizeWithAContextAndReturnsToPortraitAfterAResize) {
     EXPECT_EQ(shared->DrawableSize(), (WindowSize{270, 480}));
     shared->SetIcon(Picture(16, 16, Color::Hex(0xFFC93C)));
 
-    shared->Resize({400, 480});
+    // Dragged wider, it grows taller to match; dragged taller, wider.
+    shared->Resize({360, 490});
+    shared->KeepPortrait();
+    EXPECT_EQ(shared->Size(), (WindowSize{360, 640}));
+    shared->Resize({365, 800});
+    shared->KeepPortrait();
+    EXPECT_EQ(shared->Size(), (WindowSize{450, 800}));
+    shared->Resize({270, 480});
     shared->KeepPortrait();
     EXPECT_EQ(shared->Size(), (WindowSize{270, 480}));
 }

@@ -27,7 +27,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shot.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -200,13 +199,6 @@ Object& Figure(Object& parent, const hr::Figure& who, Vec3 at, const std::shared
     CharacterRig rig = PlaceCharacter(parent, model);
     Object& root = *rig.root;
     root.transform().localPosition = at;
-    if (!root.Get<SkinnedMeshRenderer>()) {
-        auto& skin = root.Add<SkinnedMeshRenderer>();
-        skin.mesh = Mesh::Make(model.mesh);
-        skin.materials.push_back(Material::Lit());
-        skin.bones = rig.bones;
-        skin.SetBindPose(rig.bindMatrices);
-    }
     root.Add<Animator>().SetController(clips);
     return root;
 }

@@ -1,0 +1,66 @@
+#include "engine/ui/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+namespace hr {
+
+namespace {
+
+// Empty pixels round each glyph, so that smooth sampling never bleeds a neighbour in.
+constexpr int Gap = 2;
+
+} // namespace
+
+GlyphAtlas::Spot GlyphAtlas::Place(int w, int h) {
+    if (w + 2 * Gap > PageSize || h + 2 * Gap > PageSize) return {};
+    for (Page& page : pages_) {
+        if (page.cursorX + w + Gap <= PageSize && page.shelfY + h + Gap <= PageSize) {
+            Spot spot{&page, page.cursorX, page.shelfY};
+            page.cursorX += w + Gap;
+            page.shelfHeight = std::max(page.shelfHeight, h);
+            return spot;
+        }
+        int nextY = page.shelfY + page.shelfHeight + Gap;
+        if (nextY + h + Gap <= PageSize) {
+            page.shelfY = nextY;
+            page.shelfHeight = h;
+            page.cursorX = Gap + w + Gap;
+            return {&page, Gap, nextY};
+        }
+    }
+    if (static_cast<int>(pages_.size()) >= MaxPages) {
+        full_ = true;
+        return {};
+    }
+    auto picture = std::make_shared<Picture>(PageSize, PageSize);
+    picture->name = "glyph atlas " + std::to_string(pages_.size());
+    pages_.push_back({picture, Gap, h, Gap + w + Gap});
+    pictures_.push_back(picture);
+    return {&pages_.back(), Gap, Gap};
+}
+
+bool GlyphAtlas::Add(const std::uint8_t* rgba, int w, int h, int stride, GlyphImage& out) {
+    if (w <= 0 || h <= 0) return false;
+    Spot spot = Place(w, h);
+    if (!spot.page) return false;
+    Picture& picture = *spot.page->picture;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(&picture.pixels[(static_cast<std::size_t>(spot.y + y) * picture.width + spot.x) * 4],
+                    rgba + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
+    picture.Touch();
+    out.page = spot.page->picture;
+    out.uvMin = Vec2(static_cast<float>(spot.x), static_cast<float>(spot.y)) / static_cast<float>(PageSize);
+    out.uvMax = Vec2(static_cast<float>(spot.x + w), static_cast<float>(spot.y + h)) / static_cast<float>(PageSize);
+    out.size = {static_cast<float>(w), static_cast<float>(h)};
+    return true;
+}
+
+void GlyphAtlas::Clear() {
+    pages_.clear();
+    pictures_.clear();
+    full_ = false;
+}
+
+} // namespace hr

@@ -1,0 +1,55 @@
+#pragma once
+
+// The pages every text's glyphs are drawn into, so that texts batch together. Glyphs sit on shelves,
+// rows filled left to right; when every page is full the atlas is emptied at the start of a frame and
+// texts draw their glyphs again as they need them.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/render/Picture.h"
+
+namespace hr {
+
+// One glyph's picture in the atlas. `offset` runs from the pen on the baseline to the picture's bottom
+// left, in pixels with y up; emoji are drawn at the emoji font's own size and scaled when laid out.
+struct GlyphImage {
+    std::shared_ptr<const Picture> page;
+    Vec2 uvMin{0}, uvMax{0};
+    Vec2 offset{0};
+    Vec2 size{0};
+    bool colour = false;
+};
+
+class GlyphAtlas {
+public:
+    static constexpr int PageSize = 2048;
+    static constexpr int MaxPages = 4;
+
+    // Copies `width` x `height` RGBA pixels (rows `stride` bytes apart) into a free spot and fills in
+    // where they went (page, uv and size). False when no page has room.
+    bool Add(const std::uint8_t* rgba, int width, int height, int stride, GlyphImage& out);
+    const std::vector<std::shared_ptr<Picture>>& Pages() const { return pictures_; }
+    // Set once an Add found no room.
+    bool Full() const { return full_; }
+    void Clear();
+
+private:
+    struct Page {
+        std::shared_ptr<Picture> picture;
+        int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    };
+    struct Spot {
+        Page* page = nullptr;
+        int x = 0, y = 0;
+    };
+    Spot Place(int width, int height);
+
+    std::vector<Page> pages_;
+    std::vector<std::shared_ptr<Picture>> pictures_;
+    bool full_ = false;
+};
+
+} // namespace hr
