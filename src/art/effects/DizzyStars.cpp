@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/effects/EffectPictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -88,7 +89,14 @@ void DizzyStars::OnDisabled() {
 }
 
 void DizzyStars::Place() {
-    Quat tilt = AngleAxis(tiltDegrees, Axis::Right);
+    // The ring stays level in the world however the head it follows turns (a head thrown back by a
+    // shock would stand it on its edge), and its near side dips towards the camera so it reads as a
+    // circle and not a line.
+    Vec3 look = Axis::Forward;
+    if (auto* renderer = world().Module<Renderer>()) look = renderer->LiveView().Forward();
+    look.y = 0;
+    look = glm::length(look) > 1e-3f ? glm::normalize(look) : Axis::Forward;
+    transform().SetRotation(LookRotation(look) * AngleAxis(-tiltDegrees, Axis::Right));
     // Grow with a little overshoot, like a cartoon pop.
     float pop = Evaluate(Ease::OutBack, size_);
     for (std::size_t i = 0; i < stars_.size(); ++i) {
@@ -97,7 +105,7 @@ void DizzyStars::Place() {
         Vec3 onRing{std::cos(a) * radius, 0, std::sin(a) * radius};
         onRing.y += std::sin(age_ * TwinklePerSecond * 0.5f + phase * 2 * Pi) * BobMetres;
         Transform& t = stars_[i]->transform();
-        t.localPosition = tilt * onRing;
+        t.localPosition = onRing;
         float twinkle = 1 + TwinkleAmount * std::sin(age_ * TwinklePerSecond + phase * 2 * Pi);
         t.localScale = Vec3(std::max(pop, 0.0f) * twinkle);
         t.SetLocalEulerAngles({0, 0, -angle_ * 0.5f + phase * 72});

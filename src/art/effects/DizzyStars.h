@@ -27,7 +27,7 @@ public:
     float radius = 0.3f;    // metres from the middle of the ring
     float starSize = 0.15f; // metres across
     float degreesPerSecond = 260;
-    float tiltDegrees = 14;   // the ring leans, so it reads as a circle from a camera above
+    float tiltDegrees = 14;   // the ring's near side dips towards the camera, so it reads as a circle
     float seconds = 2.5f;     // how long it whirls after Play; 0 or less: until stopped
     float popSeconds = 0.18f; // to grow in and to shrink away
     bool playOnShow = false;

@@ -10,7 +10,7 @@
 #include "art/cast/Cast.h"
 #include "art/cast/CastBones.h"
 #include "art/cast/CharacterRig.h"
-#include "art/cast/FaceRig.h"
+#include "art/clips/CastClips.h"
 #include "art/effects/Confetti.h"
 #include "art/effects/DizzyStars.h"
 #include "art/effects/Dust.h"
@@ -22,8 +22,10 @@
 #include "art/effects/Sparkles.h"
 #include "art/kit/Paint.h"
 #include "art/kit/Shapes.h"
+#include "art/ui/Marks.h"
+#include "art/ui/Meters.h"
+#include "art/ui/Panels.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/AnimatorController.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -53,55 +55,25 @@ constexpr Vec3 FollowOffset{0, 7, -8};
 // The jogger's circle at the dust station.
 constexpr Vec3 RunCentre{0, 0, 1.0f};
 constexpr float RunRadius = 1.1f;
+constexpr float RunSpeed = 3.2f; // metres a second
+// The cast's jump: its feet meet the ground again this far in.
+constexpr float JumpLandsAt = 0.76f;
+constexpr float JumpSeconds = 1.2f;
+
+constexpr int StartingCash = 1240;
+constexpr int CashPerPiece = 5;
 
 enum StationIndex { ConfettiSpot, GiftSpot, DustSpot, HopSpot, TussleSpot, DizzySpot, DoorSpot, DwellSpot, GuideSpot };
 constexpr int StationCount = 9;
 
-std::shared_ptr<AnimatorController> GalleryClips() {
-    using namespace std::string_literals;
-    const std::string armL =
-        "Hips/Spine/Chest/"s + std::string(CastBone::ShoulderL) + "/" + std::string(CastBone::UpperArmL);
-    const std::string armR =
-        "Hips/Spine/Chest/"s + std::string(CastBone::ShoulderR) + "/" + std::string(CastBone::UpperArmR);
-    const std::string legL = "Hips/"s + std::string(CastBone::UpperLegL);
-    const std::string legR = "Hips/"s + std::string(CastBone::UpperLegR);
-    const std::string kneeL = legL + "/" + std::string(CastBone::LowerLegL);
-    const std::string kneeR = legR + "/" + std::string(CastBone::LowerLegR);
-
-    auto idle = std::make_shared<Clip>("Idle", 2.4f, true);
-    idle->AddPoses({.bones = {"Hips/Spine"}, .rows = {{0.0f, {{0, 0, 0}}}, {1.2f, {{2, 0, 0}}}, {2.4f, {{0, 0, 0}}}}});
-    auto run = std::make_shared<Clip>("Run", 0.5f, true);
-    run->AddPoses(
-        {.bones = {legL, legR, kneeL, kneeR, armL, armR, "Hips/Spine"},
-         .rows = {{0.0f, {{-40, 0, 0}, {30, 0, 0}, {20, 0, 0}, {60, 0, 0}, {35, 0, 0}, {-35, 0, 0}, {10, 0, 0}}},
-                  {0.25f, {{30, 0, 0}, {-40, 0, 0}, {60, 0, 0}, {20, 0, 0}, {-35, 0, 0}, {35, 0, 0}, {10, 0, 0}}},
-                  {0.5f, {{-40, 0, 0}, {30, 0, 0}, {20, 0, 0}, {60, 0, 0}, {35, 0, 0}, {-35, 0, 0}, {10, 0, 0}}}}});
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddBool("Run");
-    controller->AddState("Idle", idle);
-    controller->AddState("Run", run);
-    controller->AddTransition("Idle", "Run", 0.1f).If("Run");
-    controller->AddTransition("Run", "Idle", 0.2f).IfNot("Run");
-    return controller;
-}
-
-Object& Figure(Object& parent, const hr::Figure& who, Vec3 at, const std::shared_ptr<AnimatorController>& clips,
-               float facingDegrees = 0) {
+// A figure from the cast, playing the cast's own clips.
+Object& Figure(Object& parent, const hr::Figure& who, Vec3 at, float facingDegrees = 0) {
     CharacterModel model = BuildFigure(who);
     CharacterRig rig = PlaceCharacter(parent, model);
     Object& root = *rig.root;
     root.transform().localPosition = at;
     root.transform().SetLocalEulerAngles({0, facingDegrees, 0});
-    if (!root.Get<SkinnedMeshRenderer>()) {
-        auto& skin = root.Add<SkinnedMeshRenderer>();
-        skin.mesh = Mesh::Make(model.mesh);
-        skin.materials.push_back(Material::Lit());
-        skin.bones = rig.bones;
-        skin.SetBindPose(rig.bindMatrices);
-    }
-    root.Add<Animator>().SetController(clips);
-    root.Add<BlobShadow>().radius = 0.35f;
-    if (rig.face && who.age != Age::Adult) rig.face->Show(Expression::Happy);
+    CastClips::Animate(rig, model.plan);
     return root;
 }
 
@@ -160,27 +132,13 @@ Object& StationShot(Object& root, const char* name, Vec3 from, Vec3 lookAt, floa
     return o;
 }
 
-// A cream panel with round corners, drawn for the completion screen.
-std::shared_ptr<Picture> PanelPicture(int size, float radius, Color fill, Color rim) {
-    auto p = std::make_shared<Picture>(size, size, Color{1, 1, 1, 0});
-    float half = size * 0.5f;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            Vec2 q = glm::abs(Vec2(x + 0.5f - half, y + 0.5f - half)) - Vec2(half - radius - 2);
-            float d = glm::length(glm::max(q, Vec2(0))) - radius;
-            float alpha = Clamp01(0.5f - d);
-            Color c = d > -6 ? rim : fill;
-            p->Set(x, y, c.WithAlpha(alpha));
-        }
-    return p;
-}
-
 // Runs the show: each station in turn, cut to, set off and held at its best moment, which it names
 // in `moment` for whoever is watching.
 class GalleryDirector : public Component {
 public:
     std::string moment;
     int cashShown = 0;
+    int landings = 0;
 
     Ref<Object> shots[StationCount];
     Ref<Object> hudShot;
@@ -190,7 +148,8 @@ public:
     Ref<effects::EffectGroup> landingDust;
     Ref<Transform> runner;
     Ref<Animator> runnerAnimator;
-    Ref<Transform> hopper;
+    Ref<Animator> hopperAnimator;
+    Ref<Animator> dazedAnimator;
     Ref<effects::EffectGroup> tussle;
     Ref<effects::DizzyStars> stars;
     Ref<Transform> dazed;
@@ -198,12 +157,12 @@ public:
     Ref<Object> completion;
     Ref<effects::ConfettiRain> rain;
     Ref<effects::FlyingCash> cash;
-    Ref<Text> cashText;
+    Ref<CashReadout> readout;
     Ref<Transform> present;
 
     void Counted() {
         ++cashShown;
-        if (cashText) cashText->text = fmt::format("{}", 120 + cashShown * 5);
+        if (readout) readout->SetAmount(StartingCash + cashShown * CashPerPiece);
     }
 
 private:
@@ -217,8 +176,7 @@ private:
     void OnFrame() override {
         if (runner && runDust && runDust->IsPlaying()) {
             // The runner circles the station at a jog.
-            static constexpr float Speed = 3.2f;
-            runAngle_ += Speed / RunRadius * world().Time().deltaTime;
+            runAngle_ += RunSpeed / RunRadius * world().Time().deltaTime;
             Vec3 centre = Station(DustSpot) + RunCentre;
             Vec3 at = centre + Vec3(std::cos(runAngle_), 0, std::sin(runAngle_)) * RunRadius;
             Vec3 heading{-std::sin(runAngle_), 0, std::cos(runAngle_)};
@@ -237,11 +195,11 @@ private:
 
     Routine Hop() {
         for (int i = 0; i < 4; ++i) {
-            Vec3 base = hopper->localPosition;
-            Tween::Jump(hopper, base, 0.7f, 0.55f).SetEase(Ease::Linear);
-            co_await Seconds(0.55f);
+            hopperAnimator->SetTrigger("Jump");
+            co_await Seconds(JumpLandsAt);
             landingDust->Play();
-            co_await Seconds(0.5f);
+            ++landings;
+            co_await Seconds(JumpSeconds - JumpLandsAt + 0.2f);
         }
     }
 
@@ -268,13 +226,15 @@ private:
 
         CutTo(*shots[DustSpot]);
         runnerAnimator->SetBool("Run", true);
+        runnerAnimator->SetFloat("Speed", RunSpeed);
         runDust->Play();
         Run(Hop());
         co_await Seconds(1.4f);
         moment = "05-run-dust";
         co_await Seconds(0.1f);
         CutTo(*shots[HopSpot]);
-        co_await Until([this] { return landingDust->IsAlive(); });
+        int landed = landings;
+        co_await Until([this, landed] { return landings > landed; });
         co_await Seconds(0.12f);
         moment = "06-landing-dust";
         co_await Seconds(0.6f);
@@ -289,8 +249,9 @@ private:
         tussle->Stop();
 
         CutTo(*shots[DizzySpot]);
+        dazedAnimator->SetTrigger("Shock");
         stars->Play();
-        co_await Seconds(0.7f);
+        co_await Seconds(0.8f);
         moment = "08-dizzy-stars";
         co_await Seconds(1.0f);
 
@@ -315,7 +276,7 @@ private:
         CutTo(*hudShot);
         co_await Seconds(0.4f);
         cash->FlyFromWorld(present->Position() + Vec3(0, 0.5f, 0), 8);
-        co_await Seconds(0.45f);
+        co_await Seconds(0.7f);
         moment = "12-cash-coins";
         co_await Until([this] { return !cash->IsFlying(); });
         cash->look = effects::CashLook::Notes;
@@ -337,7 +298,6 @@ private:
 void BuildGallery(Object& root) {
     World& world = root.world();
     effects::RegisterEffectResources(world);
-    auto clips = GalleryClips();
 
     root.AddChild("Camera").Add<Camera>();
     MeshData lawn = kit::RoundedBox({StationSpacing * (StationCount + 1), 0.4f, 60}, 0.15f);
@@ -352,7 +312,7 @@ void BuildGallery(Object& root) {
     MeshData stage = kit::Cylinder(1.1f, 0.3f, 0.06f, 32);
     kit::Paint(stage, Palette::Secondary);
     Prop(root, "Stage", std::move(stage), c);
-    Figure(root, Cast::Kid(0, 0), c + Vec3(0, 0.3f, 0), clips, 180);
+    Figure(root, Cast::Kid(0, 0), c + Vec3(0, 0.3f, 0), 180);
     director.confetti = effects::AddConfettiBurst(root, c + Vec3(0, 0.4f, 0.2f));
     director.shots[ConfettiSpot] = StationShot(root, "ConfettiShot", c + Vec3(0, 3.0f, -8.5f), c + Vec3(0, 2.4f, 0));
 
@@ -366,15 +326,15 @@ void BuildGallery(Object& root) {
 
     // Dust: one child jogs a circle, another hops on the spot.
     Vec3 d = Station(DustSpot);
-    Object& runner = Figure(root, Cast::Kid(1, 0), d + RunCentre + Vec3(RunRadius, 0, 0), clips);
+    Object& runner = Figure(root, Cast::Kid(1, 0), d + RunCentre + Vec3(RunRadius, 0, 0));
     director.runner = runner.transform();
     director.runnerAnimator = *runner.Get<Animator>();
     director.runDust = effects::AddRunDust(runner);
     director.shots[DustSpot] =
         StationShot(root, "DustShot", d + Vec3(0, 2.6f, -5.0f), d + RunCentre + Vec3(0, 0.5f, 0));
     Vec3 h = Station(HopSpot);
-    Object& hopper = Figure(root, Cast::Kid(3, 0), h, clips, 200);
-    director.hopper = hopper.transform();
+    Object& hopper = Figure(root, Cast::Kid(3, 0), h, 200);
+    director.hopperAnimator = *hopper.Get<Animator>();
     Object& hopSpot = root.AddChild("HopSpot");
     hopSpot.transform().localPosition = h;
     director.landingDust = effects::AddLandingDust(hopSpot);
@@ -382,18 +342,18 @@ void BuildGallery(Object& root) {
 
     // A tussle: two children vanish into a cloud.
     Vec3 t = Station(TussleSpot);
-    Figure(root, Cast::Kid(4, 0), t + Vec3(-0.35f, 0, 0), clips, 90);
-    Figure(root, Cast::Bully(), t + Vec3(0.4f, 0, 0.1f), clips, -90);
+    Figure(root, Cast::Kid(4, 0), t + Vec3(-0.35f, 0, 0), 90);
+    Figure(root, Cast::Bully(), t + Vec3(0.4f, 0, 0.1f), -90);
     director.tussle = effects::AddTussleCloud(root, t);
     director.shots[TussleSpot] = StationShot(root, "TussleShot", t + Vec3(0, 2.4f, -4.8f), t + Vec3(0, 0.9f, 0), 45);
 
     // Dazed: stars over a child's head after the glove.
     Vec3 z = Station(DizzySpot);
-    Object& dazed = Figure(root, Cast::Kid(5, 0), z, clips, 180);
+    Object& dazed = Figure(root, Cast::Kid(5, 0), z, 180);
     director.dazed = dazed.transform();
-    if (auto* face = dazed.GetInChildren<FaceRig>()) face->Show(Expression::Shocked);
+    director.dazedAnimator = *dazed.Get<Animator>();
     Object* head = dazed.FindDeep(std::string(CastBone::Head));
-    director.stars = effects::AddDizzyStars(head ? *head : dazed, head ? 0.52f : 1.6f);
+    director.stars = effects::AddDizzyStars(head ? *head : dazed, head ? 0.4f : 1.6f);
     director.stars->wobble = head ? head->transform() : dazed.transform();
     director.shots[DizzySpot] = StationShot(root, "DizzyShot", z + Vec3(0, 2.2f, -3.0f), z + Vec3(0, 1.15f, 0), 40);
 
@@ -404,7 +364,7 @@ void BuildGallery(Object& root) {
     auto scienceIcon = PaintText("🧪", {.fontSize = 110, .wrap = false}, {}, 150, 150);
     effects::AddEntranceMarker(root, door + Vec3(0, 0, 3.8f), artIcon, Palette::ClothPink);
     effects::AddEntranceMarker(root, door + Vec3(1.5f, 0, 1.0f), scienceIcon, Palette::ClothTeal);
-    Figure(root, Cast::FemaleTeacher(), door + Vec3(0, 0, -1.0f), clips);
+    Figure(root, Cast::FemaleTeacher(), door + Vec3(0, 0, -1.0f));
     director.shots[DoorSpot] =
         StationShot(root, "DoorShot", door + Vec3(0, 0, -1.0f) + FollowOffset, door + Vec3(0, 0.5f, 1.5f));
 
@@ -413,77 +373,41 @@ void BuildGallery(Object& root) {
     MeshData desk = kit::RoundedBox({1.4f, 0.75f, 0.7f}, 0.05f);
     kit::Paint(desk, Palette::Wood);
     Prop(root, "Desk", std::move(desk), w + Vec3(0, 0.375f, 1.6f));
-    Figure(root, Cast::MaleTeacher(), w, clips);
+    Figure(root, Cast::MaleTeacher(), w);
     director.dwell = effects::AddDwellRing(root, w);
     director.shots[DwellSpot] = StationShot(root, "DwellShot", w + FollowOffset, w + Vec3(0, 0.5f, 1.5f));
 
     // The guide: from the teacher, round a bench, to a door.
     Vec3 p = Station(GuideSpot);
-    Doorway(root, p + Vec3(2.5f, 0, 9), Palette::Secondary);
+    Doorway(root, p + Vec3(1.2f, 0, 9), Palette::Secondary);
     MeshData bench = kit::RoundedBox({2.0f, 0.5f, 0.6f}, 0.06f);
     kit::Paint(bench, Palette::Wood);
     Prop(root, "Bench", std::move(bench), p + Vec3(0.2f, 0.25f, 3.2f));
-    Figure(root, Cast::FemaleTeacher(), p, clips);
-    effects::AddGuideLine(root, {p + Vec3(0, 0, 0.6f), p + Vec3(-0.6f, 0, 2.0f), p + Vec3(-1.6f, 0, 3.2f),
-                                 p + Vec3(-1.0f, 0, 4.8f), p + Vec3(0.8f, 0, 6.2f), p + Vec3(2.5f, 0, 7.2f),
-                                 p + Vec3(2.5f, 0, 8.6f)});
+    Figure(root, Cast::FemaleTeacher(), p);
+    effects::AddGuideLine(root, {p + Vec3(0, 0, 0.6f), p + Vec3(-0.5f, 0, 2.2f), p + Vec3(-1.3f, 0, 3.4f),
+                                 p + Vec3(-0.8f, 0, 5.0f), p + Vec3(0.6f, 0, 6.4f), p + Vec3(1.2f, 0, 7.6f),
+                                 p + Vec3(1.2f, 0, 8.7f)});
     director.shots[GuideSpot] = StationShot(root, "GuideShot", p + FollowOffset, p + Vec3(0, 0.5f, 2.5f));
 
     director.hudShot = StationShot(root, "HudShot", g + Vec3(0, 3.4f, -5.5f), g + Vec3(0, 0.8f, 0), 50);
 
-    // The interface: a cash counter, the flying cash and the completion panel with its confetti.
+    // The interface: the cash counter, the flying cash and the completion panel with its confetti.
     Object& canvas = AddScreenCanvas(world, "Interface", 0, &root);
-    UiRect& pill = AddUiChild(canvas, "CashCounter");
-    pill.Place({1, 1}, {-230, -110}, {360, 120});
-    auto& pillImage = pill.object().Add<Image>();
-    pillImage.picture = PanelPicture(120, 56, Palette::Paper, Palette::Go);
-    pillImage.type = ImageType::Sliced;
-    pillImage.border = Vec4(58);
-    UiRect& coinIcon = AddUiChild(pill.object(), "Coin");
-    coinIcon.Place({0, 0.5f}, {62, 0}, {92, 92});
-    coinIcon.object().Add<Image>().picture = effects::CoinPicture();
-    UiRect& amount = AddUiChild(pill.object(), "Amount");
-    amount.Place({0.5f, 0.5f}, {44, 0}, {220, 100});
-    auto& amountText = amount.object().Add<Text>();
-    amountText.text = "120";
-    amountText.fontSize = 64;
-    amountText.color = Palette::Ink;
-    director.cashText = amountText;
-
+    Widgets::CashParts counter = Widgets::CashCounter(canvas, StartingCash);
+    counter.root->Place({1, 1}, {-230, -110}, {360, 110});
+    director.readout = counter.readout;
     auto& cash = effects::AddFlyingCash(canvas);
-    cash.counter = pill;
+    cash.counter = counter.root;
     director.cash = cash;
 
-    UiRect& panel = AddUiChild(canvas, "CompletionPanel");
-    panel.Stretch();
-    panel.object().Add<Image>().color = Palette::Ink.WithAlpha(0.35f);
-    UiRect& card = AddUiChild(panel.object(), "Card");
-    card.Place({0.5f, 0.5f}, {0, 60}, {860, 760});
-    auto& cardImage = card.object().Add<Image>();
-    cardImage.picture = PanelPicture(160, 60, Palette::Paper, Palette::Reward);
-    cardImage.type = ImageType::Sliced;
-    cardImage.border = Vec4(70);
-    UiRect& title = AddUiChild(card.object(), "Title");
-    title.Place({0.5f, 1}, {0, -130}, {760, 140});
-    auto& titleText = title.object().Add<Text>();
-    titleText.text = "Lesson complete!";
-    titleText.fontSize = 84;
-    titleText.color = Palette::Reward;
-    titleText.outlineWidth = 6;
-    UiRect& stars = AddUiChild(card.object(), "Stars");
-    stars.Place({0.5f, 0.5f}, {0, 20}, {520, 170});
-    stars.object().Add<Image>().picture = effects::CartoonStarPicture();
-    stars.object().Get<Image>()->preserveAspect = true;
-    UiRect& reward = AddUiChild(card.object(), "Reward");
-    reward.Place({0.5f, 0}, {0, 150}, {700, 120});
-    auto& rewardText = reward.object().Add<Text>();
-    rewardText.text = "+40 cash";
-    rewardText.fontSize = 72;
-    rewardText.color = Palette::Go;
-    rewardText.outlineWidth = 5;
-    director.rain = effects::AddConfettiRain(panel.object());
-    director.completion = panel.object();
-    panel.object().SetActive(false);
+    UiRect& completion = AddUiChild(canvas, "Completion");
+    completion.Stretch();
+    Widgets::Overlay(completion.object(), 0.35f);
+    Widgets::PanelParts panel = Widgets::Panel(completion.object(), "Lesson complete!", Palette::Go, {860, 760});
+    Widgets::StarRow(panel.content->object(), 3);
+    director.rain = effects::AddConfettiRain(completion.object());
+    director.completion = completion.object();
+    completion.object().SetActive(false);
 }
 
 void UseGallery(PlayerSetup& setup) {
