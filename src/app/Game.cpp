@@ -4,6 +4,7 @@
 
 #include "core/DBVariables.h"
 #include "core/Preferences.h"
+#include "core/SoundSettings.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/Input.h"
@@ -14,7 +15,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiModule.h"
 #include "platform/PreferenceStore.h"
+#include "platform/Services.h"
+#include "platform/desktop/CurlWebRequester.h"
+#include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
+#include "platform/desktop/ReminderFile.h"
+#include "platform/desktop/StandInAdNetwork.h"
+#include "platform/desktop/StandInWebRequester.h"
 
 namespace hr {
 
@@ -35,7 +42,32 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     preferences_ = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), setup_.data);
     preferences_->SaveOnPauseAndQuit(*world_);
     Preferences::Bind(preferences_.get());
+    AddServices();
+    // The baked sound table, loaded by the sound manager's staging as "Sounds".
+    world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
     if (setup_.registerExtra) setup_.registerExtra(*world_);
+}
+
+// The desktop stand-ins of the outside services, each chosen and tuned by its settings section.
+void Game::AddServices() {
+    auto& services = world_->AddModule<Services>();
+    auto post = [world = world_.get()](std::function<void()> work) { world->Post(std::move(work)); };
+    services.analytics = std::make_shared<JsonLinesAnalytics>(
+        setup_.data, JsonLinesAnalytics::ConfigFrom(setup_.settings.value("analytics", nlohmann::json::object())),
+        post);
+    auto web = setup_.settings.value("web", nlohmann::json::object());
+    if (web.value("standIn", false))
+        services.web = std::make_shared<StandInWebRequester>(post, StandInWebRequester::Reply{});
+    else
+        services.web = std::make_shared<CurlWebRequester>(post);
+    auto notifications = setup_.settings.value("notifications", nlohmann::json::object());
+    services.notifications = std::make_shared<ReminderFile>(std::make_shared<PosixFileSystem>(), setup_.data,
+                                                            notifications.value("grantOnRequest", true));
+    auto ads = setup_.settings.value("ads", nlohmann::json::object());
+    services.primaryAds =
+        std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("primary", nlohmann::json())));
+    services.fallbackAds =
+        std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("fallback", nlohmann::json())));
 }
 
 Game::~Game() {

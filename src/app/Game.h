@@ -52,6 +52,8 @@ public:
     void Quit();
 
 private:
+    void AddServices();
+
     GameSetup setup_;
     std::unique_ptr<World> world_;
     std::unique_ptr<PreferenceStore> preferences_;

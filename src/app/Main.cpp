@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
+#include "engine/render/Picture.h"
 #include "engine/render/View.h"
 #include "platform/desktop/DataFolderLock.h"
 #include "platform/desktop/Window.h"
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
     windowOptions.size = {options.windowWidth, options.windowHeight};
     auto window = hr::Window::Open(windowOptions, &problem);
     if (!window) return Fail(problem);
+    // The school's apple on its books, drawn for the title bar and the task list.
+    constexpr int IconPixels = 256;
+    if (auto icon = hr::Picture::Load((*assets / "ui" / "window_icon.svg").string(), IconPixels))
+        window->SetIcon(*icon);
 
     hr::GameSetup setup;
     setup.assets = *assets;

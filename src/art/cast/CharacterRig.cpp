@@ -27,6 +27,7 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
         face.expressionBones[std::size_t(e)] = rig.bones[std::size_t(CastBone::FaceNeutralIndex + e)];
     face.eyes = {rig.bones[CastBone::EyeLIndex], rig.bones[CastBone::EyeRIndex]};
     face.pupils = {rig.bones[CastBone::PupilLIndex], rig.bones[CastBone::PupilRIndex]};
+    face.gazeReach = model.plan.eyeRadii * 0.28f;
     face.Show(Expression::Neutral);
     rig.face = face;
 
@@ -34,8 +35,8 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
     skin.mesh = mesh ? std::move(mesh) : Mesh::Make(model.mesh);
     skin.materials = {Material::Lit()};
     skin.bones = rig.bones;
-    std::vector<Mat4> bind = kit::BindMatrices(model.skeleton);
-    skin.SetBindPose(bind);
+    rig.bindMatrices = kit::BindMatrices(model.skeleton);
+    skin.SetBindPose(rig.bindMatrices);
     rig.skin = skin;
 
     auto& blob = root.Add<BlobShadow>();

@@ -31,6 +31,8 @@ struct CharacterRig {
     std::vector<Ref<Transform>> bones;
     Ref<FaceRig> face;
     Ref<SkinnedMeshRenderer> skin;
+    // Model-space bind matrices of the bones, as the renderer was given them.
+    std::vector<Mat4> bindMatrices;
 };
 
 // Makes the figure's root under `parent` (named after the figure), its bones, its face and its

@@ -171,9 +171,9 @@ private:
         int eyeBone = side < 0 ? CastBone::EyeLIndex : CastBone::EyeRIndex;
         int pupilBone = side < 0 ? CastBone::PupilLIndex : CastBone::PupilRIndex;
         Vec2 c = EyeCenter(side), r = plan_.eyeRadii;
-        Add(Oval(c, r, 16, 1), EyeWhite, Palette::EyeWhite, eyeBone);
+        Add(Oval(c, r, 14, 1), EyeWhite, Palette::EyeWhite, eyeBone);
         Vec2 iris = c + Vec2(side * -0.06f * r.x, -0.1f * r.y);
-        Add(Oval(iris, r * 0.74f, 14, 1), Iris, figure_.eyeColor, pupilBone);
+        Add(Oval(iris, r * 0.74f, 12, 1), Iris, figure_.eyeColor, pupilBone);
         // The catch-light: one big highlight high on the same side of both eyes, one small below.
         Add(Oval(iris + Vec2(0.28f * r.x, 0.3f * r.y), r * 0.27f, 10, 1), Shine, Palette::White, pupilBone);
         Add(Oval(iris + Vec2(-0.3f * r.x, -0.34f * r.y), r * 0.12f, 8, 1), Shine, Palette::White, pupilBone);

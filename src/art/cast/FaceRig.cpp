@@ -50,6 +50,15 @@ void FaceRig::OnFrame() {
 }
 
 void FaceRig::Apply() {
+    if (!pupilRestKnown_ && pupils[0] && pupils[1]) {
+        pupilRest_ = {pupils[0]->localPosition, pupils[1]->localPosition};
+        pupilRestKnown_ = true;
+    }
+    if (pupilRestKnown_) {
+        Vec2 g = glm::clamp(gaze, Vec2(-1), Vec2(1)) * gazeReach;
+        for (std::size_t i = 0; i < 2; ++i)
+            if (Transform* p = pupils[i].Get()) p->localPosition = pupilRest_[i] + Vec3(g, 0);
+    }
     for (const BoneScale& s : FacePose(expression_, EyeOpenness())) {
         Transform* bone = nullptr;
         for (int e = 0; e < ExpressionCount; ++e)

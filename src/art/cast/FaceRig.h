@@ -27,6 +27,10 @@ public:
     // When set, the expression follows this animator's "Expression" value (0 neutral, 1 happy, 2 sad,
     // 3 angry, 4 shocked, 5 sly) instead of Show.
     Ref<Animator> animator;
+    // Where the eyes look: -1 to 1 across (towards the figure's left is -x) and up; 0 is straight
+    // ahead. `gazeReach` is how far the pupils travel at 1, in metres.
+    Vec2 gaze{0};
+    Vec2 gazeReach{0.01f, 0.01f};
     bool blinks = true;
     float blinkSeconds = 0.16f;
     float minSecondsBetweenBlinks = 2.0f, maxSecondsBetweenBlinks = 5.0f;
@@ -46,6 +50,8 @@ private:
     Expression expression_ = Expression::Neutral;
     float untilBlink_ = 3;
     float blinkClock_ = -1; // time into the running blink, or below 0 when none runs
+    std::array<Vec3, 2> pupilRest_{};
+    bool pupilRestKnown_ = false;
 
     void Apply();
 };

@@ -174,21 +174,21 @@ private:
         }
     }
 
+    // A tie: a soft flat ribbon from the collar down the shirt, following the chest's curve.
     void Tie() {
-        float top = p_.shoulderLine - 0.004f * unit_, bottom = p_.belly - 0.03f * unit_;
-        float w = 0.022f * unit_;
-        const kit::Outline blade = {{-w * 0.55f, 0},
-                                    {w * 0.55f, 0},
-                                    {w * 0.8f, -0.035f * unit_},
-                                    {w, -(top - bottom) + w},
-                                    {0, -(top - bottom)},
-                                    {-w, -(top - bottom) + w},
-                                    {-w * 0.8f, -0.035f * unit_}};
-        MeshData placed;
-        // Turned to face forward, then laid along the shirt's front.
-        placed.Append(kit::Extrude(blade, 0.008f * unit_), At({0, top, 0}, Quat(1, 0, 0, 0), Vec3(1, 1, -1)));
-        for (Vertex& v : placed.vertices) v.position.z += ShirtFront(v.position.y) + 0.011f * unit_;
-        AddAlongSpine(std::move(placed), o_.accent);
+        float top = p_.shoulderLine - 0.004f * unit_, length = top - (p_.belly - 0.03f * unit_);
+        float w = 0.022f * unit_, thick = 0.005f * unit_;
+        struct Station {
+            float down, halfWidth; // as shares of the length and of the widest
+        };
+        const Station stations[] = {{0, 0.5f},     {0.1f, 0.6f},  {0.12f, 0.45f}, {0.4f, 0.7f},
+                                    {0.85f, 1.0f}, {0.95f, 0.6f}, {1.0f, 0.08f}};
+        std::vector<LoftSection> sections;
+        for (const Station& st : stations) {
+            float y = top - st.down * length;
+            sections.push_back({{0, y, ShirtFront(y) + thick + 0.004f * unit_}, {st.halfWidth * w, thick}, 0.85f});
+        }
+        AddAlongSpine(kit::Loft(sections, 8), o_.accent);
     }
 
     void Hood() {
@@ -220,7 +220,7 @@ private:
     MeshData Limb(Vec3 a, Vec3 b, Vec3 c, std::span<const LimbStation> stations, bool caps = true) {
         std::vector<LoftSection> sections;
         for (const LimbStation& s : stations) sections.push_back({AlongLimb(a, b, c, s.along), Vec2(s.radius), 0});
-        return kit::Loft(sections, 9, Axis::Forward, caps);
+        return kit::Loft(sections, 8, Axis::Forward, caps);
     }
 
     void AddLimb(MeshData part, Color color, std::span<const kit::ChainJoint> chain) {
@@ -233,7 +233,9 @@ private:
         Vec3 s = Side(p_.shoulder, side), e = Side(p_.elbow, side), w = Side(p_.wrist, side);
         float ru = p_.upperArmRadius, rl = p_.lowerArmRadius;
         int upper = side < 0 ? UpperArmLIndex : UpperArmRIndex;
-        const kit::ChainJoint chain[] = {{upper, s}, {upper + 1, e}, {upper + 2, w}};
+        // The cap of the shoulder stays with the chest, so a raised arm stretches out of the shirt
+        // instead of leaving a gap.
+        const kit::ChainJoint chain[] = {{ChestIndex, s + (s - e) * 0.35f}, {upper, s}, {upper + 1, e}, {upper + 2, w}};
         // The arm runs from a rounded shoulder inside the torso down to the wrist.
         const LimbStation full[] = {{-0.28f, ru * 0.55f}, {-0.12f, ru * 0.95f}, {0, ru * 1.05f},
                                     {0.5f, ru},           {1, rl * 1.02f},      {1.5f, rl},
@@ -261,7 +263,7 @@ private:
         Quat along = FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
         Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
-        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 5), color, bone, At(palmAt, along));
+        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 4), color, bone, At(palmAt, along));
         Vec3 thumbAt = w + down * (0.55f * h) + Vec3(side * -0.08f * h, 0, 0.5f * h);
         AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, 6, 3), color, bone,
                  At(thumbAt, along * FromEuler({-30, 0, side * 10})));

@@ -1,6 +1,6 @@
 #pragma once
 
-// Builds a member of the cast: one skinned mesh (about 2,500 triangles, one draw) on the cast's
+// Builds a member of the cast: one skinned mesh (2,600 to 3,000 triangles, one draw) on the cast's
 // skeleton, from a Figure. The mesh stands on y = 0, faces +z, and has its shade baked in.
 //
 //     CharacterModel kid = BuildFigure(Cast::Kid(3, costume));

@@ -150,9 +150,9 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
         const Vec3 tail[] = {root, root + Vec3(0, 0.005f, -0.04f) * k, root + Vec3(0, -0.02f, -0.075f) * k,
                              root + Vec3(0, -0.08f, -0.09f) * k, root + Vec3(0, -0.17f, -0.075f) * k};
         const float thickness[] = {0.14f * rx, 0.19f * rx, 0.21f * rx, 0.2f * rx, 0.05f * rx};
-        hair.Append(kit::Tube(tail, thickness, 8, 3));
+        hair.Append(kit::Tube(tail, thickness, 8, 2));
         Quat along = FromTo(Axis::Up, tail[1] - tail[0]);
-        MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, 10, 4);
+        MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, 8, 3);
         kit::Paint(tie, accent);
         trim.Append(tie, Compose(Lerp(tail[0], tail[1], 0.3f), along, Vec3(1)));
         break;

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -17,9 +18,16 @@ ViewPose Camera::Pose() const {
 }
 
 Camera* Camera::Main(World& world) {
-    for (Camera* camera : world.FindComponents<Camera>())
-        if (camera->Enabled()) return camera;
-    return nullptr;
+    auto* director = world.Module<ShotDirector>();
+    return director ? director->MainCamera() : nullptr;
+}
+
+void Camera::OnEnabled() {
+    ShotDirector::Of(world()).CameraShown(*this);
+}
+
+void Camera::OnDisabled() {
+    if (auto* director = world().Module<ShotDirector>()) director->CameraHidden(*this);
 }
 
 } // namespace hr

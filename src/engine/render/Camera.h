@@ -2,7 +2,7 @@
 
 // The eye the world is drawn through. Its object is placed each frame by the live Shot (see Shot.h), so
 // rules that read the camera's transform see where the view really is; with no shot it stays where it
-// was put. The camera also chooses the sky.
+// was put. The camera also chooses the sky. When several are shown, the one shown last draws.
 
 #include "engine/render/View.h"
 #include "engine/scene/Component.h"
@@ -20,8 +20,12 @@ public:
     // The view at the reference screen's shape.
     CameraView View() const { return CameraView::From(Pose()); }
 
-    // The first live camera of the world, or null.
+    // The camera the world is drawn through: the most recently shown one that is still live, or null.
     static Camera* Main(World& world);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 } // namespace hr

@@ -22,6 +22,9 @@ struct Registry {
         for (std::string_view name : {Shaders::Lit, Shaders::Unlit})
             shaders.emplace(std::string(name), std::make_shared<Shader>(
                                                    std::string(name), ShaderSource{StandardVertex, StandardFragment}));
+        shaders.emplace(
+            std::string(Shaders::Liquid),
+            std::make_shared<Shader>(std::string(Shaders::Liquid), ShaderSource{StandardVertex, LiquidFragment}));
     }
 };
 

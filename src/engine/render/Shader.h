@@ -57,6 +57,11 @@ private:
 namespace Shaders {
 inline constexpr std::string_view Lit = "Toon/Lit";
 inline constexpr std::string_view Unlit = "Toon/Unlit";
+// Liquid in a vessel, cut flat at its surface. The mesh is the liquid's full shape; the material's
+// "_SurfaceLevel" is a world point on the surface and "_GravityDirection" the way the liquid falls
+// (straight down when unset), so tilting or sloshing is a change of two vectors. What shows through
+// the cut is drawn as the liquid's flat top, a little lighter. Give it a two-sided material.
+inline constexpr std::string_view Liquid = "Toon/Liquid";
 } // namespace Shaders
 
 } // namespace hr

@@ -125,6 +125,24 @@ void main() {
 }
 )";
 
+const char* const LiquidFragment = R"(
+uniform vec4 _SurfaceLevel;
+uniform vec4 _GravityDirection;
+void main() {
+    vec3 down = length(_GravityDirection.xyz) > 1e-4 ? normalize(_GravityDirection.xyz) : vec3(0.0, -1.0, 0.0);
+    if (dot(vWorldPos - _SurfaceLevel.xyz, -down) > 0.0) discard;
+    vec4 surface = SurfaceColor();
+    vec3 rgb;
+    if (gl_FrontFacing) {
+        rgb = ToyLight(surface.rgb, normalize(vNormal), vWorldPos, max(_Gloss, 0.4), _Rim);
+    } else {
+        // Inside faces seen through the cut stand in for the flat top of the liquid.
+        rgb = ToyLight(min(surface.rgb * 1.18 + 0.04, vec3(1.0)), -down, vWorldPos, 0.6, 0.0);
+    }
+    fragColor = Premultiplied(rgb, surface.a);
+}
+)";
+
 const char* const SkyVertex = R"(#version 300 es
 precision highp float;
 out vec2 vScreen;

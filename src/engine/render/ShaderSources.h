@@ -12,6 +12,7 @@ extern const char* const VertexPrelude;
 extern const char* const FragmentPrelude;
 extern const char* const StandardVertex;
 extern const char* const StandardFragment;
+extern const char* const LiquidFragment;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const InterfaceVertex;

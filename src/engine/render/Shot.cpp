@@ -58,6 +58,21 @@ Shot* ShotDirector::Live() const {
     return nullptr;
 }
 
+Camera* ShotDirector::MainCamera() const {
+    for (auto it = cameras_.rbegin(); it != cameras_.rend(); ++it)
+        if (Camera* camera = it->Get()) return camera;
+    return nullptr;
+}
+
+void ShotDirector::CameraShown(Camera& camera) {
+    std::erase_if(cameras_, [&](const Ref<Camera>& c) { return !c || c.Get() == &camera; });
+    cameras_.emplace_back(&camera);
+}
+
+void ShotDirector::CameraHidden(Camera& camera) {
+    std::erase_if(cameras_, [&](const Ref<Camera>& c) { return !c || c.Get() == &camera; });
+}
+
 void ShotDirector::Shown(Shot& shot) {
     bool hadShot = Live() != nullptr;
     std::erase_if(stack_, [&](const Ref<Shot>& s) { return !s || s.Get() == &shot; });

@@ -54,6 +54,8 @@ public:
     static ShotDirector& Of(World& world);
 
     Shot* Live() const;
+    // The camera shots move: the most recently shown live one.
+    Camera* MainCamera() const;
     bool Blending() const;
     // The pose the camera takes this frame (the live shot's, part way through a blend, or the camera's
     // own when there is no shot).
@@ -65,12 +67,16 @@ public:
 
 private:
     friend class Shot;
+    friend class Camera;
+    void CameraShown(Camera& camera);
+    void CameraHidden(Camera& camera);
     void Shown(Shot& shot);
     void Hidden(Shot& shot);
     void StartBlendTo(Shot* next);
 
     World& world_;
-    std::vector<Ref<Shot>> stack_; // oldest first
+    std::vector<Ref<Shot>> stack_;     // oldest first
+    std::vector<Ref<Camera>> cameras_; // oldest first
     ViewPose from_;
     float blendElapsed_ = 0;
     bool blendFromPose_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/BlobShadow.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -37,7 +38,9 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
 void SkinnedMeshRenderer::Gather(FrameGather& frame) {
     if (!mesh || materials.empty()) return;
     Bounds bounds = WorldBounds();
-    if (castsBlobShadow) frame.AddBlob({transform().Position(), blobRadius * transform().LossyScale().x, blobOpacity});
+    // A figure with its own BlobShadow (one that can leave the ground) uses that one instead.
+    if (castsBlobShadow && !object().Get<BlobShadow>())
+        frame.AddBlob({transform().Position(), blobRadius * transform().LossyScale().x, blobOpacity});
     float characterRim = rim >= 0 ? rim : -1;
     // Without bones the mesh is drawn as it was built, where the object stands.
     if (bones.empty()) {

@@ -28,8 +28,7 @@ public:
     // How far the skin reaches beyond its bones, for culling.
     float boundsPadding = 0.35f;
     float rim = -1; // below 0: the light's character rim
-    // A soft disc on the floor under the figure. Turn it off for a figure that has its own BlobShadow
-    // (one that leaves the ground, say).
+    // A soft disc on the floor under the figure, unless its object has a BlobShadow of its own.
     bool castsBlobShadow = true;
     float blobRadius = 0.35f;
     float blobOpacity = 0.4f;

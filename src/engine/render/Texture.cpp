@@ -54,10 +54,13 @@ bool Texture::Bind(int unit) {
     return true;
 }
 
-Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture) {
+Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture, bool clampEdges) {
     if (!picture) return White();
     auto& slot = textures_[picture.get()];
-    if (!slot || slot->Source() != picture) slot = std::make_unique<Texture>(picture);
+    if (!slot || slot->Source() != picture) {
+        slot = std::make_unique<Texture>(picture);
+        slot->clamp = clampEdges;
+    }
     return *slot;
 }
 

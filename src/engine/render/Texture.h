@@ -36,7 +36,9 @@ private:
 // One texture per picture, dropped when the picture is no longer held anywhere else.
 class TextureCache {
 public:
-    Texture& For(const std::shared_ptr<const Picture>& picture);
+    // `clampEdges` is taken when the texture is first made: the interface's pictures stop at their edges,
+    // the world's repeat.
+    Texture& For(const std::shared_ptr<const Picture>& picture, bool clampEdges = false);
     // A 1 x 1 white picture, for untextured draws.
     Texture& White();
     // Forgets textures whose pictures only the cache still holds.

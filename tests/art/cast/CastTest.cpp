@@ -39,7 +39,7 @@ TEST(Cast, EveryoneFitsTheTriangleBudgetOfOneDraw) {
     for (const auto& [member, model] : Built()) {
         SCOPED_TRACE(member.figure.name);
         EXPECT_GT(model.mesh.TriangleCount(), 1800u);
-        EXPECT_LT(model.mesh.TriangleCount(), 3200u);
+        EXPECT_LT(model.mesh.TriangleCount(), 3100u);
         EXPECT_LT(model.mesh.vertices.size(), 65536u) << "indices stay within 16 bits";
     }
 }
@@ -130,6 +130,17 @@ TEST(Cast, ASkirtsFrontFollowsTheThighsOfASitter) {
     }
     EXPECT_GT(frontAfter, frontBefore + 0.08f) << "the front hem lifts onto the lap";
     EXPECT_LT(lowestBack, m.plan.crotch) << "the back still hangs from the hips";
+}
+
+TEST(Cast, AChildsCostumesShareOneSkeletonSoOneRigWearsThemAll) {
+    for (int k = 0; k < Cast::KidCount(); ++k) {
+        Skeleton first = BuildSkeleton(PlanBody(Cast::Kid(k, 0)));
+        for (int c = 1; c < Cast::CostumeCount(k); ++c) {
+            Skeleton other = BuildSkeleton(PlanBody(Cast::Kid(k, c)));
+            for (std::size_t b = 0; b < first.bones.size(); ++b)
+                ASSERT_EQ(first.bones[b].bindPosition, other.bones[b].bindPosition) << Cast::Kid(k).name << " " << c;
+        }
+    }
 }
 
 TEST(Cast, SkinningInTheRestPoseChangesNothing) {

@@ -58,6 +58,23 @@ TEST_F(CharacterRigTest, FaceWearsOneExpressionAtATime) {
     EXPECT_EQ(rig.face->Showing(), Expression::Angry);
 }
 
+TEST_F(CharacterRigTest, PupilsLookWhereTheGazePointsAndStayInTheEyes) {
+    CharacterRig rig = PlaceCharacter(*stage, model);
+    Vec3 rest = rig.bones[CastBone::PupilRIndex]->Position();
+    rig.face->gaze = {1, -1};
+    Frame();
+    Vec3 moved = rig.bones[CastBone::PupilRIndex]->Position();
+    EXPECT_GT(moved.x, rest.x + 0.005f);
+    EXPECT_LT(moved.y, rest.y - 0.005f);
+    rig.face->gaze = {9, 0};
+    Frame();
+    float reach = rig.bones[CastBone::PupilRIndex]->Position().x - rest.x;
+    EXPECT_LT(reach, 0.35f * model.plan.eyeRadii.x) << "a wild gaze is held inside the eye";
+    rig.face->gaze = {0, 0};
+    Frame();
+    EXPECT_LT(glm::distance(rig.bones[CastBone::PupilRIndex]->Position(), rest), 1e-5f);
+}
+
 TEST_F(CharacterRigTest, EyesBlinkEveryFewSecondsAndOpenAgain) {
     CharacterRig rig = PlaceCharacter(*stage, model);
     int blinks = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/WorldFixture.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuFixture.h"
 #include "engine/render/MeshRenderer.h"
@@ -87,10 +88,18 @@ TEST_F(CharacterRenderTest, AFigureStandsOnASoftShadowUnlessToldNot) {
     Frame();
     Vec3 besideFeet{0.2f, 0, -0.05f};
     Color shaded = At(renderer->Capture(Width, Height, 0), besideFeet);
+    // Its own BlobShadow replaces the default disc rather than doubling it.
+    auto& own = arm->object().Add<BlobShadow>();
+    own.radius = 0.35f;
+    own.opacity = 0.4f;
+    Frame();
+    Color single = At(renderer->Capture(Width, Height, 0), besideFeet);
     arm->castsBlobShadow = false;
+    own.SetEnabled(false);
     Frame();
     Color bare = At(renderer->Capture(Width, Height, 0), besideFeet);
     EXPECT_LT(testing::Brightness(shaded), testing::Brightness(bare) - 0.05f);
+    EXPECT_NEAR(testing::Brightness(single), testing::Brightness(shaded), 0.02f);
 }
 
 TEST_F(CharacterRenderTest, MovingTheFigureMovesItsBoundsForCulling) {

@@ -136,6 +136,40 @@ TEST_F(FrameDrawerTest, PropertiesSetByIdReachARegisteredShaderByName) {
     EXPECT_EQ(Shader::Find("Test/NoSuchShader"), nullptr);
 }
 
+TEST_F(FrameDrawerTest, LiquidIsCutFlatAtItsSurfaceAndFollowsItsGravity) {
+    Mesh ball(Shapes::Sphere(1, Color::Hex(0x3FA7F5), 32));
+    auto liquid = Material::WithShader(Shaders::Liquid);
+    ASSERT_NE(liquid, nullptr);
+    liquid->doubleSided = true;
+    static const int SurfaceLevel = Material::PropertyId("_SurfaceLevel");
+    static const int GravityDirection = Material::PropertyId("_GravityDirection");
+    liquid->SetVector(SurfaceLevel, {0, 0, 0, 0});
+    LookFrom({0, 1.5f, -4}, {0, 0, 0});
+    auto screen = [&](Vec3 p) {
+        Vec3 s = setup.camera.WorldToScreen(p);
+        return Vec2(s.x / 1080 * Width, Height - s.y / 1920 * Height);
+    };
+    auto isLiquid = [](Color c) { return c.b > 0.5f && c.b > c.r + 0.3f; };
+    auto isSky = [](Color c) { return c.r > 0.6f && c.b > 0.9f; };
+
+    Picture level = Draw({{&ball, liquid.get(), Mat4(1)}});
+    testing::Keep(level, "liquid-level");
+    Vec2 low = screen({0, -0.6f, -0.8f}), high = screen({0, 0.8f, -0.5f});
+    EXPECT_TRUE(isLiquid(MeanAround(level, int(low.x), int(low.y))));
+    EXPECT_TRUE(isSky(MeanAround(level, int(high.x), int(high.y)))) << "nothing above the surface";
+    Vec2 top = screen({0, 0, 0.3f});
+    Color lid = MeanAround(level, int(top.x), int(top.y));
+    EXPECT_TRUE(isLiquid(lid)) << "the cut shows a flat top";
+
+    // Gravity towards +x: the liquid runs to the right and leaves the left side empty.
+    liquid->SetVector(GravityDirection, {1, 0, 0, 0});
+    Picture tilted = Draw({{&ball, liquid.get(), Mat4(1)}});
+    testing::Keep(tilted, "liquid-tilted");
+    Vec2 left = screen({-0.7f, -0.3f, -0.6f}), right = screen({0.7f, 0.3f, -0.6f});
+    EXPECT_TRUE(isSky(MeanAround(tilted, int(left.x), int(left.y))));
+    EXPECT_TRUE(isLiquid(MeanAround(tilted, int(right.x), int(right.y))));
+}
+
 TEST_F(FrameDrawerTest, ATextureUploadsAgainWhenItsPictureChanges) {
     auto picture = std::make_shared<Picture>(4, 4, Color::Hex(0xF2545B));
     auto material = Material::Unlit();

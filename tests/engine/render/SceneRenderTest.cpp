@@ -73,6 +73,13 @@ TEST_F(SceneRenderTest, ASunnyYardShowsSkyGrassAndItsObjectsInTheirColours) {
     Color blue = At(p, {1.1f, 0.9f, -0.2f});
     EXPECT_GT(blue.b, blue.r + 0.3f);
     EXPECT_GE(renderer->LastFrame().items, 4) << "ground, box, ball and the shadows";
+    float darkest = 3;
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            Color c = p.At(x, y);
+            darkest = std::min(darkest, c.r + c.g + c.b);
+        }
+    EXPECT_GT(darkest, 0.3f) << "nothing is black, even the shaded sides";
     testing::Keep(renderer->Capture(), "yard");
 }
 
@@ -149,6 +156,20 @@ TEST_F(SceneRenderTest, TheLiveShotPlacesTheCameraAndHidingItGoesBack) {
     RunFor(wideShot.blendSeconds + 0.1f);
     EXPECT_NEAR(glm::distance(camera->transform().Position(), Vec3(0, 6, -9)), 0, 1e-3f);
     EXPECT_NEAR(camera->fieldOfView, 40, 1e-3f);
+}
+
+TEST_F(SceneRenderTest, TheCameraShownLastDrawsAndHidingItGivesTheViewBack) {
+    Object& other = world.CreateObject("ActivityCamera");
+    other.transform().localPosition = {5, 2, -5};
+    auto& activityCamera = other.Add<Camera>();
+    EXPECT_EQ(Camera::Main(world), &activityCamera);
+    EXPECT_NEAR(glm::distance(renderer->LiveView().pose.position, Vec3(5, 2, -5)), 0, 1e-4f);
+    other.Hide();
+    EXPECT_EQ(Camera::Main(world), camera);
+    camera->object().Hide();
+    EXPECT_EQ(Camera::Main(world), nullptr);
+    other.Show();
+    EXPECT_EQ(Camera::Main(world), &activityCamera);
 }
 
 TEST_F(SceneRenderTest, ACutShotMovesTheCameraInOneFrame) {

@@ -1,0 +1,64 @@
+#pragma once
+
+// The cast's shared clips and the state machine that plays them. Every figure of one size shares
+// one set, built the first time it is asked for: a child and an adult differ in stride, in how far
+// they crouch and in the chair they sit on, while every angle is the same.
+//
+//     const CastClipSet& clips = CastClips::For(model.plan);
+//     Animator& animator = CastClips::Animate(rig, model.plan);   // face follows the clips
+//     animator.SetBool("Walk", true);
+//     animator.SetFloat("Speed", agent.speed);                    // metres a second: feet hold the floor
+//     animator.SetTrigger("Cheer");
+//
+// Parameters of the controller:
+//   bools    Walk, Run, SadWalk   move (Run wins over SadWalk, SadWalk over Walk); in place, no root motion
+//            Sit                  sit down on the seat below the root, and stand up again when cleared
+//            Write, HandUp        while seated: write at the desk, or raise a hand (standing too)
+//            Talk, Cry            loop while set
+//   float    Speed                the ground speed in metres a second while moving (starts at the walk's)
+//   triggers Wave, Cheer, Jump, Rage, Shock, Victory, Disappointed: one-shots back to Idle (or Sit)
+// States carry the clips' names: Idle, Walk, Run, SadWalk, SitDown, Sit, StandUp, Write,
+// RaiseHandSeated, RaiseHandSeatedHold, RaiseHand, RaiseHandHold, Talk, Cry, Wave, Cheer, Jump, Rage,
+// Shock, Victory, Disappointment.
+//
+// The shared clips carry no events (an event nothing receives is a warning); a rule that needs one
+// copies the clip and adds it.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "art/cast/CharacterRig.h"
+#include "art/clips/ClipBody.h"
+#include "art/clips/ClipMakers.h"
+#include "engine/animation/AnimatorController.h"
+
+namespace hr {
+
+class Animator;
+
+struct CastClipSet {
+    ClipBody body;
+    std::vector<std::shared_ptr<const Clip>> clips;
+    // Ground covered per cycle, and the cycle's length, of the gaits at rate 1.
+    Gait walk, run, sadWalk;
+    std::shared_ptr<const AnimatorController> controller;
+
+    // The clip of that name, or null.
+    std::shared_ptr<const Clip> Get(std::string_view name) const;
+};
+
+namespace CastClips {
+
+// The shared set for figures of this plan, seated on its default seat or on one `seatHeight` metres
+// high.
+const CastClipSet& For(const BodyPlan& plan, float seatHeight = 0);
+// Makes a set that is not shared (for tests and tools).
+CastClipSet Make(const ClipBody& body);
+
+// Gives the placed figure an animator playing its size's controller, with its face following the
+// clips' expressions.
+Animator& Animate(const CharacterRig& rig, const BodyPlan& plan, float seatHeight = 0);
+
+} // namespace CastClips
+} // namespace hr

@@ -1,0 +1,353 @@
+// The grounds: grass, paths, the yard's beds and flag, the court, the pitch, the cycle track, trees,
+// benches, and the fence and gate that close it all in.
+
+#include <cmath>
+
+#include "art/Palette.h"
+#include "art/kit/Outline.h"
+#include "art/kit/Paint.h"
+#include "art/kit/Shapes.h"
+#include "art/school/Lettering.h"
+#include "art/school/Props.h"
+#include "art/school/Rooms.h"
+
+namespace hr::school {
+namespace {
+
+constexpr Color GrassDeep = Color::Hex(0x6CC456);
+constexpr Color Path = Color::Hex(0xF3D9A8);
+constexpr Color Paver = Color::Hex(0xF7A476);
+constexpr Color CourtBlue = Color::Hex(0x3D8BE0);
+constexpr Color CourtOrange = Color::Hex(0xFF9F43);
+constexpr Color TrackRed = Color::Hex(0xE2725B);
+constexpr Color Line = Color::Hex(0xFFF8E7);
+constexpr Color FenceWhite = Color::Hex(0xFFF8E7);
+constexpr Color Metal = Color::Hex(0xB8C4DE);
+constexpr float FencePostSpacing = 3.0f;
+constexpr float FenceHeight = 1.2f;
+
+bool InsideXZ(const Bounds& b, Vec3 p) {
+    return p.x >= b.min.x && p.x < b.max.x && p.z >= b.min.z && p.z < b.max.z;
+}
+
+Vec2 XZ(Vec3 p) {
+    return {p.x, p.z};
+}
+
+// A flat strip along the ground between two points.
+void Stripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color color) {
+    std::vector<Vec2> points = {a, b}; // the plane turned flat maps its y onto z
+    at.Add(kit::FlatShape(kit::Stroke(points, width, 2)), color, {0, y, 0}, Turn(90, 0, 0));
+}
+
+void Ring(const Assembly& at, Vec2 center, float radius, float width, float y, Color color) {
+    const int n = 28;
+    for (int i = 0; i < n; ++i) {
+        float a0 = 2 * Pi * float(i) / n, a1 = 2 * Pi * float(i + 1) / n;
+        Stripe(at, center + radius * Vec2(std::cos(a0), std::sin(a0)),
+               center + radius * Vec2(std::cos(a1), std::sin(a1)), width, y, color);
+    }
+}
+
+// Chalked squares on the path, numbered by colour.
+void Hopscotch(const Assembly& world, Vec3 at) {
+    const Color squares[] = {Palette::Reward, Palette::Go, Palette::Secondary, Palette::ClothPink,
+                             Palette::ClothPurple};
+    const Vec2 layout[] = {{0, 0}, {0, 0.7f}, {-0.36f, 1.4f}, {0.36f, 1.4f}, {0, 2.1f}};
+    for (int i = 0; i < 5; ++i)
+        world.Add(kit::FlatShape(kit::RoundedRect({0.62f, 0.62f}, 0.08f, 2)), squares[i],
+                  at + Vec3(layout[i].x, 0, layout[i].y), Turn(90, 0, 0));
+}
+
+// A round pot of flowers lining the path; `seed` varies the flowers.
+void FlowerPot(const Assembly& at, float seed) {
+    at.SolidBox({0, 0.25f, 0}, {0.7f, 0.5f, 0.7f}, Palette::Paper, 0.1f);
+    at.Add(kit::Sphere(0.34f, 8, 5), Color::Hex(0x5DBB4C), {0, 0.62f, 0});
+    const Color petals[] = {Palette::Danger, Palette::Reward, Palette::ClothPink, Palette::ClothPurple};
+    int k = int(std::abs(seed) * 7) % 4;
+    for (int i = 0; i < 2; ++i) {
+        float a = float(i) * 3.1f + seed;
+        at.Add(kit::Sphere(0.12f, 6, 4), petals[(k + i) % 4], {std::cos(a) * 0.2f, 0.85f, std::sin(a) * 0.2f});
+    }
+}
+
+// A half court: the hoop at the -x end, its key, the free-throw circle and the three-point arc.
+// A slide and a pair of swings on a soft blue mat.
+void Playground(const Assembly& at) {
+    at.Add(kit::FlatShape(kit::RoundedRect({7.0f, 5.0f}, 0.8f, 3)), Color::Hex(0x8ECDF2), {0, 0.015f, 0},
+           Turn(90, 0, 0));
+    Assembly slide = at.At({-1.8f, 0, 0});
+    slide.SolidBox({0, 0.9f, -1.0f}, {0.9f, 1.8f, 0.9f}, Palette::Reward, 0.08f);
+    for (int i = 0; i < 4; ++i)
+        slide.Box({0, 0.3f + i * 0.42f, -1.6f - i * 0.05f}, {0.7f, 0.08f, 0.3f}, Palette::Danger, 0.03f);
+    slide.Add(ChamferBox({0.8f, 0.1f, 2.6f}, 0.04f), Palette::Secondary, {0, 0.95f, 0.55f}, Turn(38, 0, 0));
+    slide.Solid({0, 0.8f, 0.55f}, {0.8f, 1.6f, 2.2f});
+    Assembly swings = at.At({1.8f, 0, 0});
+    for (float x : {-1.2f, 1.2f}) {
+        swings.Box({x, 1.1f, -0.5f}, {0.12f, 2.3f, 0.12f}, Palette::ClothPurple, 0.04f);
+        swings.Box({x, 1.1f, 0.5f}, {0.12f, 2.3f, 0.12f}, Palette::ClothPurple, 0.04f);
+        swings.Solid({x, 1.1f, 0}, {0.2f, 2.2f, 1.2f});
+    }
+    swings.Box({0, 2.25f, 0}, {2.6f, 0.12f, 0.12f}, Palette::ClothPurple, 0.04f);
+    for (float x : {-0.5f, 0.5f}) {
+        for (float e : {-0.18f, 0.18f}) swings.Box({x + e, 1.4f, 0}, {0.02f, 1.7f, 0.02f}, Palette::Ink, 0.005f);
+        swings.Box({x, 0.55f, 0}, {0.46f, 0.06f, 0.2f}, x < 0 ? Palette::Go : Palette::Danger, 0.02f);
+    }
+}
+
+void Court(const Assembly& world, const Bounds& c) {
+    Vec2 min = XZ(c.min), max = XZ(c.max), mid = (min + max) * 0.5f;
+    Vec2 hoop{min.x + 1.6f, mid.y};
+    const float keyLength = 5.8f, keyHalf = 2.45f, arc = 6.2f;
+    FloorCells(world, min - Vec2(0.8f), max + Vec2(0.8f), 0.8f, 0.02f, [&](int, int, Vec2 m) {
+        bool inside = m.x > min.x && m.x < max.x && m.y > min.y && m.y < max.y;
+        if (!inside) return CourtOrange;
+        if (m.x < min.x + keyLength && std::abs(m.y - mid.y) < keyHalf) return CourtOrange.Scaled(0.95f);
+        return glm::distance(m, hoop) < arc ? CourtBlue.Scaled(1.08f) : CourtBlue;
+    });
+    const float y = 0.035f, w = 0.12f;
+    Stripe(world, min, {max.x, min.y}, w, y, Line);
+    Stripe(world, {min.x, max.y}, max, w, y, Line);
+    Stripe(world, min, {min.x, max.y}, w, y, Line);
+    Stripe(world, {max.x, min.y}, max, w, y, Line);
+    Stripe(world, {min.x, mid.y - keyHalf}, {min.x + keyLength, mid.y - keyHalf}, w, y, Line);
+    Stripe(world, {min.x, mid.y + keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    Stripe(world, {min.x + keyLength, mid.y - keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    Ring(world, {min.x + keyLength, mid.y}, 1.8f, w, y, Line);
+    // The three-point line: straight from the baseline, then round the hoop.
+    const int n = 16;
+    float reach = std::min(arc, mid.y - min.y - 0.6f);
+    float start = std::asin(reach / arc);
+    for (int i = 0; i < n; ++i) {
+        auto at = [&](int k) {
+            float a = -start + 2 * start * float(k) / n;
+            return hoop + arc * Vec2(std::cos(a), std::sin(a));
+        };
+        Stripe(world, at(i), at(i + 1), w, y, Line);
+    }
+    for (float side : {-1.0f, 1.0f})
+        Stripe(world, {min.x, hoop.y + side * reach}, hoop + arc * Vec2(std::cos(start), side * std::sin(start)), w, y,
+               Line);
+}
+
+void Hoop(const Assembly& world, Vec3 ring) {
+    Assembly h = world.At({ring.x - 1.2f, 0, ring.z});
+    h.SolidBox({0, 1.7f, 0}, {0.22f, 3.4f, 0.22f}, Color::Hex(0x4B4E6D), 0.06f);
+    h.Box({0.3f, 3.3f, 0}, {0.7f, 0.14f, 0.14f}, Color::Hex(0x4B4E6D), 0.05f);
+    h.Box({0.7f, 3.4f, 0}, {0.08f, 1.1f, 1.7f}, Palette::White, 0.04f);
+    h.Box({0.75f, 3.25f, 0}, {0.02f, 0.5f, 0.6f}, Palette::Danger, 0.01f);
+    h.Add(kit::Torus(0.25f, 0.025f, 16, 5), Palette::ClothOrange, {1.2f, ring.y - 0.0f, 0});
+    const Vec2 net[] = {{0.25f, 0.0f}, {0.2f, -0.22f}, {0.15f, -0.42f}};
+    MeshData n = kit::Lathe(net, 12);
+    h.Add(n, Palette::White, {1.2f, ring.y, 0});
+}
+
+void Pitch(const Assembly& world, const Bounds& p) {
+    Vec2 min = XZ(p.min), max = XZ(p.max), mid = (min + max) * 0.5f;
+    // Mown stripes across the pitch.
+    FloorCells(world, min, max, 2.0f, 0.015f,
+               [](int column, int, Vec2) { return column % 2 ? Palette::Grass : GrassDeep; });
+    const float y = 0.03f, w = 0.14f;
+    Stripe(world, min, {max.x, min.y}, w, y, Line);
+    Stripe(world, {min.x, max.y}, max, w, y, Line);
+    Stripe(world, min, {min.x, max.y}, w, y, Line);
+    Stripe(world, {max.x, min.y}, max, w, y, Line);
+    Stripe(world, {mid.x, min.y}, {mid.x, max.y}, w, y, Line);
+    Ring(world, mid, 3.0f, w, y, Line);
+    for (float end : {min.x, max.x}) {
+        float in = end < mid.x ? 1.0f : -1.0f;
+        Vec2 a{end, mid.y - 4.0f}, b{end + in * 4.0f, mid.y - 4.0f}, c{end + in * 4.0f, mid.y + 4.0f},
+            d{end, mid.y + 4.0f};
+        Stripe(world, a, b, w, y, Line);
+        Stripe(world, b, c, w, y, Line);
+        Stripe(world, c, d, w, y, Line);
+        // The goal: white posts and bar, and a net behind.
+        Assembly g = world.At({end, 0, mid.y}, in > 0 ? 90.0f : 270.0f);
+        for (float x : {-1.8f, 1.8f}) {
+            g.Add(kit::Cylinder(0.07f, 1.9f, 0, 8), Palette::White, {x, 0, 0});
+            g.Solid({x, 0.95f, 0}, {0.16f, 1.9f, 0.16f});
+        }
+        g.Add(kit::Cylinder(0.07f, 3.7f, 0, 8), Palette::White, {-1.85f, 1.9f, 0}, Turn(0, 0, -90));
+        MeshData net =
+            kit::Surface(6, 3, [](float u, float v) { return Vec3(-1.8f + 3.6f * u, 1.85f * v, -0.9f + 0.6f * v); });
+        kit::Paint(net, Color::Hex(0xE8F1FF));
+        g.AddPainted(net);
+        g.AddPainted(net, {}, AngleAxis(180, Axis::Up) * Quat(1, 0, 0, 0), Vec3(1, 1, 1));
+        for (float x : {-1.8f, 1.8f}) g.Box({x, 0.9f, -0.6f}, {0.03f, 1.8f, 0.9f}, Color::Hex(0xE8F1FF), 0.01f);
+    }
+}
+
+void Track(const Assembly& world, const Bounds& t, float lane) {
+    Vec2 min = XZ(t.min), max = XZ(t.max), mid = (min + max) * 0.5f;
+    float r = (max.x - min.x) * 0.5f;
+    float straight = (max.y - min.y) * 0.5f - r;
+    // The oval as cells: on the lane red, inside it grass with a flower bed.
+    auto distance = [&](Vec2 m) {
+        Vec2 d = m - mid;
+        float along = std::max(0.0f, std::abs(d.y) - straight);
+        return glm::length(Vec2(d.x, along));
+    };
+    FloorCells(world, min, max, 0.8f, 0.02f, [&](int column, int row, Vec2 m) {
+        float dist = distance(m);
+        if (dist > r) return Palette::Grass;
+        if (dist > r - lane) return TrackRed;
+        return (column + row) % 2 ? Palette::Grass : GrassDeep;
+    });
+    const int n = 48;
+    for (float edge : {r - 0.1f, r - lane + 0.1f, r - lane * 0.5f}) {
+        float width = edge == r - lane * 0.5f ? 0.06f : 0.12f;
+        for (int i = 0; i < n; ++i) {
+            auto at = [&](int k) {
+                float a = 2 * Pi * float(k) / n;
+                Vec2 d{std::cos(a), std::sin(a)};
+                Vec2 p = mid + d * edge;
+                p.y += d.y > 0 ? straight : -straight;
+                return p;
+            };
+            Stripe(world, at(i), at(i + 1), width, 0.035f, Line);
+        }
+    }
+    // A chequered start line across the west straight.
+    for (int i = 0; i < 6; ++i)
+        world.Box({min.x + 0.2f + i * 0.4f, 0.03f, mid.y}, {0.4f, 0.02f, 0.4f}, i % 2 ? Palette::Ink : Palette::White,
+                  0.005f);
+    props::FlowerBed(world.At({mid.x, 0, mid.y}, 90));
+}
+
+void FenceRun(const Assembly& world, Vec2 from, Vec2 to, Bounds patch) {
+    Vec2 d = to - from;
+    float length = glm::length(d);
+    // The part of the run inside this patch, so neighbouring patches meet without a gap.
+    float t0 = 0, t1 = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        float lo = axis == 0 ? patch.min.x : patch.min.z, hi = axis == 0 ? patch.max.x : patch.max.z;
+        float a = from[axis], delta = d[axis];
+        if (std::abs(delta) < 1e-6f) {
+            if (a < lo || a >= hi) return;
+            continue;
+        }
+        float ta = (lo - a) / delta, tb = (hi - a) / delta;
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+    }
+    if (t1 <= t0) return;
+    int posts = std::max(1, int(std::round(length / FencePostSpacing)));
+    for (int i = 0; i <= posts; ++i) {
+        float t = float(i) / posts;
+        if (t < t0 || t >= t1) continue;
+        Vec2 p = from + d * t;
+        world.Box({p.x, (FenceHeight + 0.1f) * 0.5f, p.y}, {0.16f, FenceHeight + 0.1f, 0.16f}, FenceWhite, 0.04f);
+    }
+    Vec2 a = from + d * t0, b = from + d * t1;
+    Vec2 mid = (a + b) * 0.5f;
+    float span = glm::length(b - a);
+    Vec2 dir = d / length;
+    float yaw = std::atan2(dir.x, dir.y) * RadToDeg + 90.0f;
+    Assembly rail = world.At({mid.x, 0, mid.y}, yaw);
+    for (float y : {0.45f, 0.95f}) rail.Box({0, y, 0}, {span, 0.12f, 0.06f}, FenceWhite, 0.025f);
+    rail.Box({0, 0.7f, 0.0f}, {span, 0.5f, 0.02f}, Color::Hex(0xBFE3A0), 0.01f);
+    // Solid to walkers all along, taller than anyone can climb.
+    rail.Solid({0, 1.0f, 0}, {span + 0.2f, 2.0f, 0.3f});
+}
+
+void Gate(const Assembly& world, const GroundsPlan& g) {
+    Assembly a = world.At(g.gate);
+    float half = g.gateWidth * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        a.SolidBox({side * (half + 0.45f), 1.3f, 0}, {0.9f, 2.6f, 0.9f}, Palette::Brick, 0.1f);
+        a.Box({side * (half + 0.45f), 2.68f, 0}, {1.05f, 0.16f, 1.05f}, Palette::Paper, 0.06f);
+        a.Add(kit::Sphere(0.3f, 8, 5), Palette::Reward, {side * (half + 0.45f), 3.0f, 0});
+    }
+    // The closed gate: two frames of bars.
+    for (float side : {-1.0f, 1.0f}) {
+        float mid = side * half * 0.5f;
+        a.Box({mid, 0.25f, 0}, {half - 0.05f, 0.1f, 0.08f}, Palette::ClothNavy, 0.03f);
+        a.Box({mid, 1.7f, 0}, {half - 0.05f, 0.1f, 0.08f}, Palette::ClothNavy, 0.03f);
+        for (int i = 0; i < 6; ++i)
+            a.Box({mid - half * 0.5f + 0.2f + i * (half - 0.4f) / 5, 0.95f, 0}, {0.07f, 1.75f, 0.07f},
+                  Palette::ClothNavy, 0.025f);
+    }
+    a.Solid({0, 1.0f, 0}, {g.gateWidth, 2.0f, 0.3f});
+    // The school's name on an arch over the gate, readable from the yard.
+    Assembly arch = a.At({0, 3.45f, 0}, 180);
+    arch.Box({0, 0, 0}, {g.gateWidth + 1.6f, 0.8f, 0.16f}, Palette::Secondary, 0.08f);
+    arch.Add(Lettering("SCHOOL", 0.46f, 0.22f), Palette::Paper, {0, 0, -0.09f});
+    arch.Add(Lettering("SCHOOL", 0.46f, 0.22f), Palette::Paper, {0, 0, 0.09f}, AngleAxis(180, Axis::Up));
+}
+
+} // namespace
+
+void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
+    const GroundsPlan& g = plan.grounds;
+    Bounds building = plan.building;
+    // Grass everywhere the building does not stand, in gently mown squares.
+    FloorCells(world, XZ(patch.min), XZ(patch.max), 2.0f, 0, [&](int column, int row, Vec2 m) {
+        if (InsideXZ(building, {m.x, 0, m.y}) &&
+            !(m.x > plan.classrooms[5].floor.max.x + 0.2f && m.y < plan.gym.min.z)) // east of the east wing is lawn
+            return Color(0, 0, 0, 0);
+        return (column + row) % 2 ? Palette::Grass : Lerp(Palette::Grass, GrassDeep, 0.5f);
+    });
+    const Vec2 entrance{0, plan.corridor.floor.min.z};
+    const Vec2 exit{0, plan.corridor.floor.max.z};
+    if (InsideXZ(patch, {0, 0, -1})) {
+        // Terracotta pavers edged in cream from the gate to the door, with a hopscotch on them.
+        FloorCells(world, {-1.8f, g.inside.min.z + 0.5f}, {1.8f, entrance.y}, 0.6f, 0.01f,
+                   [](int column, int row, Vec2) {
+                       if (column == 0 || column == 5) return Path;
+                       return (column + row) % 2 ? Paver : Paver.Scaled(0.9f);
+                   });
+        Hopscotch(world, {0, 0.02f, -6.5f});
+        for (float side : {-1.0f, 1.0f})
+            for (float z = g.inside.min.z + 3.0f; z < entrance.y - 1; z += 4.5f)
+                FlowerPot(world.At({side * 2.35f, 0, z}), side * z);
+    }
+    if (InsideXZ(patch, {0, 0, exit.y + 0.5f}))
+        FloorCells(world, {-1.8f, exit.y}, {1.8f, g.pitch.min.z - 0.6f}, 0.6f, 0.01f, [](int column, int row, Vec2) {
+            if (column == 0 || column == 5) return Path;
+            return (column + row) % 2 ? Paver : Paver.Scaled(0.9f);
+        });
+    for (Vec3 t : g.trees)
+        if (InsideXZ(patch, t)) props::Tree(world.At(t), 1.0f + 0.15f * std::sin(t.x * 1.7f + t.z));
+    for (const Spot& b : g.benches)
+        if (InsideXZ(patch, b.position)) props::Bench(world.At(b), Palette::ClothOrange);
+    for (const Spot& f : g.flowerBeds)
+        if (InsideXZ(patch, f.position)) props::FlowerBed(world.At(f));
+    if (InsideXZ(patch, g.flagPole.position)) props::FlagPole(world.At(g.flagPole));
+    if (InsideXZ(patch, g.playground.position)) Playground(world.At(g.playground));
+    if (InsideXZ(patch, {g.pitch.Center().x, 0, g.pitch.Center().z})) Pitch(world, g.pitch);
+    if (InsideXZ(patch, {g.track.Center().x, 0, g.track.Center().z})) Track(world, g.track, g.trackLane);
+    const Bounds& in = g.inside;
+    float gateHalf = g.gateWidth * 0.5f + 0.9f;
+    FenceRun(world, {in.min.x, in.min.z}, {-gateHalf, in.min.z}, patch);
+    FenceRun(world, {gateHalf, in.min.z}, {in.max.x, in.min.z}, patch);
+    FenceRun(world, {in.min.x, in.max.z}, {in.max.x, in.max.z}, patch);
+    FenceRun(world, {in.min.x, in.min.z}, {in.min.x, in.max.z}, patch);
+    FenceRun(world, {in.max.x, in.min.z}, {in.max.x, in.max.z}, patch);
+    if (InsideXZ(patch, g.gate.position + Vec3(0, 0, 0.01f))) Gate(world, g);
+}
+
+void BuildCourt(const Assembly& world, const SchoolPlan& plan) {
+    const Bounds& court = plan.grounds.court;
+    Court(world, court);
+    Hoop(world, {court.min.x + 1.6f, 3.05f, court.Center().z});
+}
+
+MeshData BuildOutskirts(const SchoolPlan& plan) {
+    // Fields beyond the fence, so no view runs off the edge of the world, with a ring of trees.
+    MeshData mesh;
+    std::vector<Bounds> unused;
+    Assembly a(mesh, unused);
+    const Bounds& in = plan.grounds.inside;
+    const float reach = 120;
+    FloorCells(a, {in.min.x - reach, in.min.z - reach}, {in.max.x + reach, in.max.z + reach}, 40.0f, -0.04f,
+               [](int column, int row, Vec2) { return (column + row) % 2 ? GrassDeep : Color::Hex(0x78CC5E); });
+    for (int i = 0; i < 12; ++i) {
+        float t = float(i) / 12 * 2 * Pi;
+        Vec3 p{std::cos(t) * (in.max.x + 14 + 6 * std::sin(i * 2.3f)), 0,
+               in.Center().z + std::sin(t) * (in.max.z - in.Center().z + 14 + 5 * std::cos(i * 1.3f))};
+        props::FarTree(a.At(p), 1.6f + 0.4f * std::sin(float(i) * 3.1f));
+    }
+    return mesh;
+}
+
+} // namespace hr::school
