@@ -2,6 +2,7 @@
 
 #include "core/GameEvent.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "engine/scene/Object.h"
@@ -58,6 +59,8 @@ void CustomControl::SetWalking(bool enabled) {
         if (player->input) player->input->move = Vec2(0);
         player->SetEnabled(enabled);
     }
+    // The body comes to rest too, so a walk given back does not carry on with the speed it had.
+    if (auto* body = object().Get<CharacterController>()) body->Move(Vec3(0));
 }
 
 void CustomControl::FreezeBicycleInput() {
