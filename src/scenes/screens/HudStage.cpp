@@ -223,6 +223,8 @@ StagedHud StageHud(Object& parent) {
     manager.v_IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
     manager.classQuitPanel = ClassQuitTemplate;
 
+    // The walking stick's layer lies under every button, so a button always takes its own touch.
+    UiRect& controls = FillChild(hud, "PlayerControls");
     StagePlayerPanel(hud, manager);
     StageGameplayPanel(hud, manager);
     StageProgress(hud, manager);
@@ -241,7 +243,7 @@ StagedHud StageHud(Object& parent) {
     StageSchoolQuit(popups, manager);
     StageSettings(popups, manager);
     StageShop(popups, manager);
-    return {hud, skip};
+    return {hud, controls.object(), skip};
 }
 
 void RegisterHudTemplates(World& world) {

@@ -27,7 +27,8 @@ inline constexpr int Transition = 60;
 void RegisterScreenTemplates(World& world);
 
 struct StagedHud {
-    Ref<Object> hud; // carries the display's rule
+    Ref<Object> hud;            // carries the display's rule
+    Ref<Object> playerControls; // the lowest layer of the display, for the walking stick
     Ref<Button> activitySkipButton;
 };
 // The heads-up display with its popups (school quit, settings, shop), each on its screen canvas.
