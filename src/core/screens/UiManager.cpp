@@ -171,9 +171,13 @@ void UiManager::ShowAdToast() {
     AdToast->object().Show();
     AdToastSequence.Kill();
     Sequence s = Sequence::Make(*this);
-    s.Append(UiTween::MoveAnchoredY(AdToast, 0, ToastSlideSeconds))
+    // A tween starts from the value it finds when it is made, so the way out is given its start.
+    Ref<UiRect> toast = AdToast;
+    s.Append(UiTween::MoveAnchoredY(toast, 0, ToastSlideSeconds))
         .AppendInterval(ToastHoldSeconds)
-        .Append(UiTween::MoveAnchoredY(AdToast, ToastHiddenY, ToastSlideSeconds));
+        .Append(Tween::Float(toast, 0, ToastHiddenY, ToastSlideSeconds, [toast](float y) {
+            if (toast) toast->SetAnchoredY(y);
+        }));
     AdToastSequence = s;
 }
 
