@@ -93,5 +93,16 @@ TEST_F(ScreenStageTest, ACompletionPanelTakesOneCollectAndThenNoOtherTouchUntilI
     EXPECT_FALSE(root) << "the panel closes itself after paying";
 }
 
+TEST_F(ScreenStageTest, TheOutdoorFailedPanelShowsItsConsolationAndPaysIt) {
+    Backdrop(Palette::Grass);
+    Ref<Object> panel = world.Instantiate("OutDoorPanelFailed", nullptr);
+    Settle(3.2f);
+    Snapshot("outdoor-failed");
+    TapNamed(*panel, "Collect Button");
+    RunFor(3.5f);
+    EXPECT_EQ(GameData::Cash(world)->GetValue(), 10);
+    EXPECT_FALSE(panel);
+}
+
 } // namespace
 } // namespace hr
