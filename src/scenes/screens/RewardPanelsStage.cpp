@@ -1,4 +1,5 @@
 #include "art/Palette.h"
+#include "art/effects/Confetti.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
@@ -136,7 +137,16 @@ void StageCompletionPanel(Object& root) {
     // The teacher cheering beside the grade, and confetti either side.
     Object& top = board.root->object();
     cheer.teacher = Emoji(top, "Teacher", score >= 2 ? "🥳" : (score == 1 ? "🙂" : "😞"), {0, 1}, 200, {60, 40});
-    Ref<Object> confetti = Emoji(top, "Confetti", "🎉", {1, 1}, 200, {-60, 40});
+    // The confetti: a popper by the title and paper raining over the whole panel.
+    Object& confetti = FillChild(root, "Confetti").object();
+    UiRect& popper =
+        PlacedChild(confetti, "Popper", {0.5f, 0.5f}, Vec2(200), {PanelSize.x * 0.5f - 60, PanelSize.y * 0.5f + 10});
+    Text& popperGlyph = popper.object().Add<Text>();
+    popperGlyph.text = "🎉";
+    popperGlyph.fontSize = 160;
+    popperGlyph.wrap = false;
+    effects::AddConfettiRain(confetti);
+    confetti.Hide();
     cheer.confetti = confetti;
     cheer.ActivityResultScore = GameData::ResultScore(world);
 
