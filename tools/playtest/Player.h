@@ -55,6 +55,21 @@ public:
     void Drag(Vec2 from, Vec2 to, float seconds, int finger = 0);
     // Holds a finger at `from` and pushes it `offset` away for `seconds` (an on-screen stick).
     void Hold(Vec2 from, Vec2 offset, float seconds, int finger = 0);
+    // Walks `walker` to `destination` with a finger on an on-screen stick at `stick`: it asks the
+    // level's walkable surface for the way, then keeps pushing the finger `pushPixels` towards the next
+    // corner as the screen shows it, until the walker stands within `arriveMetres` of the destination.
+    // The finger lifts at the end unless `keepHolding`. Fails past the deadline (game seconds).
+    struct Steering {
+        float pushPixels = 150;
+        float arriveMetres = 0.6f;
+        float deadlineSeconds = 30;
+        bool keepHolding = false;
+        int finger = 0;
+    };
+    void SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick, const Steering& how);
+    void SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick) {
+        SteerAlong(walker, destination, stick, {});
+    }
 
     // Taps a widget of the interface by its object's name, once it is shown and nothing covers it.
     void TapWidget(std::string_view name, float deadlineSeconds = 5);
