@@ -40,7 +40,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/WorldText.h"
 
 namespace hr::playtest {
 namespace {
@@ -360,10 +359,8 @@ void BuildGallery(Object& root) {
     // Doors: markers in each classroom's colour, seen from the follow camera.
     Vec3 door = Station(DoorSpot);
     Doorway(root, door + Vec3(0, 0, 5.2f), Palette::ClothPink);
-    auto artIcon = PaintText("🎨", {.fontSize = 110, .wrap = false}, {}, 150, 150);
-    auto scienceIcon = PaintText("🧪", {.fontSize = 110, .wrap = false}, {}, 150, 150);
-    effects::AddEntranceMarker(root, door + Vec3(0, 0, 3.8f), artIcon, Palette::ClothPink);
-    effects::AddEntranceMarker(root, door + Vec3(1.5f, 0, 1.0f), scienceIcon, Palette::ClothTeal);
+    effects::AddEntranceMarker(root, door + Vec3(0, 0, 3.8f), effects::EmojiIcon("🎨"), Palette::ClothPink);
+    effects::AddEntranceMarker(root, door + Vec3(1.5f, 0, 1.0f), effects::EmojiIcon("🧪"), Palette::ClothTeal);
     Figure(root, Cast::FemaleTeacher(), door + Vec3(0, 0, -1.0f));
     director.shots[DoorSpot] =
         StationShot(root, "DoorShot", door + Vec3(0, 0, -1.0f) + FollowOffset, door + Vec3(0, 0.5f, 1.5f));
