@@ -377,6 +377,13 @@ void BuildGallery(Object& root) {
     // The guide: from the teacher, round a bench, to a door.
     Vec3 p = Station(GuideSpot);
     Doorway(root, p + Vec3(1.2f, 0, 9), Palette::Secondary);
+    // A stretch of the corridor's pale tiles, to show the guide reads on them as well as on grass. Its
+    // top sits a hair above the lawn, under the guide.
+    MeshData tiles = kit::RoundedBox({5, 0.04f, 4}, 0.015f, 1);
+    kit::Paint(tiles, Palette::Paper);
+    Object& floor = root.AddChild("Tiles");
+    floor.transform().localPosition = p + Vec3(0.6f, -0.012f, 7.0f);
+    floor.Add<MeshRenderer>(Mesh::Make(std::move(tiles)), Material::Lit());
     MeshData bench = kit::RoundedBox({2.0f, 0.5f, 0.6f}, 0.06f);
     kit::Paint(bench, Palette::Wood);
     Prop(root, "Bench", std::move(bench), p + Vec3(0.2f, 0.25f, 3.2f));
