@@ -233,7 +233,7 @@ private:
         co_await Seconds(0.1f);
         CutTo(*shots[HopSpot]);
         int landed = landings;
-        co_await Until([this, landed] { return landings > landed; });
+        co_await Until([&] { return landings > landed; });
         co_await Seconds(0.12f);
         moment = "06-landing-dust";
         co_await Seconds(0.6f);
