@@ -181,4 +181,11 @@ void Player::Shot(const std::string& name) {
     if (!capture_(path)) throw Failure("could not save the picture " + path.string());
 }
 
+void Player::SavePicture(const std::string& name, const Picture& picture) {
+    if (!Drawing()) return;
+    std::filesystem::create_directories(setup_.shots);
+    auto path = setup_.shots / (name + ".png");
+    if (!picture.SavePng(path.string())) throw Failure("could not save the picture " + path.string());
+}
+
 } // namespace hr::playtest

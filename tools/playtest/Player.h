@@ -13,6 +13,7 @@
 
 #include "app/Game.h"
 #include "engine/math/Math.h"
+#include "engine/render/Picture.h"
 
 namespace hr::playtest {
 
@@ -84,6 +85,8 @@ public:
     // Pictures of key moments, drawn only with --shots.
     void Shot(const std::string& name);
     bool Drawing() const { return !setup_.shots.empty(); }
+    // Saves a picture the scenario made itself (a sheet of portraits, say), only with --shots.
+    void SavePicture(const std::string& name, const Picture& picture);
     void SetCapture(std::function<bool(const std::filesystem::path&)> capture) { capture_ = std::move(capture); }
 
     // Log lines at warning level or above fail the scenario unless expected.

@@ -28,6 +28,13 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
     face.eyes = {rig.bones[CastBone::EyeLIndex], rig.bones[CastBone::EyeRIndex]};
     face.pupils = {rig.bones[CastBone::PupilLIndex], rig.bones[CastBone::PupilRIndex]};
     face.gazeReach = model.plan.eyeRadii * 0.28f;
+    const BodyPlan& p = model.plan;
+    std::vector<Mat4> bind = kit::BindMatrices(model.skeleton);
+    for (std::size_t i = 0; i < 2; ++i) {
+        Vec3 eye = Vec3(bind[i == 0 ? CastBone::EyeLIndex : CastBone::EyeRIndex][3]) - p.headCenter;
+        face.eyeFacing[i] = glm::normalize(eye / (p.headRadii * p.headRadii));
+    }
+    face.headRadius = std::min(p.headRadii.x, p.headRadii.z);
     face.Show(Expression::Neutral);
     rig.face = face;
 

@@ -56,8 +56,14 @@ void FaceRig::Apply() {
     }
     if (pupilRestKnown_) {
         Vec2 g = glm::clamp(gaze, Vec2(-1), Vec2(1)) * gazeReach;
-        for (std::size_t i = 0; i < 2; ++i)
-            if (Transform* p = pupils[i].Get()) p->localPosition = pupilRest_[i] + Vec3(g, 0);
+        for (std::size_t i = 0; i < 2; ++i) {
+            Transform* p = pupils[i].Get();
+            if (!p) continue;
+            Vec3 n = eyeFacing[i];
+            float along = n.z > 0.2f ? -(n.x * g.x + n.y * g.y) / n.z : 0;
+            float bulge = glm::dot(g, g) / (2 * headRadius);
+            p->localPosition = pupilRest_[i] + Vec3(g, along + bulge);
+        }
     }
     for (const BoneScale& s : FacePose(expression_, EyeOpenness())) {
         Transform* bone = nullptr;

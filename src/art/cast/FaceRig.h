@@ -31,6 +31,10 @@ public:
     // ahead. `gazeReach` is how far the pupils travel at 1, in metres.
     Vec2 gaze{0};
     Vec2 gazeReach{0.01f, 0.01f};
+    // Which way each eye's surface faces, so the pupils slide over the curve of the head and never
+    // sink behind the eye whites; and how round the head is there, in metres.
+    std::array<Vec3, 2> eyeFacing{Axis::Forward, Axis::Forward};
+    float headRadius = 0.18f;
     bool blinks = true;
     float blinkSeconds = 0.16f;
     float minSecondsBetweenBlinks = 2.0f, maxSecondsBetweenBlinks = 5.0f;

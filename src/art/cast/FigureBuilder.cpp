@@ -54,6 +54,8 @@ public:
         shade.creaseRadius = 0.05f * unit_;
         shade.floorReach = 0.12f * unit_;
         kit::BakeShade(mesh_, shade);
+        // Glasses go on after the shade: their rims would otherwise darken the eyes behind them.
+        if (f_.glasses) Glasses();
         mesh_.name = f_.name;
         return std::move(mesh_);
     }
@@ -337,7 +339,6 @@ private:
         AddRigid(kit::Ellipsoid(Vec3(0.13f, 0.1f, 0.1f) * r.x, 8, 5), warm, HeadIndex,
                  At(c + Vec3(0, noseY, noseZ - 0.004f * unit_)));
         if (f_.moustache) Moustache();
-        if (f_.glasses) Glasses();
     }
 
     // A bushy walrus moustache: one tube that swells either side of the nose and tapers at the tips.

@@ -222,7 +222,7 @@ int World::ActiveSceneIndex() const {
 }
 
 void World::UnloadScene() {
-    for (auto& m : modules_) m->SceneUnloading();
+    ForEachModule([&](WorldModule& m) { m.SceneUnloading(); });
     std::vector<Ref<Object>> doomed;
     for (auto& root : roots_)
         if (!root->keptAcrossLoads_) doomed.push_back(Ref<Object>(root.get()));
@@ -237,7 +237,7 @@ void World::UnloadScene() {
 void World::BuildScene(const SceneInfo& info) {
     activeScene_ = info.name;
     Spawn(info.name, info.build);
-    for (auto& m : modules_) m->SceneLoaded();
+    ForEachModule([&](WorldModule& m) { m.SceneLoaded(); });
 }
 
 void World::SwapScene() {
@@ -278,6 +278,12 @@ void World::TickFixed(float seconds) {
     RunFrame(seconds);
 }
 
+void World::ForEachModule(const std::function<void(WorldModule&)>& call) {
+    // A module added meanwhile joins from the next pass.
+    std::size_t count = modules_.size();
+    for (std::size_t i = 0; i < count; ++i) call(*modules_[i]);
+}
+
 void World::ForEachLive(const std::function<void(Component&)>& call) {
     // Components made live during the pass join from the next one.
     std::size_t count = live_.size();
@@ -302,9 +308,9 @@ void World::RunPhysics() {
     while (physicsDebt_ >= Time::PhysicsStep - 1e-6) {
         physicsDebt_ -= Time::PhysicsStep;
         time_.inPhysicsStep = true;
-        for (auto& m : modules_) m->BeforePhysicsStep(Time::PhysicsStep);
+        ForEachModule([&](WorldModule& m) { m.BeforePhysicsStep(Time::PhysicsStep); });
         ForEachLive([](Component& c) { c.OnPhysicsStep(); });
-        for (auto& m : modules_) m->PhysicsStep(Time::PhysicsStep);
+        ForEachModule([&](WorldModule& m) { m.PhysicsStep(Time::PhysicsStep); });
         ++time_.physicsStep;
         time_.inPhysicsStep = false;
         routines_->AfterPhysicsStep();
@@ -329,17 +335,17 @@ void World::RunFrame(float realDelta) {
 
     StartPending();
     RunPhysics();
-    for (auto& m : modules_) m->Input();
+    ForEachModule([&](WorldModule& m) { m.Input(); });
     StartPending();
     ForEachLive([](Component& c) { c.OnFrame(); });
     routines_->Tick();
     calls_->Tick();
     tweens_->Tick(time_.deltaTime, time_.unscaledDeltaTime);
-    for (auto& m : modules_) m->Frame(time_.deltaTime);
+    ForEachModule([&](WorldModule& m) { m.Frame(time_.deltaTime); });
     ForEachLive([](Component& c) { c.OnLateFrame(); });
-    for (auto& m : modules_) m->LateFrame(time_.deltaTime);
+    ForEachModule([&](WorldModule& m) { m.LateFrame(time_.deltaTime); });
     FlushDestroyed();
-    for (auto& m : modules_) m->EndOfFrame();
+    ForEachModule([&](WorldModule& m) { m.EndOfFrame(); });
     SwapScene();
 }
 

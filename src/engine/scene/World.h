@@ -198,6 +198,7 @@ private:
     void StartPending();
     void RunPhysics();
     void ForEachLive(const std::function<void(Component&)>& call);
+    void ForEachModule(const std::function<void(WorldModule&)>& call);
     void FlushDestroyed();
     void SwapScene();
     void BuildScene(const SceneInfo& info);

@@ -66,6 +66,10 @@ TEST_F(CharacterRigTest, PupilsLookWhereTheGazePointsAndStayInTheEyes) {
     Vec3 moved = rig.bones[CastBone::PupilRIndex]->Position();
     EXPECT_GT(moved.x, rest.x + 0.005f);
     EXPECT_LT(moved.y, rest.y - 0.005f);
+    // Slid over the curve of the face: towards the nose the surface rises, and so does the pupil.
+    rig.face->gaze = {-1, 0};
+    Frame();
+    EXPECT_GT(rig.bones[CastBone::PupilRIndex]->Position().z, rest.z);
     rig.face->gaze = {9, 0};
     Frame();
     float reach = rig.bones[CastBone::PupilRIndex]->Position().x - rest.x;
