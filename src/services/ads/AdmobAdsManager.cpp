@@ -1,5 +1,7 @@
 #include "services/ads/AdmobAdsManager.h"
 
+#include <utility>
+
 #include <spdlog/spdlog.h>
 
 #include "core/PreferenceHandler.h"
@@ -180,6 +182,7 @@ void AdmobAdsManager::ShowRewardedVideo(AdNetwork::StepCallback steps) {
     }
     rewardSteps_ = std::move(steps);
     int show = ++rewardedShow_;
+    rewardGranted_ = false;
     AdsGA_Helper::GA_Log(adNetworkName, AdsGAEvents::ShowRewardedAd);
     AdsGA_Helper::GA_Log(adNetworkName, AdsGAEvents::RewardedAdWillDisplay);
     network->ShowRewarded(rewardedPlacement, [post = MainThreadPost(this), show](AdStep step) {
@@ -199,6 +202,7 @@ void AdmobAdsManager::OnRewardedStep(AdStep step) {
         break;
     case AdStep::Rewarded: {
         // Once per show: the steps are let go as the reward is handed over.
+        if (std::exchange(rewardGranted_, true)) return;
         auto steps = std::move(rewardSteps_);
         rewardSteps_ = nullptr;
         if (steps) steps(AdStep::Rewarded);

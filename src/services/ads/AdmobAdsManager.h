@@ -77,6 +77,7 @@ private:
     AdNetwork::StepCallback interstitialSteps_;
     AdNetwork::StepCallback rewardSteps_; // cleared once the show has paid
     int rewardedShow_ = 0;
+    bool rewardGranted_ = false;
 };
 
 } // namespace hr

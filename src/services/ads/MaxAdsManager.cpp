@@ -1,6 +1,7 @@
 #include "services/ads/MaxAdsManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -142,6 +143,7 @@ void MaxAdsManager::ShowRewardedVideo(AdNetwork::StepCallback steps) {
     rewardSteps_ = nullptr;
     CancelInvoke(&MaxAdsManager::DeliverReward);
     int show = ++rewardedShow_;
+    rewardGranted_ = false;
     AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::ShowRewardedAd);
     AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::RewardedAdWillDisplay);
     network->ShowRewarded(adPlacement, [post = MainThreadPost(this), show](AdStep step) {
@@ -168,6 +170,7 @@ void MaxAdsManager::OnRewardedStep(AdStep step) {
         AdsGA_Helper::GA_Log(name, AdsGAEvents::RewardedAdClicked);
         break;
     case AdStep::Rewarded:
+        if (std::exchange(rewardGranted_, true)) return;
         GAHandler::LogAdEvent(AdAction::RewardReceived, AdType::RewardedVideo, name, adPlacement);
         AdsGA_Helper::GA_Log(name, AdsGAEvents::RewardedAdReward);
         Invoke(&MaxAdsManager::DeliverReward, RewardDelaySeconds);

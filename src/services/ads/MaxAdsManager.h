@@ -83,6 +83,7 @@ private:
     AdNetwork::StepCallback interstitialSteps_;
     AdNetwork::StepCallback rewardSteps_; // the current rewarded show's; cleared once it is paid
     int rewardedShow_ = 0;                // counts shows, so a late report of an old one is dropped
+    bool rewardGranted_ = false;          // the current show has been granted its reward
 };
 
 } // namespace hr
