@@ -26,6 +26,7 @@
 #include "platform/desktop/StandInConsent.h"
 #include "platform/desktop/StandInReports.h"
 #include "platform/desktop/StandInWebRequester.h"
+#include "scenes/Scenes.h"
 #include "services/ads/AdServiceKeys.h"
 
 namespace hr {
@@ -70,6 +71,7 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     AddServices();
     // The baked sound table, loaded by the sound manager's staging as "Sounds".
     world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
+    RegisterScenes(*world_);
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
 
