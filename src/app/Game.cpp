@@ -22,6 +22,7 @@
 #include "platform/desktop/ReminderFile.h"
 #include "platform/desktop/StandInAdNetwork.h"
 #include "platform/desktop/StandInWebRequester.h"
+#include "scenes/Scenes.h"
 
 namespace hr {
 
@@ -45,6 +46,7 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     AddServices();
     // The baked sound table, loaded by the sound manager's staging as "Sounds".
     world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
+    RegisterScenes(*world_);
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
 

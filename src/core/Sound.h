@@ -20,7 +20,7 @@ enum class SoundType { SFX = 0, UI = 1, Music = 2 };
 template <float Lo, float Hi>
 class RangedFloat {
 public:
-    RangedFloat(float value) : value_(std::clamp(value, Lo, Hi)) {} // NOLINT: reads as a plain float
+    RangedFloat(float value) : value_(std::clamp(value, Lo, Hi)) {}
     RangedFloat& operator=(float value) {
         value_ = std::clamp(value, Lo, Hi);
         return *this;

@@ -5,6 +5,9 @@
 
 #include "LogWatch.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavigationModule.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
@@ -97,6 +100,47 @@ void Player::Hold(Vec2 from, Vec2 offset, float seconds, int finger) {
     Release(finger);
 }
 
+namespace {
+float FlatDistance(Vec3 a, Vec3 b) {
+    return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
+} // namespace
+
+void Player::SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick, const Steering& how) {
+    // A corner counts as reached this close, so the walker cuts it rather than circling it.
+    constexpr float CornerMetres = 0.5f;
+    constexpr float StepMetres = 1.0f;
+    NavigationModule* navigation = world().Module<NavigationModule>();
+    Renderer* renderer = world().Module<Renderer>();
+    std::vector<Vec3> corners;
+    if (!navigation || !navigation->Mesh() || !renderer ||
+        !navigation->Mesh()->FindPath(walker.Position(), destination, corners) || corners.empty())
+        throw Failure(fmt::format("no walk to ({:.1f}, {:.1f}, {:.1f}) on the level's floor", destination.x,
+                                  destination.y, destination.z));
+    std::size_t next = std::min<std::size_t>(1, corners.size() - 1);
+    Press(stick, how.finger);
+    float waited = 0;
+    while (FlatDistance(walker.Position(), destination) > how.arriveMetres) {
+        if (waited > how.deadlineSeconds) {
+            Release(how.finger);
+            throw Failure(fmt::format("steered {:.1f} s without reaching the destination", how.deadlineSeconds));
+        }
+        Vec3 at = walker.Position();
+        while (next + 1 < corners.size() && FlatDistance(at, corners[next]) < CornerMetres) ++next;
+        // A step towards the corner, not the corner itself, which may lie behind the camera.
+        Vec3 way = corners[next] - at;
+        way.y = 0;
+        if (glm::length(way) > 1e-3f) way = glm::normalize(way) * StepMetres;
+        Vec3 from = renderer->WorldToScreen(at);
+        Vec3 to = renderer->WorldToScreen(at + way);
+        Vec2 towards = Vec2(to) - Vec2(from);
+        Vec2 push = glm::length(towards) > 1 ? glm::normalize(towards) : Vec2(0, 1);
+        MoveTo(stick + push * how.pushPixels, how.finger);
+        waited += frameSeconds_;
+    }
+    if (!how.keepHolding) Release(how.finger);
+}
+
 bool Player::CanTap(std::string_view name) const {
     Object* o = Find(name);
     if (!o || !o->ActiveInHierarchy()) return false;
@@ -130,6 +174,13 @@ void Player::Shot(const std::string& name) {
     std::filesystem::create_directories(setup_.shots);
     auto path = setup_.shots / (name + ".png");
     if (!capture_(path)) throw Failure("could not save the picture " + path.string());
+}
+
+void Player::SavePicture(const std::string& name, const Picture& picture) {
+    if (!Drawing()) return;
+    std::filesystem::create_directories(setup_.shots);
+    auto path = setup_.shots / (name + ".png");
+    if (!picture.SavePng(path.string())) throw Failure("could not save the picture " + path.string());
 }
 
 } // namespace hr::playtest

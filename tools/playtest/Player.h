@@ -13,6 +13,7 @@
 
 #include "app/Game.h"
 #include "engine/math/Math.h"
+#include "engine/render/Picture.h"
 
 namespace hr::playtest {
 
@@ -54,6 +55,21 @@ public:
     void Drag(Vec2 from, Vec2 to, float seconds, int finger = 0);
     // Holds a finger at `from` and pushes it `offset` away for `seconds` (an on-screen stick).
     void Hold(Vec2 from, Vec2 offset, float seconds, int finger = 0);
+    // Walks `walker` to `destination` with a finger on an on-screen stick at `stick`: it asks the
+    // level's walkable surface for the way, then keeps pushing the finger `pushPixels` towards the next
+    // corner as the screen shows it, until the walker stands within `arriveMetres` of the destination.
+    // The finger lifts at the end unless `keepHolding`. Fails past the deadline (game seconds).
+    struct Steering {
+        float pushPixels = 150;
+        float arriveMetres = 0.6f;
+        float deadlineSeconds = 30;
+        bool keepHolding = false;
+        int finger = 0;
+    };
+    void SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick, const Steering& how);
+    void SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick) {
+        SteerAlong(walker, destination, stick, {});
+    }
 
     // Taps a widget of the interface by its object's name, once it is shown and nothing covers it.
     void TapWidget(std::string_view name, float deadlineSeconds = 5);
@@ -67,6 +83,8 @@ public:
     // Pictures of key moments, drawn only with --shots.
     void Shot(const std::string& name);
     bool Drawing() const { return !setup_.shots.empty(); }
+    // Saves a picture the scenario made itself (a sheet of portraits, say), only with --shots.
+    void SavePicture(const std::string& name, const Picture& picture);
     void SetCapture(std::function<bool(const std::filesystem::path&)> capture) { capture_ = std::move(capture); }
 
     // Log lines at warning level or above fail the scenario unless expected.

@@ -11,17 +11,19 @@ namespace {
 
 constexpr float MoveFade = 0.2f, SitFade = 0.25f, ReactFade = 0.12f, BackFade = 0.3f;
 
+// A trigger's one-shot, standing and on a chair.
 struct Reaction {
     const char* trigger;
-    const char* state;
+    const char* standing;
+    const char* seated;
 };
-constexpr Reaction Reactions[] = {{"Wave", "Wave"},
-                                  {"Cheer", "Cheer"},
-                                  {"Jump", "Jump"},
-                                  {"Rage", "Rage"},
-                                  {"Shock", "Shock"},
-                                  {"Victory", "Victory"},
-                                  {"Disappointed", "Disappointment"}};
+constexpr Reaction Reactions[] = {{"Wave", "Wave", "WaveSeated"},
+                                  {"Cheer", "Cheer", "CheerSeated"},
+                                  {"Jump", "Jump", "CheerSeated"},
+                                  {"Rage", "Rage", "RageSeated"},
+                                  {"Shock", "Shock", "ShockSeated"},
+                                  {"Victory", "Victory", "VictorySeated"},
+                                  {"Disappointed", "Disappointment", "DisappointmentSeated"}};
 
 const Gait* GaitOf(const CastClipSet& set, std::string_view state) {
     if (state == "Walk") return &set.walk;
@@ -36,34 +38,16 @@ std::shared_ptr<const AnimatorController> BuildController(const CastClipSet& set
     c->AddFloat("Speed", set.walk.Speed());
     for (const Reaction& r : Reactions) c->AddTrigger(r.trigger);
 
-    for (const char* name : {"Idle",
-                             "Walk",
-                             "Run",
-                             "SadWalk",
-                             "SitDown",
-                             "Sit",
-                             "StandUp",
-                             "Write",
-                             "RaiseHandSeated",
-                             "RaiseHandSeatedHold",
-                             "RaiseHand",
-                             "RaiseHandHold",
-                             "Talk",
-                             "Cry",
-                             "Wave",
-                             "Cheer",
-                             "Jump",
-                             "Rage",
-                             "Shock",
-                             "Victory",
-                             "Disappointment"}) {
-        AnimatorState& state = c->AddState(name, set.Get(name));
+    // A state for every clip, by its name.
+    for (const auto& clip : set.clips) {
+        AnimatorState& state = c->AddState(clip->Name(), clip);
         // Gaits play at the ground speed over their own, so the stance foot keeps pace with the floor.
-        if (const Gait* gait = GaitOf(set, name)) {
+        if (const Gait* gait = GaitOf(set, clip->Name())) {
             state.speed = 1 / gait->Speed();
             state.speedParameter = "Speed";
         }
     }
+    c->SetDefaultState("Idle");
 
     // Moving: from standing, and between gaits, Run first.
     for (const char* from : {"Idle", "Talk", "Walk", "SadWalk"}) c->AddTransition(from, "Run", MoveFade).If("Run");
@@ -86,8 +70,8 @@ std::shared_ptr<const AnimatorController> BuildController(const CastClipSet& set
     c->AddTransition("Sit", "Write", SitFade).If("Write");
     c->AddTransition("Write", "Sit", SitFade).IfNot("Write");
     for (const char* from : {"Sit", "Write"}) c->AddTransition(from, "RaiseHandSeated", ReactFade).If("HandUp");
-    c->AddTransition("RaiseHandSeated", "RaiseHandSeatedHold", 0.1f).AtExitTime(1);
-    for (const char* from : {"RaiseHandSeated", "RaiseHandSeatedHold"})
+    c->AddTransition("RaiseHandSeated", "RaiseHandHoldSeated", 0.1f).AtExitTime(1);
+    for (const char* from : {"RaiseHandSeated", "RaiseHandHoldSeated"})
         c->AddTransition(from, "Sit", BackFade).IfNot("HandUp");
 
     // Standing: the raised hand, talk and tears.
@@ -96,15 +80,22 @@ std::shared_ptr<const AnimatorController> BuildController(const CastClipSet& set
     for (const char* from : {"RaiseHand", "RaiseHandHold"}) c->AddTransition(from, "Idle", BackFade).IfNot("HandUp");
     c->AddTransition("Idle", "Talk", SitFade).If("Talk");
     c->AddTransition("Talk", "Idle", SitFade).IfNot("Talk");
-    c->AddAnyStateTransition("Cry", SitFade).If("Cry");
+    c->AddAnyStateTransition("Cry", SitFade).If("Cry").IfNot("Sit");
     c->AddTransition("Cry", "Idle", BackFade).IfNot("Cry");
+    c->AddAnyStateTransition("CrySeated", SitFade).If("Cry").If("Sit");
+    c->AddTransition("CrySeated", "Sit", BackFade).IfNot("Cry");
 
-    // Reactions from anywhere, then back to sitting or standing.
+    // Reactions from anywhere, standing or on the chair, then back to what they interrupted.
     for (const Reaction& r : Reactions) {
-        c->AddAnyStateTransition(r.state, ReactFade).If(r.trigger);
-        c->AddTransition(r.state, "Sit", BackFade).AtExitTime(1).If("Sit");
-        c->AddTransition(r.state, "Idle", BackFade).AtExitTime(1);
+        c->AddAnyStateTransition(r.standing, ReactFade).If(r.trigger).IfNot("Sit");
+        c->AddAnyStateTransition(r.seated, ReactFade).If(r.trigger).If("Sit");
     }
+    for (const Reaction& r : Reactions) {
+        if (std::string_view(r.trigger) == "Jump") continue; // shares the seated cheer
+        c->AddTransition(r.standing, "Idle", BackFade).AtExitTime(1);
+        c->AddTransition(r.seated, "Sit", BackFade).AtExitTime(1);
+    }
+    c->AddTransition("Jump", "Idle", BackFade).AtExitTime(1);
     return c;
 }
 
@@ -126,6 +117,7 @@ CastClipSet Make(const ClipBody& body) {
     set.walk = walk.gait;
     set.run = run.gait;
     set.sadWalk = sadWalk.gait;
+    const Posture standing = Posture::Standing, seated = Posture::Seated;
     set.clips = {MakeIdle(body),
                  walk.clip,
                  run.clip,
@@ -134,19 +126,15 @@ CastClipSet Make(const ClipBody& body) {
                  MakeSit(body),
                  MakeStandUp(body),
                  MakeWrite(body),
-                 MakeRaiseHand(body, true),
-                 MakeRaiseHandHold(body, true),
-                 MakeRaiseHand(body, false),
-                 MakeRaiseHandHold(body, false),
+                 MakeRaiseHand(body, standing),
+                 MakeRaiseHandHold(body, standing),
+                 MakeRaiseHand(body, seated),
+                 MakeRaiseHandHold(body, seated),
                  MakeTalk(body),
-                 MakeCry(body),
-                 MakeWave(body),
-                 MakeCheer(body),
-                 MakeJump(body),
-                 MakeRage(body),
-                 MakeShock(body),
-                 MakeVictory(body),
-                 MakeDisappointment(body)};
+                 MakeJump(body)};
+    for (Posture posture : {standing, seated})
+        for (auto make : {MakeCry, MakeWave, MakeCheer, MakeRage, MakeShock, MakeVictory, MakeDisappointment})
+            set.clips.push_back(make(body, posture));
     set.controller = BuildController(set);
     return set;
 }

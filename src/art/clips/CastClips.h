@@ -12,14 +12,17 @@
 //
 // Parameters of the controller:
 //   bools    Walk, Run, SadWalk   move (Run wins over SadWalk, SadWalk over Walk); in place, no root motion
-//            Sit                  sit down on the seat below the root, and stand up again when cleared
-//            Write, HandUp        while seated: write at the desk, or raise a hand (standing too)
-//            Talk, Cry            loop while set
+//            Sit                  sit down on the chair behind (see ClipBody::SeatCentre), stand when cleared
+//            Write                while seated: write at the desk
+//            HandUp               raise a hand eagerly, seated or standing, until cleared
+//            Talk, Cry            loop while set (Talk standing; Cry seated too)
 //   float    Speed                the ground speed in metres a second while moving (starts at the walk's)
-//   triggers Wave, Cheer, Jump, Rage, Shock, Victory, Disappointed: one-shots back to Idle (or Sit)
-// States carry the clips' names: Idle, Walk, Run, SadWalk, SitDown, Sit, StandUp, Write,
-// RaiseHandSeated, RaiseHandSeatedHold, RaiseHand, RaiseHandHold, Talk, Cry, Wave, Cheer, Jump, Rage,
-// Shock, Victory, Disappointment.
+//   triggers Wave, Cheer, Jump, Rage, Shock, Victory, Disappointed: one-shots, played seated while Sit is
+//            set (a seated Jump cheers), back to standing or sitting when done
+// States carry the clips' names: Idle, Walk, Run, SadWalk, SitDown, Sit, StandUp, Write, RaiseHand,
+// RaiseHandHold, Talk, Jump, Cry, Wave, Cheer, Rage, Shock, Victory, Disappointment, and the seated
+// RaiseHandSeated, RaiseHandHoldSeated, CrySeated, WaveSeated, CheerSeated, RageSeated, ShockSeated,
+// VictorySeated, DisappointmentSeated.
 //
 // The shared clips carry no events (an event nothing receives is a warning); a rule that needs one
 // copies the clip and adds it.

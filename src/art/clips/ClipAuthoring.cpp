@@ -86,9 +86,7 @@ void AddLegs(Clip& clip, const ClipBody& body, const std::vector<LegRow>& rows) 
 }
 
 Vec3 SeatedHips(const ClipBody& body) {
-    // The seat takes the buttocks a little behind the hip joints.
-    constexpr float BackOnTheSeat = 0.03f;
-    return Vec3(0, body.SeatedHipsHeight() - body.hipsHeight, -BackOnTheSeat) / body.Leg();
+    return Vec3(0, body.SeatedHipsHeight() - body.hipsHeight, -body.SeatedHipsBack()) / body.Leg();
 }
 
 Vec3 SeatedFoot(const ClipBody& body, Side side) {
@@ -97,13 +95,22 @@ Vec3 SeatedFoot(const ClipBody& body, Side side) {
     constexpr float ComfortableReach = 0.95f;
     const float leg = body.Leg();
     const float hipJoint = body.SeatedHipsHeight() - (body.hipsHeight - body.hip.y);
-    // The ankle a little ahead of the knee, which is a thigh's length ahead.
-    float forward = body.thigh * 0.95f + body.shin * 0.12f - 0.03f;
-    float drop = hipJoint - body.ankle.y;
-    if (std::hypot(forward, drop) <= ComfortableReach * (body.thigh + body.shin)) return Vec3(0, 0, forward) / leg;
+    // The ankle a little ahead of the knee, which is a thigh's length ahead of the hips.
+    float forward = 0.1f * (body.thigh + body.shin);
+    float reach = std::hypot(forward + body.SeatedHipsBack(), hipJoint - body.ankle.y);
+    if (reach <= ComfortableReach * (body.thigh + body.shin)) return Vec3(0, 0, forward) / leg;
     // Otherwise the shin hangs from the knee, and the foot swings clear of the floor.
     float hanging = hipJoint - body.shin * 0.97f;
     return Vec3(0, hanging - body.ankle.y, forward) / leg;
+}
+
+std::vector<LegRow> SeatedLegRows(const ClipBody& body, float seconds, Vec3 hipsTurn) {
+    const Vec3 hips = SeatedHips(body), footL = SeatedFoot(body, Side::Left), footR = SeatedFoot(body, Side::Right);
+    if (footL.y <= 0.02f) return {{0, hips, hipsTurn, footL, footR}, {seconds, hips, hipsTurn, footL, footR}};
+    const Vec3 swing(0, 0.02f, 0.12f);
+    return {{0, hips, hipsTurn, footL + swing, footR - swing},
+            {seconds * 0.5f, hips, hipsTurn, footL - swing, footR + swing},
+            {seconds, hips, hipsTurn, footL + swing, footR - swing}};
 }
 
 void Wear(Clip& clip, Expression expression) {

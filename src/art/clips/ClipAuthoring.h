@@ -40,6 +40,10 @@ Vec3 SeatedHips(const ClipBody& body);
 // hanging below the knee.
 Vec3 SeatedFoot(const ClipBody& body, Side side);
 
+// A seated leg table for a clip of `seconds`: the hips on the seat and the feet at rest, swinging
+// gently when they hang.
+std::vector<LegRow> SeatedLegRows(const ClipBody& body, float seconds, Vec3 hipsTurn = Vec3(0));
+
 // Wears one expression for the whole clip, or changes at the given times.
 void Wear(Clip& clip, Expression expression);
 void Wear(Clip& clip, const std::vector<std::pair<float, Expression>>& changes);

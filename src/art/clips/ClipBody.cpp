@@ -31,6 +31,9 @@ ClipBody MeasureForClips(const BodyPlan& plan, float seatHeight) {
     body.shin = glm::length(plan.ankle - plan.knee);
     body.thighRadius = plan.thighRadius;
     body.seatHeight = seatHeight > 0 ? seatHeight : DefaultSeatHeight(plan);
+    // The writer's forearms lie level a little below the seated elbows.
+    float seatedShoulder = body.SeatedHipsHeight() + plan.shoulder.y - plan.pelvis;
+    body.deskHeight = seatedShoulder - 1.05f * (plan.shoulder.y - plan.elbow.y);
     return body;
 }
 

@@ -16,13 +16,20 @@ struct ClipBody {
     Vec3 hip{-0.068f, 0.43f, 0}, knee{-0.07f, 0.24f, 0.005f}, ankle{-0.07f, 0.075f, 0};
     float thigh = 0.19f, shin = 0.165f;
     float thighRadius = 0.058f;
-    // The top of the seat a sitter rests on; the root stands on the floor below the seat's centre.
+    // The top of the seat a sitter rests on. A sitter's root stands where its feet are, in front of
+    // its chair, and the seat's centre is SeatCentre() in the root's space: sitting down, the hips go
+    // back onto it while the feet stay put.
     float seatHeight = 0.32f;
+    // The top of the desk a seated writer's hands rest on.
+    float deskHeight = 0.56f;
 
     // Hip joint to ankle, standing: the unit clips are written in.
     float Leg() const { return hip.y - ankle.y; }
     // Where the Hips bone sits when seated, so the thighs rest on the seat.
     float SeatedHipsHeight() const { return seatHeight + thighRadius + (hipsHeight - hip.y); }
+    // How far behind the feet the seated hips are.
+    float SeatedHipsBack() const { return thigh * 0.9f; }
+    Vec3 SeatCentre() const { return {0, seatHeight, -SeatedHipsBack() - 0.05f}; }
 };
 
 // The usual seat for a figure of this height: a child's chair puts the Hips at about 0.42 m, so a

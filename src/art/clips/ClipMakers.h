@@ -20,6 +20,9 @@ struct Gait {
 
 namespace clips {
 
+// Reactions come standing, or seated: the same from the waist up, the hips kept on the seat.
+enum class Posture { Standing, Seated };
+
 struct MadeGait {
     std::shared_ptr<const Clip> clip;
     Gait gait;
@@ -30,18 +33,18 @@ MadeGait MakeRun(const ClipBody& body);
 MadeGait MakeSadWalk(const ClipBody& body);
 
 std::shared_ptr<const Clip> MakeIdle(const ClipBody& body);
-std::shared_ptr<const Clip> MakeWave(const ClipBody& body);
+std::shared_ptr<const Clip> MakeWave(const ClipBody& body, Posture posture = Posture::Standing);
 std::shared_ptr<const Clip> MakeTalk(const ClipBody& body);
-std::shared_ptr<const Clip> MakeCheer(const ClipBody& body);
+std::shared_ptr<const Clip> MakeCheer(const ClipBody& body, Posture posture = Posture::Standing);
 std::shared_ptr<const Clip> MakeJump(const ClipBody& body);
-std::shared_ptr<const Clip> MakeCry(const ClipBody& body);
-std::shared_ptr<const Clip> MakeRage(const ClipBody& body);
-std::shared_ptr<const Clip> MakeShock(const ClipBody& body);
-std::shared_ptr<const Clip> MakeVictory(const ClipBody& body);
-std::shared_ptr<const Clip> MakeDisappointment(const ClipBody& body);
+std::shared_ptr<const Clip> MakeCry(const ClipBody& body, Posture posture = Posture::Standing);
+std::shared_ptr<const Clip> MakeRage(const ClipBody& body, Posture posture = Posture::Standing);
+std::shared_ptr<const Clip> MakeShock(const ClipBody& body, Posture posture = Posture::Standing);
+std::shared_ptr<const Clip> MakeVictory(const ClipBody& body, Posture posture = Posture::Standing);
+std::shared_ptr<const Clip> MakeDisappointment(const ClipBody& body, Posture posture = Posture::Standing);
 // The eager hand: the raise plays once, then the hold wiggles until the hand comes down.
-std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, bool seated);
-std::shared_ptr<const Clip> MakeRaiseHandHold(const ClipBody& body, bool seated);
+std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, Posture posture);
+std::shared_ptr<const Clip> MakeRaiseHandHold(const ClipBody& body, Posture posture);
 
 std::shared_ptr<const Clip> MakeSit(const ClipBody& body);
 std::shared_ptr<const Clip> MakeSitDown(const ClipBody& body);

@@ -24,7 +24,7 @@ PoseTable Arms(std::vector<PoseTable::Row> rows) {
 
 constexpr Vec3 Still{0, 0, 0};
 // Hands resting on the thighs.
-constexpr Vec3 LapL{-28, 0, -4}, LapR{-28, 0, 4}, LapElbow{-42, 0, 0};
+constexpr Vec3 LapL{-10, 0, 4}, LapR{-10, 0, -4}, LapElbow{-32, 0, 0};
 
 // Sitting, with the feet where they rest; a swing of the legs for feet that hang free.
 struct Seat {
@@ -38,16 +38,6 @@ Seat SeatOf(const ClipBody& body) {
     return s;
 }
 
-// A seated leg table: the hips on the seat and the feet at rest, swinging gently when they hang.
-std::vector<LegRow> SeatedLegs(const ClipBody& body, float seconds, Vec3 hipsTurn = Vec3(0)) {
-    Seat s = SeatOf(body);
-    if (!s.feetHang) return {{0, s.hips, hipsTurn, s.footL, s.footR}, {seconds, s.hips, hipsTurn, s.footL, s.footR}};
-    const Vec3 swing(0, 0.02f, 0.12f);
-    return {{0, s.hips, hipsTurn, s.footL + swing, s.footR - swing},
-            {seconds * 0.5f, s.hips, hipsTurn, s.footL - swing, s.footR + swing},
-            {seconds, s.hips, hipsTurn, s.footL + swing, s.footR - swing}};
-}
-
 // The raised hand's upper body: a dip, the right arm shot up past straight, settling eager.
 void RaiseArm(Clip& c) {
     c.AddPoses(Torso({{0.0f, {Still, Still, Still, Still}},
@@ -57,9 +47,9 @@ void RaiseArm(Clip& c) {
     c.AddPoses(Arms({{0.0f, {Still, {3, 0, -5}, {-10, 0, 0}, Still, Still, {3, 0, 5}, {-10, 0, 0}, Still}},
                      {0.1f, {Still, {3, 0, -5}, {-10, 0, 0}, Still, {0, 0, -3}, {16, 0, 6}, {-40, 0, 0}, Still}},
                      {0.32f,
-                      {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 10}, {-6, 0, 172}, {-6, 0, 0}, {0, 0, 8}},
+                      {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 10}, {-26, 0, 168}, {-6, 0, 0}, {0, 0, 8}},
                       Ease::OutBack},
-                     {0.55f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-8, 0, 165}, {-14, 0, 0}, Still}}}));
+                     {0.55f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, Still}}}));
 }
 
 // The held hand: pushed higher twice a loop, fingers waggling, the body bouncing with eagerness.
@@ -70,83 +60,82 @@ void HoldArm(Clip& c) {
                       {0.75f, {{-3, 0, 6}, {-4, 3, 3}, {0, 0, -2}, {-7, -4, -7}}, Ease::OutQuad},
                       {1.0f, {{-2, 0, 4}, {-3, 2, 2}, {0, 0, -2}, {-6, 0, -5}}}}));
     c.AddPoses(
-        Arms({{0.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-8, 0, 165}, {-14, 0, 0}, {0, 0, -10}}},
+        Arms({{0.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, {0, 0, -10}}},
               {0.25f,
-               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-6, 0, 172}, {-6, 0, 10}, {0, 0, 12}},
+               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-26, 0, 168}, {-6, 0, 10}, {0, 0, 12}},
                Ease::OutQuad},
-              {0.5f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-8, 0, 165}, {-14, 0, 0}, {0, 0, -10}}},
+              {0.5f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, {0, 0, -10}}},
               {0.75f,
-               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-6, 0, 172}, {-6, 0, -10}, {0, 0, 12}},
+               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-26, 0, 168}, {-6, 0, -10}, {0, 0, 12}},
                Ease::OutQuad},
-              {1.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-8, 0, 165}, {-14, 0, 0}, {0, 0, -10}}}}));
+              {1.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, {0, 0, -10}}}}));
 }
 
 } // namespace
 
 std::shared_ptr<const Clip> MakeSit(const ClipBody& body) {
     auto c = std::make_shared<Clip>("Sit", 4.0f, true);
-    AddLegs(*c, body, SeatedLegs(body, 4.0f));
+    AddLegs(*c, body, SeatedLegRows(body, 4.0f));
     c->AddPoses(Torso({{0.0f, {{2, 0, 0}, Still, {2, 0, 0}, {2, 0, 0}}},
                        {1.0f, {{2, 0, 1}, {-2, 0, 0}, {2, 0, 0}, {0, 8, 2}}},
                        {2.0f, {{2, 0, 0}, Still, {2, 0, 0}, {3, 2, 0}}},
                        {3.0f, {{2, 0, -1}, {-2, 0, 0}, {2, 0, 0}, {0, -6, -2}}},
                        {4.0f, {{2, 0, 0}, Still, {2, 0, 0}, {2, 0, 0}}}}));
     c->AddPoses(Arms({{0.0f, {Still, LapL, LapElbow, Still, Still, LapR, LapElbow, Still}},
-                      {1.0f, {{0, 0, -3}, LapL, {-44, 0, 0}, Still, {0, 0, 3}, LapR, {-44, 0, 0}, Still}},
+                      {1.0f, {{0, 0, -3}, LapL, {-34, 0, 0}, Still, {0, 0, 3}, LapR, {-34, 0, 0}, Still}},
                       {2.0f, {Still, LapL, LapElbow, Still, Still, LapR, LapElbow, Still}},
-                      {3.0f, {{0, 0, -3}, LapL, {-44, 0, 0}, Still, {0, 0, 3}, LapR, {-44, 0, 0}, Still}},
+                      {3.0f, {{0, 0, -3}, LapL, {-34, 0, 0}, Still, {0, 0, 3}, LapR, {-34, 0, 0}, Still}},
                       {4.0f, {Still, LapL, LapElbow, Still, Still, LapR, LapElbow, Still}}}));
     Wear(*c, E::Neutral);
     return Finish(c, body);
 }
 
 std::shared_ptr<const Clip> MakeSitDown(const ClipBody& body) {
-    // Knees bend and the hips reach back for the seat while the body leans over the feet; seated,
-    // the feet come forward and the back straightens up past upright.
+    // A glance back, knees bending as the hips reach back for the seat and the body leans over the
+    // feet; seated, the back straightens up past upright and hanging feet lift off the floor.
     Seat s = SeatOf(body);
     auto c = std::make_shared<Clip>("SitDown", 1.1f, false);
-    Vec3 low = Lerp(Vec3(0, -0.02f, 0), s.hips, 0.55f) + Vec3(0, 0, -0.1f);
+    Vec3 low = Lerp(Vec3(0, -0.02f, 0), s.hips, 0.5f) + Vec3(0, -0.05f, 0);
     AddLegs(*c, body,
             {{0.0f, {0, -0.02f, 0}},
              {0.15f, {0, -0.06f, 0}},
-             {0.45f, low, {12, 0, 0}},
+             {0.45f, low, {14, 0, 0}},
              {0.7f, s.hips, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::InOutQuad},
-             {0.9f, s.hips, {0, 0, 0}, s.footL, s.footR},
+             {0.95f, s.hips, {0, 0, 0}, s.footL, s.footR, {0, 0}, Ease::OutBack},
              {1.1f, s.hips, {0, 0, 0}, s.footL, s.footR}});
     c->AddPoses(Torso({{0.0f, {Still, Still, Still, Still}},
-                       {0.15f, {{4, 0, 0}, {2, 0, 0}, Still, {-4, -10, 0}}},
-                       {0.45f, {{22, 0, 0}, {10, 0, 0}, {-8, 0, 0}, {-10, 0, 0}}},
+                       {0.15f, {{4, 0, 0}, {2, 0, 0}, Still, {-4, -14, 0}}},
+                       {0.45f, {{24, 0, 0}, {10, 0, 0}, {-8, 0, 0}, {-10, 0, 0}}},
                        {0.7f, {{14, 0, 0}, {6, 0, 0}, {-4, 0, 0}, {-4, 0, 0}}},
-                       {0.95f, {{-2, 0, 0}, {-3, 0, 0}, {2, 0, 0}, {0, 0, 0}}, Ease::OutBack},
+                       {0.95f, {{-3, 0, 0}, {-3, 0, 0}, {2, 0, 0}, {0, 0, 0}}, Ease::OutBack},
                        {1.1f, {{2, 0, 0}, Still, {2, 0, 0}, {2, 0, 0}}}}));
     c->AddPoses(Arms({{0.0f, {Still, {3, 0, -5}, {-10, 0, 0}, Still, Still, {3, 0, 5}, {-10, 0, 0}, Still}},
-                      {0.45f, {Still, {-35, 0, -10}, {-30, 0, 0}, Still, Still, {-35, 0, 10}, {-30, 0, 0}, Still}},
-                      {0.8f, {Still, {-25, 0, -6}, {-40, 0, 0}, Still, Still, {-25, 0, 6}, {-40, 0, 0}, Still}},
+                      {0.45f, {Still, {-40, 0, -10}, {-25, 0, 0}, Still, Still, {-40, 0, 10}, {-25, 0, 0}, Still}},
+                      {0.8f, {Still, {-20, 0, 0}, {-35, 0, 0}, Still, Still, {-20, 0, 0}, {-35, 0, 0}, Still}},
                       {1.1f, {Still, LapL, LapElbow, Still, Still, LapR, LapElbow, Still}}}));
     Wear(*c, E::Neutral);
     return Finish(c, body);
 }
 
 std::shared_ptr<const Clip> MakeStandUp(const ClipBody& body) {
-    // Feet drawn back under the body, a lean over them, a push up past straight, and a settle.
+    // Feet down on the floor, a lean over them, a push up past straight, and a settle.
     Seat s = SeatOf(body);
     auto c = std::make_shared<Clip>("StandUp", 1.1f, false);
-    Vec3 lift = s.hips + Vec3(0, 0.02f, 0.06f);
+    Vec3 lift = s.hips + Vec3(0, 0.03f, 0.1f);
     AddLegs(*c, body,
             {{0.0f, s.hips, {0, 0, 0}, s.footL, s.footR},
-             {0.15f, s.hips, {0, 0, 0}, {0, 0.05f, 0.15f}, s.footR},
-             {0.3f, s.hips, {6, 0, 0}, {0, 0, 0}, {0, 0.05f, 0.15f}},
-             {0.42f, lift, {14, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+             {0.2f, s.hips, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+             {0.42f, lift, {16, 0, 0}, {0, 0, 0}, {0, 0, 0}},
              {0.8f, {0, 0.01f, 0}, {-3, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
              {1.1f, {0, -0.02f, 0}}});
     c->AddPoses(Torso({{0.0f, {{2, 0, 0}, Still, {2, 0, 0}, {2, 0, 0}}},
-                       {0.3f, {{14, 0, 0}, {8, 0, 0}, {-4, 0, 0}, {-6, 0, 0}}},
-                       {0.45f, {{26, 0, 0}, {12, 0, 0}, {-10, 0, 0}, {-10, 0, 0}}},
+                       {0.2f, {{12, 0, 0}, {6, 0, 0}, {-4, 0, 0}, {-6, 0, 0}}},
+                       {0.45f, {{28, 0, 0}, {12, 0, 0}, {-10, 0, 0}, {-12, 0, 0}}},
                        {0.8f, {{-4, 0, 0}, {-3, 0, 0}, {0, 0, 0}, {-2, 0, 0}}, Ease::OutBack},
                        {1.1f, {Still, Still, Still, Still}}}));
     c->AddPoses(
         Arms({{0.0f, {Still, LapL, LapElbow, Still, Still, LapR, LapElbow, Still}},
-              {0.45f, {Still, {-30, 0, -10}, {-30, 0, 0}, Still, Still, {-30, 0, 10}, {-30, 0, 0}, Still}},
+              {0.45f, {Still, {-35, 0, -10}, {-25, 0, 0}, Still, Still, {-35, 0, 10}, {-25, 0, 0}, Still}},
               {0.8f, {Still, {6, 0, -6}, {-12, 0, 0}, Still, Still, {6, 0, 6}, {-12, 0, 0}, Still}, Ease::OutBack},
               {1.1f, {Still, {3, 0, -5}, {-10, 0, 0}, Still, Still, {3, 0, 5}, {-10, 0, 0}, Still}}}));
     Wear(*c, E::Neutral);
@@ -157,12 +146,12 @@ std::shared_ptr<const Clip> MakeWrite(const ClipBody& body) {
     // Bent over the desk, the left hand holding the page, the right hand's pencil running along a line
     // in little loops and hopping back to start the next.
     auto c = std::make_shared<Clip>("Write", 2.4f, true);
-    AddLegs(*c, body, SeatedLegs(body, 2.4f, {4, 0, 0}));
-    c->AddPoses(Torso({{0.0f, {{10, 0, 0}, {8, -4, 0}, {10, 0, 0}, {14, 4, 2}}},
-                       {1.2f, {{10, 0, 0}, {8, -2, 0}, {10, 0, 0}, {14, 0, 0}}},
-                       {2.0f, {{10, 0, 0}, {8, -1, 0}, {10, 0, 0}, {15, -3, -2}}},
-                       {2.4f, {{10, 0, 0}, {8, -4, 0}, {10, 0, 0}, {14, 4, 2}}}}));
-    const Vec3 pageL{-48, 0, 12}, pageElbowL{-58, 20, 0}, penR{-50, 0, -8};
+    AddLegs(*c, body, SeatedLegRows(body, 2.4f, {4, 0, 0}));
+    c->AddPoses(Torso({{0.0f, {{8, 0, 0}, {6, -4, 0}, {4, 0, 0}, {12, 4, 3}}},
+                       {1.2f, {{8, 0, 0}, {6, -2, 0}, {4, 0, 0}, {12, 0, 0}}},
+                       {2.0f, {{8, 0, 0}, {6, -1, 0}, {4, 0, 0}, {13, -3, -2}}},
+                       {2.4f, {{8, 0, 0}, {6, -4, 0}, {4, 0, 0}, {12, 4, 3}}}}));
+    const Vec3 pageL{-32, 0, 10}, pageElbowL{-80, 15, 0}, penR{-32, 0, -8};
     std::vector<PoseTable::Row> rows;
     for (int k = 0; k <= 8; ++k) {
         float t = 0.25f * float(k);
@@ -185,10 +174,11 @@ std::shared_ptr<const Clip> MakeWrite(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, bool seated) {
+std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, Posture posture) {
+    const bool seated = posture == Posture::Seated;
     auto c = std::make_shared<Clip>(seated ? "RaiseHandSeated" : "RaiseHand", 0.55f, false);
     if (seated) {
-        AddLegs(*c, body, SeatedLegs(body, 0.55f));
+        AddLegs(*c, body, SeatedLegRows(body, 0.55f));
     } else {
         AddLegs(*c, body,
                 {{0.0f, {0, -0.02f, 0}},
@@ -201,10 +191,11 @@ std::shared_ptr<const Clip> MakeRaiseHand(const ClipBody& body, bool seated) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeRaiseHandHold(const ClipBody& body, bool seated) {
-    auto c = std::make_shared<Clip>(seated ? "RaiseHandSeatedHold" : "RaiseHandHold", 1.0f, true);
+std::shared_ptr<const Clip> MakeRaiseHandHold(const ClipBody& body, Posture posture) {
+    const bool seated = posture == Posture::Seated;
+    auto c = std::make_shared<Clip>(seated ? "RaiseHandHoldSeated" : "RaiseHandHold", 1.0f, true);
     if (seated) {
-        AddLegs(*c, body, SeatedLegs(body, 1.0f));
+        AddLegs(*c, body, SeatedLegRows(body, 1.0f));
     } else {
         // Up on the toes and down again, twice.
         const LegRow high{0.0f, {-0.02f, 0.03f, 0}, {0, 0, -2}, {0, 0.04f, 0}, {0, 0.04f, 0}, {10, 10}};

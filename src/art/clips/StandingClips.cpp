@@ -28,8 +28,13 @@ PoseTable Arms(std::vector<PoseTable::Row> rows) {
 // Arms hanging relaxed, a little out from the body, elbows soft.
 constexpr Vec3 ShoulderRest{0, 0, 0}, HangL{3, 0, -5}, HangR{3, 0, 5}, ElbowSoft{-10, 0, 0}, HandRest{0, 0, 0};
 
-std::shared_ptr<Clip> Make(const char* name, float seconds, bool loop) {
-    return std::make_shared<Clip>(name, seconds, loop);
+std::shared_ptr<Clip> Make(const char* name, float seconds, bool loop, Posture posture = Posture::Standing) {
+    return std::make_shared<Clip>(std::string(name) + (posture == Posture::Seated ? "Seated" : ""), seconds, loop);
+}
+
+// The clip's own legs when standing; a sitter keeps its seat and does the rest from the waist up.
+void Legs(Clip& clip, const ClipBody& body, Posture posture, const std::vector<LegRow>& standing) {
+    AddLegs(clip, body, posture == Posture::Seated ? SeatedLegRows(body, clip.Length()) : standing);
 }
 
 } // namespace
@@ -55,15 +60,15 @@ std::shared_ptr<const Clip> MakeIdle(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeWave(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeWave(const ClipBody& body, Posture posture) {
     // A dip, the right arm flung up past its mark, three waves of the forearm, and down.
-    auto c = Make("Wave", 1.8f, false);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.02f, 0}},
-             {0.15f, {0.02f, -0.06f, 0}, {0, 0, 2}},
-             {0.4f, {-0.02f, -0.01f, 0}, {0, 0, -2}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
-             {1.4f, {-0.02f, -0.02f, 0}, {0, 0, -2}},
-             {1.8f, {0, -0.02f, 0}}});
+    auto c = Make("Wave", 1.8f, false, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.02f, 0}},
+          {0.15f, {0.02f, -0.06f, 0}, {0, 0, 2}},
+          {0.4f, {-0.02f, -0.01f, 0}, {0, 0, -2}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
+          {1.4f, {-0.02f, -0.02f, 0}, {0, 0, -2}},
+          {1.8f, {0, -0.02f, 0}}});
     c->AddPoses(Torso({{0.0f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
                        {0.15f, {{4, 0, 0}, {3, 0, 0}, {0, 0, 0}, {3, 0, 0}}},
                        {0.4f, {{-2, 0, 3}, {-2, 4, 2}, {0, 0, -3}, {-4, 0, -8}}, Ease::OutBack},
@@ -116,18 +121,18 @@ std::shared_ptr<const Clip> MakeTalk(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeCheer(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeCheer(const ClipBody& body, Posture posture) {
     // Crouch, spring up with both arms in a V, pump them twice, settle.
-    auto c = Make("Cheer", 1.7f, false);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.02f, 0}},
-             {0.2f, {0, -0.2f, -0.03f}, {8, 0, 0}},
-             {0.42f, {0, 0.1f, 0}, {-3, 0, 0}, {0, 0.1f, 0}, {0, 0.1f, 0}, {20, 20}, Ease::OutQuad},
-             {0.58f, {0, -0.1f, 0}, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::InQuad},
-             {0.8f, {0, -0.03f, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
-             {1.0f, {0, -0.08f, 0}},
-             {1.2f, {0, -0.02f, 0}},
-             {1.7f, {0, -0.02f, 0}}});
+    auto c = Make("Cheer", 1.7f, false, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.02f, 0}},
+          {0.2f, {0, -0.2f, -0.03f}, {8, 0, 0}},
+          {0.42f, {0, 0.1f, 0}, {-3, 0, 0}, {0, 0.1f, 0}, {0, 0.1f, 0}, {20, 20}, Ease::OutQuad},
+          {0.58f, {0, -0.1f, 0}, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::InQuad},
+          {0.8f, {0, -0.03f, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
+          {1.0f, {0, -0.08f, 0}},
+          {1.2f, {0, -0.02f, 0}},
+          {1.7f, {0, -0.02f, 0}}});
     c->AddPoses(Torso({{0.0f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
                        {0.2f, {{12, 0, 0}, {8, 0, 0}, {0, 0, 0}, {-6, 0, 0}}},
                        {0.42f, {{-6, 0, 0}, {-6, 0, 0}, {-4, 0, 0}, {-8, 0, 0}}, Ease::OutBack},
@@ -179,15 +184,15 @@ std::shared_ptr<const Clip> MakeJump(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeCry(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeCry(const ClipBody& body, Posture posture) {
     // Head bowed into fists at the eyes, the shoulders heaving with two sobs a loop.
-    auto c = Make("Cry", 2.0f, true);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.04f, 0}, {4, 0, 0}},
-             {0.25f, {0, -0.02f, 0}, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutQuad},
-             {0.6f, {0, -0.04f, 0}, {4, 0, 0}},
-             {0.85f, {0, -0.02f, 0}, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutQuad},
-             {2.0f, {0, -0.04f, 0}, {4, 0, 0}}});
+    auto c = Make("Cry", 2.0f, true, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.04f, 0}, {4, 0, 0}},
+          {0.25f, {0, -0.02f, 0}, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutQuad},
+          {0.6f, {0, -0.04f, 0}, {4, 0, 0}},
+          {0.85f, {0, -0.02f, 0}, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutQuad},
+          {2.0f, {0, -0.04f, 0}, {4, 0, 0}}});
     c->AddPoses(Torso({{0.0f, {{8, 0, 0}, {10, 0, 0}, {12, 0, 0}, {12, 0, 0}}},
                        {0.25f, {{6, 0, 0}, {6, 0, 0}, {10, 0, 0}, {8, 0, 0}}, Ease::OutQuad},
                        {0.6f, {{8, 0, 0}, {10, 0, 0}, {12, 0, 0}, {12, 0, 0}}},
@@ -208,18 +213,18 @@ std::shared_ptr<const Clip> MakeCry(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeRage(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeRage(const ClipBody& body, Posture posture) {
     // Fists drawn up, a stomp of each foot, then both fists shaken over the head.
-    auto c = Make("Rage", 1.6f, false);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.02f, 0}},
-             {0.15f, {0, -0.1f, 0}, {6, 0, 0}},
-             {0.28f, {0.03f, -0.04f, 0}, {4, 0, -3}, {0, 0, 0}, {0, 0.3f, 0.08f}, {0, -10}, Ease::OutQuad},
-             {0.38f, {0.01f, -0.12f, 0}, {6, 0, 0}, {0, 0, 0}, {0, 0, 0.08f}, {0, 0}, Ease::InQuad},
-             {0.52f, {-0.03f, -0.04f, 0}, {4, 0, 3}, {0, 0.3f, 0.08f}, {0, 0, 0.08f}, {-10, 0}, Ease::OutQuad},
-             {0.62f, {-0.01f, -0.12f, 0}, {6, 0, 0}, {0, 0, 0.08f}, {0, 0, 0.08f}, {0, 0}, Ease::InQuad},
-             {0.9f, {0, -0.05f, 0}, {0, 0, 0}, {0, 0, 0.08f}, {0, 0, 0.08f}},
-             {1.6f, {0, -0.02f, 0}, {0, 0, 0}, {0, 0, 0.08f}, {0, 0, 0.08f}}});
+    auto c = Make("Rage", 1.6f, false, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.02f, 0}},
+          {0.15f, {0, -0.1f, 0}, {6, 0, 0}},
+          {0.28f, {0.03f, -0.04f, 0}, {4, 0, -3}, {0, 0, 0}, {0, 0.3f, 0.08f}, {0, -10}, Ease::OutQuad},
+          {0.38f, {0.01f, -0.12f, 0}, {6, 0, 0}, {0, 0, 0}, {0, 0, 0.08f}, {0, 0}, Ease::InQuad},
+          {0.52f, {-0.03f, -0.04f, 0}, {4, 0, 3}, {0, 0.3f, 0.08f}, {0, 0, 0.08f}, {-10, 0}, Ease::OutQuad},
+          {0.62f, {-0.01f, -0.12f, 0}, {6, 0, 0}, {0, 0, 0.08f}, {0, 0, 0.08f}, {0, 0}, Ease::InQuad},
+          {0.9f, {0, -0.05f, 0}, {0, 0, 0}, {0, 0, 0.08f}, {0, 0, 0.08f}},
+          {1.6f, {0, -0.02f, 0}, {0, 0, 0}, {0, 0, 0.08f}, {0, 0, 0.08f}}});
     c->AddPoses(Torso({{0.0f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
                        {0.15f, {{10, 0, 0}, {8, 0, 0}, {4, 0, 0}, {-4, 0, 0}}},
                        {0.38f, {{12, 0, -3}, {8, 0, 0}, {4, 0, 0}, {2, 0, 0}}, Ease::InQuad},
@@ -244,15 +249,15 @@ std::shared_ptr<const Clip> MakeRage(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeShock(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeShock(const ClipBody& body, Posture posture) {
     // A jolt back with the hands flung up by the face, a tremble, and a slow recovery.
-    auto c = Make("Shock", 1.4f, false);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.02f, 0}},
-             {0.08f, {0, -0.06f, 0}},
-             {0.24f, {0, 0.0f, -0.08f}, {-6, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
-             {0.9f, {0, -0.02f, -0.06f}, {-4, 0, 0}},
-             {1.4f, {0, -0.03f, -0.03f}, {-2, 0, 0}}});
+    auto c = Make("Shock", 1.4f, false, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.02f, 0}},
+          {0.08f, {0, -0.06f, 0}},
+          {0.24f, {0, 0.0f, -0.08f}, {-6, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
+          {0.9f, {0, -0.02f, -0.06f}, {-4, 0, 0}},
+          {1.4f, {0, -0.03f, -0.03f}, {-2, 0, 0}}});
     c->AddPoses(Torso({{0.0f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
                        {0.08f, {{4, 0, 0}, {2, 0, 0}, {0, 0, 0}, {2, 0, 0}}},
                        {0.24f, {{-10, 0, 0}, {-8, 0, 0}, {-2, 0, 0}, {-8, 0, 0}}, Ease::OutBack},
@@ -274,20 +279,20 @@ std::shared_ptr<const Clip> MakeShock(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeVictory(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeVictory(const ClipBody& body, Posture posture) {
     // A little dance: fists punched up right, left, right with the hips swaying, then both arms high.
-    auto c = Make("Victory", 2.4f, false);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.02f, 0}},
-             {0.15f, {0, -0.1f, 0}},
-             {0.35f, {0.04f, -0.03f, 0}, {0, 0, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
-             {0.65f, {-0.04f, -0.06f, 0}, {0, 0, -3}},
-             {0.95f, {0.04f, -0.03f, 0}, {0, 0, 3}},
-             {1.25f, {-0.04f, -0.06f, 0}, {0, 0, -3}},
-             {1.45f, {0, -0.14f, 0}, {6, 0, 0}},
-             {1.65f, {0, 0.08f, 0}, {-4, 0, 0}, {0, 0.08f, 0}, {0, 0.08f, 0}, {20, 20}, Ease::OutQuad},
-             {1.85f, {0, -0.06f, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::InQuad},
-             {2.4f, {0, -0.02f, 0}}});
+    auto c = Make("Victory", 2.4f, false, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.02f, 0}},
+          {0.15f, {0, -0.1f, 0}},
+          {0.35f, {0.04f, -0.03f, 0}, {0, 0, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},
+          {0.65f, {-0.04f, -0.06f, 0}, {0, 0, -3}},
+          {0.95f, {0.04f, -0.03f, 0}, {0, 0, 3}},
+          {1.25f, {-0.04f, -0.06f, 0}, {0, 0, -3}},
+          {1.45f, {0, -0.14f, 0}, {6, 0, 0}},
+          {1.65f, {0, 0.08f, 0}, {-4, 0, 0}, {0, 0.08f, 0}, {0, 0.08f, 0}, {20, 20}, Ease::OutQuad},
+          {1.85f, {0, -0.06f, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::InQuad},
+          {2.4f, {0, -0.02f, 0}}});
     c->AddPoses(Torso({{0.0f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
                        {0.35f, {{0, 0, 4}, {-3, 6, 0}, {0, 0, -3}, {-4, 0, -6}}, Ease::OutBack},
                        {0.65f, {{0, 0, -4}, {-3, -6, 0}, {0, 0, 3}, {-4, 0, 6}}, Ease::OutBack},
@@ -313,26 +318,26 @@ std::shared_ptr<const Clip> MakeVictory(const ClipBody& body) {
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeDisappointment(const ClipBody& body) {
+std::shared_ptr<const Clip> MakeDisappointment(const ClipBody& body, Posture posture) {
     // A breath in, a long sigh that slumps the shoulders and drops the head, a slow shake of it.
-    auto c = Make("Disappointment", 2.4f, false);
-    AddLegs(*c, body,
-            {{0.0f, {0, -0.02f, 0}},
-             {0.35f, {0, 0.0f, 0}},
-             {1.0f, {0, -0.07f, 0}, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutQuad},
-             {2.4f, {0, -0.06f, 0}, {4, 0, 0}}});
+    auto c = Make("Disappointment", 2.4f, false, posture);
+    Legs(*c, body, posture,
+         {{0.0f, {0, -0.02f, 0}},
+          {0.35f, {0, 0.0f, 0}},
+          {1.0f, {0, -0.07f, 0}, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutQuad},
+          {2.4f, {0, -0.06f, 0}, {4, 0, 0}}});
     c->AddPoses(Torso({{0.0f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
                        {0.35f, {{-3, 0, 0}, {-5, 0, 0}, {-3, 0, 0}, {-6, 0, 0}}},
-                       {1.0f, {{8, 0, 0}, {14, 0, 0}, {12, 0, 0}, {14, 0, 0}}, Ease::OutQuad},
-                       {1.35f, {{8, 0, 0}, {14, 0, 0}, {12, -6, 0}, {14, -12, 0}}},
-                       {1.7f, {{8, 0, 0}, {14, 0, 0}, {12, 6, 0}, {14, 12, 0}}},
-                       {2.0f, {{8, 0, 0}, {14, 0, 0}, {12, -3, 0}, {14, -6, 0}}},
-                       {2.4f, {{8, 0, 0}, {13, 0, 0}, {12, 0, 0}, {14, 0, 0}}}}));
+                       {1.0f, {{5, 0, 0}, {8, 0, 0}, {6, 0, 0}, {10, 0, 0}}, Ease::OutQuad},
+                       {1.35f, {{5, 0, 0}, {8, 0, 0}, {6, -6, 0}, {10, -12, 0}}},
+                       {1.7f, {{5, 0, 0}, {8, 0, 0}, {6, 6, 0}, {10, 12, 0}}},
+                       {2.0f, {{5, 0, 0}, {8, 0, 0}, {6, -3, 0}, {10, -6, 0}}},
+                       {2.4f, {{5, 0, 0}, {7, 0, 0}, {6, 0, 0}, {10, 0, 0}}}}));
     c->AddPoses(
         Arms({{0.0f, {ShoulderRest, HangL, ElbowSoft, HandRest, ShoulderRest, HangR, ElbowSoft, HandRest}},
               {0.35f, {{0, 0, -5}, {2, 0, -8}, {-14, 0, 0}, HandRest, {0, 0, 5}, {2, 0, 8}, {-14, 0, 0}}},
-              {1.0f, {{0, 0, 5}, {-6, 0, -2}, {-4, 0, 0}, HandRest, {0, 0, -5}, {-6, 0, 2}, {-4, 0, 0}}, Ease::OutQuad},
-              {2.4f, {{0, 0, 5}, {-6, 0, -2}, {-5, 0, 0}, HandRest, {0, 0, -5}, {-6, 0, 2}, {-5, 0, 0}}}}));
+              {1.0f, {{0, 0, 8}, {-6, 0, -2}, {-4, 0, 0}, HandRest, {0, 0, -8}, {-6, 0, 2}, {-4, 0, 0}}, Ease::OutQuad},
+              {2.4f, {{0, 0, 8}, {-6, 0, -2}, {-5, 0, 0}, HandRest, {0, 0, -8}, {-6, 0, 2}, {-5, 0, 0}}}}));
     Wear(*c, {{0.0f, E::Neutral}, {0.6f, E::Sad}});
     return Finish(c, body);
 }

@@ -75,6 +75,10 @@ Assembly Assembly::At(Vec3 position, float yaw) const {
     return Assembly(*mesh_, *solids_, frame_ * Compose(position, AngleAxis(yaw, Axis::Up), Vec3(1)));
 }
 
+Assembly Assembly::Mirrored() const {
+    return Assembly(*mesh_, *solids_, frame_ * glm::scale(Mat4(1.0f), Vec3(-1, 1, 1)));
+}
+
 void Assembly::Add(MeshData part, Color color, Vec3 at, Quat rotation, Vec3 scale) const {
     kit::Paint(part, color);
     AddPainted(part, at, rotation, scale);

@@ -19,6 +19,8 @@ public:
     // The same room seen from a frame placed at `position`, turned by `yaw` degrees, within this one.
     Assembly At(Vec3 position, float yaw = 0) const;
     Assembly At(const Spot& spot) const { return At(spot.position, spot.yaw); }
+    // The same frame seen in a mirror across its x = 0 plane: left and right swap.
+    Assembly Mirrored() const;
     const Mat4& Frame() const { return frame_; }
 
     // A part, painted `color`, placed in this frame.

@@ -95,6 +95,21 @@ void PostSign(const Assembly& at, std::string_view word, Color color) {
 
 } // namespace
 
+// A flat strip along the ground between two points.
+void FloorStripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color color) {
+    std::vector<Vec2> points = {a, b}; // the plane turned flat maps its y onto z
+    at.Add(kit::FlatShape(kit::Stroke(points, width, 2)), color, {0, y, 0}, Turn(90, 0, 0));
+}
+
+void FloorRing(const Assembly& at, Vec2 center, float radius, float width, float y, Color color) {
+    const int n = 28;
+    for (int i = 0; i < n; ++i) {
+        float a0 = 2 * Pi * float(i) / n, a1 = 2 * Pi * float(i + 1) / n;
+        FloorStripe(at, center + radius * Vec2(std::cos(a0), std::sin(a0)),
+                    center + radius * Vec2(std::cos(a1), std::sin(a1)), width, y, color);
+    }
+}
+
 void FloorCells(const Assembly& at, Vec2 min, Vec2 max, float cell, float y,
                 const std::function<Color(int, int, Vec2)>& color) {
     MeshData cells;
@@ -214,7 +229,7 @@ void BuildPrincipalCorner(const Assembly& world, const SchoolPlan& plan) {
             cabinet.Add(kit::Lathe(cup, 10), Gold, p + Vec3(0, 0.06f, 0));
         }
     props::Plant(world.At({b.min.x + 0.7f, 0, b.max.z - 0.8f}), 1.3f);
-    props::FlagPole(world.At({-11.0f, 0, 35.6f}));
+    props::Plant(world.At({-11.2f, 0, 35.6f}), 1.2f);
     props::Bench(world.At({-9.0f, 0, b.max.z - t - 0.4f}, 180), Palette::Danger);
     props::Plant(world.At({-5.0f, 0, b.max.z - 0.7f}), 1.1f);
 }
@@ -225,13 +240,13 @@ void BuildGym(const Assembly& world, const SchoolPlan& plan) {
     Vec2 min{b.min.x + t, b.min.z + t}, max{b.max.x - t, b.max.z - t};
     Vec2 mid = (min + max) * 0.5f;
     FloorCells(world, min, max, 0.5f, 0, [&](int column, int, Vec2 m) {
-        // Court lines painted on the boards: a centre line and a circle.
-        float r = glm::length(m - mid);
-        if (std::abs(m.x - mid.x) < 0.25f || std::abs(r - 2.0f) < 0.25f) return Palette::Paper;
         if (m.x < min.x + 0.5f || m.x > max.x - 0.5f || m.y < min.y + 0.5f || m.y > max.y - 0.5f)
             return Palette::Danger.Scaled(0.95f);
         return Color::Hex(column % 2 ? 0xEDB576 : 0xE5A866);
     });
+    // Court lines painted on the boards: a centre line and a circle.
+    FloorStripe(world, {mid.x, min.y + 0.6f}, {mid.x, max.y - 0.6f}, 0.14f, 0.01f, Palette::Paper);
+    FloorRing(world, mid, 2.0f, 0.14f, 0.01f, Palette::Paper);
     // Blue mats, a punching bag on its frame, wall bars and a rack of weights.
     for (int i = 0; i < 3; ++i)
         world.Box({min.x + 2.0f + i * 1.9f, 0.06f, max.y - 1.4f}, {1.7f, 0.12f, 1.8f},
@@ -309,6 +324,7 @@ DoorModel BuildDoor(std::string name, const DoorPlan& door, Color color) {
         a.Box({0.11f, -0.04f, 0}, {0.03f, 0.05f, 0.035f}, Gold, 0.01f);
     }
     m.padlockAt = {0, 0.98f, 0.14f};
+    m.chainAt = m.padlockAt + Vec3(0, 0.08f, -0.06f);
     m.keyAt = {0.1f, 0.9f, 0.35f};
     Bounds local{{-door.width * 0.5f, 0, -0.06f}, {door.width * 0.5f, door.height, 0.06f}};
     m.closedBox = local.Transformed(door.sill.ToMatrix());
@@ -325,10 +341,13 @@ MeshData BuildCorridorRoof(const SchoolPlan& plan) {
     // Beams across, and a red roof in two sloping halves over them.
     for (int i = 0; i <= 9; ++i)
         a.Box({0, 2.75f, z0 + length * float(i) / 9}, {c.max.x - c.min.x + 0.6f, 0.2f, 0.25f}, Palette::Wood, 0.05f);
+    const float eaves = 3.0f, rise = 0.3f; // metres up per metre in from the eaves
+    const float halfWidth = (c.max.x - c.min.x) * 0.5f + 0.4f;
     for (float side : {-1.0f, 1.0f})
-        a.Box({side * 1.6f, 3.25f, z0 + length * 0.5f}, {3.6f, 0.14f, length + 0.6f}, Palette::Brick, 0.06f);
+        a.Box({side * halfWidth * 0.5f, eaves, z0 + length * 0.5f}, {halfWidth + 0.1f, 0.14f, length + 0.6f},
+              Palette::Brick, 0.06f);
     for (Vertex& v : mesh.vertices)
-        if (v.position.y > 3.0f) v.position.y += (1.6f - std::abs(v.position.x)) * 0.35f;
+        if (v.position.y > eaves - 0.1f) v.position.y += (halfWidth - std::abs(v.position.x)) * rise;
     kit::RecomputeNormals(mesh);
     return mesh;
 }

@@ -272,7 +272,7 @@ void BuildClassroom(const Assembly& world, const ClassroomPlan& room, const Inne
     const Vec2 half = inner.halfSize;
     // Planks run from the door to the board; every other plank a shade warmer.
     FloorCells(f, -half, half, 0.75f, 0, [](int column, int row, Vec2) {
-        Color plank = Color::Hex(column % 2 ? 0xE9B97F : 0xE0AC72);
+        Color plank = Color::Hex(column % 2 ? 0xEDBE84 : 0xDCA56A);
         return (row + column * 3) % 7 == 0 ? plank.Scaled(0.95f) : plank;
     });
     // A band of the room's colour low on the walls, so every room reads as its own from above.
@@ -301,7 +301,13 @@ void BuildClassroom(const Assembly& world, const ClassroomPlan& room, const Inne
     props::Bookshelf(f.At({-2.8f, 0, -half.y + 0.25f}), room.color);
     props::Plant(f.At({3.8f, 0, -3.8f}), 1.1f);
     props::Bin(f.At({-1.2f, 0, 3.3f}), room.color);
-    BuildThemeProps(f, room.theme, room.color);
+    // A rug in the room's colour under the desks (the art room lays its own).
+    if (room.theme != RoomTheme::Art)
+        props::Rug(f.At({0, 0, -0.8f}), {5.8f, 4.8f}, Lerp(room.color, Palette::White, 0.55f), room.color);
+    // Each room's own things stand on its +x side, which is the far side from the follow camera in the
+    // west wing; the east wing's rooms mirror them so they face the camera too.
+    const bool eastWing = room.frame.yaw > 0 && room.frame.yaw < 180;
+    BuildThemeProps(eastWing ? f.Mirrored() : f, room.theme, room.color);
 }
 
 } // namespace hr::school

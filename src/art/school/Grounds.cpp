@@ -1,6 +1,7 @@
 // The grounds: grass, paths, the yard's beds and flag, the court, the pitch, the cycle track, trees,
 // benches, and the fence and gate that close it all in.
 
+#include <array>
 #include <cmath>
 
 #include "art/Palette.h"
@@ -32,21 +33,6 @@ bool InsideXZ(const Bounds& b, Vec3 p) {
 
 Vec2 XZ(Vec3 p) {
     return {p.x, p.z};
-}
-
-// A flat strip along the ground between two points.
-void Stripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color color) {
-    std::vector<Vec2> points = {a, b}; // the plane turned flat maps its y onto z
-    at.Add(kit::FlatShape(kit::Stroke(points, width, 2)), color, {0, y, 0}, Turn(90, 0, 0));
-}
-
-void Ring(const Assembly& at, Vec2 center, float radius, float width, float y, Color color) {
-    const int n = 28;
-    for (int i = 0; i < n; ++i) {
-        float a0 = 2 * Pi * float(i) / n, a1 = 2 * Pi * float(i + 1) / n;
-        Stripe(at, center + radius * Vec2(std::cos(a0), std::sin(a0)),
-               center + radius * Vec2(std::cos(a1), std::sin(a1)), width, y, color);
-    }
 }
 
 // Chalked squares on the path, numbered by colour.
@@ -101,19 +87,19 @@ void Court(const Assembly& world, const Bounds& c) {
     const float keyLength = 5.8f, keyHalf = 2.45f, arc = 6.2f;
     FloorCells(world, min - Vec2(0.8f), max + Vec2(0.8f), 0.8f, 0.02f, [&](int, int, Vec2 m) {
         bool inside = m.x > min.x && m.x < max.x && m.y > min.y && m.y < max.y;
-        if (!inside) return CourtOrange;
-        if (m.x < min.x + keyLength && std::abs(m.y - mid.y) < keyHalf) return CourtOrange.Scaled(0.95f);
-        return glm::distance(m, hoop) < arc ? CourtBlue.Scaled(1.08f) : CourtBlue;
+        return inside ? CourtBlue : CourtOrange;
     });
+    world.Add(kit::FlatShape(kit::RoundedRect({keyLength, keyHalf * 2}, 0.05f, 1)), CourtOrange,
+              {min.x + keyLength * 0.5f, 0.028f, mid.y}, Turn(90, 0, 0));
     const float y = 0.035f, w = 0.12f;
-    Stripe(world, min, {max.x, min.y}, w, y, Line);
-    Stripe(world, {min.x, max.y}, max, w, y, Line);
-    Stripe(world, min, {min.x, max.y}, w, y, Line);
-    Stripe(world, {max.x, min.y}, max, w, y, Line);
-    Stripe(world, {min.x, mid.y - keyHalf}, {min.x + keyLength, mid.y - keyHalf}, w, y, Line);
-    Stripe(world, {min.x, mid.y + keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
-    Stripe(world, {min.x + keyLength, mid.y - keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
-    Ring(world, {min.x + keyLength, mid.y}, 1.8f, w, y, Line);
+    FloorStripe(world, min, {max.x, min.y}, w, y, Line);
+    FloorStripe(world, {min.x, max.y}, max, w, y, Line);
+    FloorStripe(world, min, {min.x, max.y}, w, y, Line);
+    FloorStripe(world, {max.x, min.y}, max, w, y, Line);
+    FloorStripe(world, {min.x, mid.y - keyHalf}, {min.x + keyLength, mid.y - keyHalf}, w, y, Line);
+    FloorStripe(world, {min.x, mid.y + keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    FloorStripe(world, {min.x + keyLength, mid.y - keyHalf}, {min.x + keyLength, mid.y + keyHalf}, w, y, Line);
+    FloorRing(world, {min.x + keyLength, mid.y}, 1.8f, w, y, Line);
     // The three-point line: straight from the baseline, then round the hoop.
     const int n = 16;
     float reach = std::min(arc, mid.y - min.y - 0.6f);
@@ -123,11 +109,11 @@ void Court(const Assembly& world, const Bounds& c) {
             float a = -start + 2 * start * float(k) / n;
             return hoop + arc * Vec2(std::cos(a), std::sin(a));
         };
-        Stripe(world, at(i), at(i + 1), w, y, Line);
+        FloorStripe(world, at(i), at(i + 1), w, y, Line);
     }
     for (float side : {-1.0f, 1.0f})
-        Stripe(world, {min.x, hoop.y + side * reach}, hoop + arc * Vec2(std::cos(start), side * std::sin(start)), w, y,
-               Line);
+        FloorStripe(world, {min.x, hoop.y + side * reach}, hoop + arc * Vec2(std::cos(start), side * std::sin(start)),
+                    w, y, Line);
 }
 
 void Hoop(const Assembly& world, Vec3 ring) {
@@ -142,25 +128,41 @@ void Hoop(const Assembly& world, Vec3 ring) {
     h.Add(n, Palette::White, {1.2f, ring.y, 0});
 }
 
+// Stepped seats in bright rows, the back row highest, facing +z.
+void Bleachers(const Assembly& at, float width) {
+    const Color rows[] = {Palette::Secondary, Palette::Reward, Palette::Danger};
+    for (int i = 0; i < 3; ++i)
+        at.SolidBox({0, 0.25f + i * 0.25f, -0.55f * i}, {width, 0.5f + i * 0.5f, 0.6f}, rows[i], 0.06f);
+}
+
+void CornerFlag(const Assembly& at, Color color) {
+    at.Add(kit::Cylinder(0.03f, 1.3f, 0, 6), Palette::White);
+    std::vector<Vec2> flag = {{0, 0}, {0.4f, -0.13f}, {0, -0.26f}};
+    at.Add(kit::Extrude(flag, 0.01f), color, {0.02f, 1.3f, 0});
+}
+
 void Pitch(const Assembly& world, const Bounds& p) {
     Vec2 min = XZ(p.min), max = XZ(p.max), mid = (min + max) * 0.5f;
+    Bleachers(world.At({mid.x, 0, max.y + 2.4f}, 180), 12.0f);
+    for (Vec2 corner : {min, max, Vec2(min.x, max.y), Vec2(max.x, min.y)})
+        CornerFlag(world.At({corner.x, 0, corner.y}), corner.x < mid.x ? Palette::Danger : Palette::Reward);
     // Mown stripes across the pitch.
     FloorCells(world, min, max, 2.0f, 0.015f,
                [](int column, int, Vec2) { return column % 2 ? Palette::Grass : GrassDeep; });
     const float y = 0.03f, w = 0.14f;
-    Stripe(world, min, {max.x, min.y}, w, y, Line);
-    Stripe(world, {min.x, max.y}, max, w, y, Line);
-    Stripe(world, min, {min.x, max.y}, w, y, Line);
-    Stripe(world, {max.x, min.y}, max, w, y, Line);
-    Stripe(world, {mid.x, min.y}, {mid.x, max.y}, w, y, Line);
-    Ring(world, mid, 3.0f, w, y, Line);
+    FloorStripe(world, min, {max.x, min.y}, w, y, Line);
+    FloorStripe(world, {min.x, max.y}, max, w, y, Line);
+    FloorStripe(world, min, {min.x, max.y}, w, y, Line);
+    FloorStripe(world, {max.x, min.y}, max, w, y, Line);
+    FloorStripe(world, {mid.x, min.y}, {mid.x, max.y}, w, y, Line);
+    FloorRing(world, mid, 3.0f, w, y, Line);
     for (float end : {min.x, max.x}) {
         float in = end < mid.x ? 1.0f : -1.0f;
         Vec2 a{end, mid.y - 4.0f}, b{end + in * 4.0f, mid.y - 4.0f}, c{end + in * 4.0f, mid.y + 4.0f},
             d{end, mid.y + 4.0f};
-        Stripe(world, a, b, w, y, Line);
-        Stripe(world, b, c, w, y, Line);
-        Stripe(world, c, d, w, y, Line);
+        FloorStripe(world, a, b, w, y, Line);
+        FloorStripe(world, b, c, w, y, Line);
+        FloorStripe(world, c, d, w, y, Line);
         // The goal: white posts and bar, and a net behind.
         Assembly g = world.At({end, 0, mid.y}, in > 0 ? 90.0f : 270.0f);
         for (float x : {-1.8f, 1.8f}) {
@@ -177,36 +179,61 @@ void Pitch(const Assembly& world, const Bounds& p) {
     }
 }
 
+// Points round a stadium-shaped loop: two half circles of `radius` joined by straights along z.
+std::vector<Vec2> StadiumLoop(Vec2 mid, float straight, float radius, int perHalf) {
+    std::vector<Vec2> loop;
+    for (int half = 0; half < 2; ++half) {
+        Vec2 centre = mid + Vec2(0, half ? -straight : straight);
+        for (int k = 0; k <= perHalf; ++k) {
+            float a = Pi * (float(half) + float(k) / perHalf);
+            loop.push_back(centre + radius * Vec2(std::cos(a), std::sin(a)));
+        }
+    }
+    return loop;
+}
+
+// A flat band between two loops of the same length, facing up.
+MeshData Band(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, float y) {
+    MeshData band;
+    const std::size_t n = inner.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        for (Vec2 p : {inner[i], outer[i]}) {
+            Vertex v;
+            v.position = {p.x, y, p.y};
+            band.vertices.push_back(v);
+        }
+        auto a = std::uint32_t(2 * i), b = std::uint32_t(2 * ((i + 1) % n));
+        for (std::array<std::uint32_t, 3> t :
+             {std::array<std::uint32_t, 3>{a, a + 1, b}, std::array<std::uint32_t, 3>{b, a + 1, b + 1}}) {
+            band.indices.insert(band.indices.end(), t.begin(), t.end());
+        }
+    }
+    // Clockwise seen from above, whichever way the loops run.
+    for (std::size_t i = 0; i + 2 < band.indices.size(); i += 3) {
+        Vec3 pa = band.vertices[band.indices[i]].position, pb = band.vertices[band.indices[i + 1]].position,
+             pc = band.vertices[band.indices[i + 2]].position;
+        if (glm::cross(pb - pa, pc - pa).y < 0) std::swap(band.indices[i + 1], band.indices[i + 2]);
+    }
+    return band;
+}
+
 void Track(const Assembly& world, const Bounds& t, float lane) {
     Vec2 min = XZ(t.min), max = XZ(t.max), mid = (min + max) * 0.5f;
     float r = (max.x - min.x) * 0.5f;
     float straight = (max.y - min.y) * 0.5f - r;
-    // The oval as cells: on the lane red, inside it grass with a flower bed.
-    auto distance = [&](Vec2 m) {
-        Vec2 d = m - mid;
-        float along = std::max(0.0f, std::abs(d.y) - straight);
-        return glm::length(Vec2(d.x, along));
+    const int perHalf = 24;
+    FloorCells(world, min, max, 1.6f, 0.012f,
+               [](int column, int row, Vec2) { return (column + row) % 2 ? Palette::Grass : GrassDeep; });
+    world.Add(Band(StadiumLoop(mid, straight, r - lane, perHalf), StadiumLoop(mid, straight, r, perHalf), 0.025f),
+              TrackRed);
+    auto line = [&](float radius, float width) {
+        world.Add(Band(StadiumLoop(mid, straight, radius - width * 0.5f, perHalf),
+                       StadiumLoop(mid, straight, radius + width * 0.5f, perHalf), 0.035f),
+                  Line);
     };
-    FloorCells(world, min, max, 0.8f, 0.02f, [&](int column, int row, Vec2 m) {
-        float dist = distance(m);
-        if (dist > r) return Palette::Grass;
-        if (dist > r - lane) return TrackRed;
-        return (column + row) % 2 ? Palette::Grass : GrassDeep;
-    });
-    const int n = 48;
-    for (float edge : {r - 0.1f, r - lane + 0.1f, r - lane * 0.5f}) {
-        float width = edge == r - lane * 0.5f ? 0.06f : 0.12f;
-        for (int i = 0; i < n; ++i) {
-            auto at = [&](int k) {
-                float a = 2 * Pi * float(k) / n;
-                Vec2 d{std::cos(a), std::sin(a)};
-                Vec2 p = mid + d * edge;
-                p.y += d.y > 0 ? straight : -straight;
-                return p;
-            };
-            Stripe(world, at(i), at(i + 1), width, 0.035f, Line);
-        }
-    }
+    line(r - 0.12f, 0.12f);
+    line(r - lane + 0.12f, 0.12f);
+    line(r - lane * 0.5f, 0.06f);
     // A chequered start line across the west straight.
     for (int i = 0; i < 6; ++i)
         world.Box({min.x + 0.2f + i * 0.4f, 0.03f, mid.y}, {0.4f, 0.02f, 0.4f}, i % 2 ? Palette::Ink : Palette::White,
@@ -253,10 +280,12 @@ void FenceRun(const Assembly& world, Vec2 from, Vec2 to, Bounds patch) {
 void Gate(const Assembly& world, const GroundsPlan& g) {
     Assembly a = world.At(g.gate);
     float half = g.gateWidth * 0.5f;
+    // Pillars low enough to see the teacher over from just inside.
+    const float pillar = 1.8f;
     for (float side : {-1.0f, 1.0f}) {
-        a.SolidBox({side * (half + 0.45f), 1.3f, 0}, {0.9f, 2.6f, 0.9f}, Palette::Brick, 0.1f);
-        a.Box({side * (half + 0.45f), 2.68f, 0}, {1.05f, 0.16f, 1.05f}, Palette::Paper, 0.06f);
-        a.Add(kit::Sphere(0.3f, 8, 5), Palette::Reward, {side * (half + 0.45f), 3.0f, 0});
+        a.SolidBox({side * (half + 0.45f), pillar * 0.5f, 0}, {0.9f, pillar, 0.9f}, Palette::Brick, 0.1f);
+        a.Box({side * (half + 0.45f), pillar + 0.08f, 0}, {1.05f, 0.16f, 1.05f}, Palette::Paper, 0.06f);
+        a.Add(kit::Sphere(0.3f, 8, 5), Palette::Reward, {side * (half + 0.45f), pillar + 0.4f, 0});
     }
     // The closed gate: two frames of bars.
     for (float side : {-1.0f, 1.0f}) {
@@ -268,11 +297,12 @@ void Gate(const Assembly& world, const GroundsPlan& g) {
                   Palette::ClothNavy, 0.025f);
     }
     a.Solid({0, 1.0f, 0}, {g.gateWidth, 2.0f, 0.3f});
-    // The school's name on an arch over the gate, readable from the yard.
-    Assembly arch = a.At({0, 3.45f, 0}, 180);
-    arch.Box({0, 0, 0}, {g.gateWidth + 1.6f, 0.8f, 0.16f}, Palette::Secondary, 0.08f);
-    arch.Add(Lettering("SCHOOL", 0.46f, 0.22f), Palette::Paper, {0, 0, -0.09f});
-    arch.Add(Lettering("SCHOOL", 0.46f, 0.22f), Palette::Paper, {0, 0, 0.09f}, AngleAxis(180, Axis::Up));
+    // The school's name on a board across the gate, readable from the yard; nothing arches overhead,
+    // where it would stand between the follow camera and the teacher.
+    Assembly board = a.At({0, 0.98f, 0}, 180);
+    board.Box({0, 0, 0}, {g.gateWidth * 0.8f, 0.6f, 0.14f}, Palette::Secondary, 0.06f);
+    board.Add(Lettering("SCHOOL", 0.36f, 0.22f), Palette::Paper, {0, 0, -0.08f});
+    board.Add(Lettering("SCHOOL", 0.36f, 0.22f), Palette::Paper, {0, 0, 0.08f}, AngleAxis(180, Axis::Up));
 }
 
 } // namespace

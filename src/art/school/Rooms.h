@@ -15,6 +15,10 @@ namespace hr::school {
 void FloorCells(const Assembly& at, Vec2 min, Vec2 max, float cell, float y,
                 const std::function<Color(int column, int row, Vec2 middle)>& color);
 
+// A painted line on the floor between two points, and a painted circle.
+void FloorStripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color color);
+void FloorRing(const Assembly& at, Vec2 center, float radius, float width, float y, Color color);
+
 void BuildClassroom(const Assembly& world, const ClassroomPlan& room, const InnerPlan& inner);
 // The room's own fittings, in its inner frame.
 void BuildThemeProps(const Assembly& frame, RoomTheme theme, Color color);

@@ -110,7 +110,8 @@ struct RoomBuild {
 SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
     SchoolModel model;
 
-    // Rooms in the order walls are handed out.
+    // The rooms indoors, in the order walls are handed out: the six classrooms, then these.
+    const std::size_t principal = plan.classrooms.size(), gym = principal + 1, corridor = principal + 2;
     std::vector<std::pair<std::string, Bounds>> owners;
     for (const ClassroomPlan& room : plan.classrooms)
         owners.push_back({"Classroom" + std::string(room.name), room.floor});
@@ -133,9 +134,9 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
         BuildClassroom(builds[i].world, plan.classrooms[i], plan.inner);
         builds[i].cutsX = {plan.classrooms[i].frame.position.x};
     }
-    BuildPrincipalCorner(builds[6].world, plan);
-    BuildGym(builds[7].world, plan);
-    BuildCorridor(builds[8].world, plan);
+    BuildPrincipalCorner(builds[principal].world, plan);
+    BuildGym(builds[gym].world, plan);
+    BuildCorridor(builds[corridor].world, plan);
     for (RoomBuild& b : builds) b.Finish(model);
 
     // The grounds in patches around the building, each its own draw.

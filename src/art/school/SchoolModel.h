@@ -33,7 +33,7 @@ struct DoorModel {
     MeshData leftLeaf, rightLeaf;
     Vec3 leftHinge{0}, rightHinge{0};
     MeshData chain, padlock, key;
-    Vec3 padlockAt{0}, keyAt{0};
+    Vec3 chainAt{0}, padlockAt{0}, keyAt{0};
     // The closed leaves' solid box, in the world.
     Bounds closedBox;
 };

@@ -30,14 +30,24 @@ float RoomMiddleZ(int band) {
     return FrontZ + RoomDepth * (float(band) + 0.5f);
 }
 
-// A wall along z from z0 to z1 at x, leaving gaps of `width` around each opening's middle.
-void WallAlongZ(std::vector<WallPlan>& walls, float x, float z0, float z1, std::initializer_list<Vec2> gaps) {
+// How far from a tall wall's free north end the teacher could stand hidden behind it, seen by the
+// follow camera (8 m behind, 7 m up, the head at 1.5 m): that last stretch of the wall is built low.
+constexpr float HiddenReach = (TallWall - 1.5f) * 8.0f / 5.5f + 0.2f;
+
+enum class NorthEnd { Joined, Free };
+
+// A wall along z from z0 to z1 at x, leaving gaps of `width` around each opening's middle. When its
+// north end is free, the walk round it passes behind it, so that end steps down.
+void WallAlongZ(std::vector<WallPlan>& walls, float x, float z0, float z1, std::initializer_list<Vec2> gaps,
+                NorthEnd north = NorthEnd::Joined) {
     float from = z0;
     for (Vec2 gap : gaps) { // (middle, width), in order along z
         walls.push_back({{x, from}, {x, gap.x - gap.y * 0.5f}, TallWall, Palette::Wall});
         from = gap.x + gap.y * 0.5f;
     }
-    walls.push_back({{x, from}, {x, z1}, TallWall, Palette::Wall});
+    float tallTo = north == NorthEnd::Free ? std::max(from, z1 - HiddenReach) : z1;
+    if (tallTo > from) walls.push_back({{x, from}, {x, tallTo}, TallWall, Palette::Wall});
+    if (tallTo < z1) walls.push_back({{x, tallTo}, {x, z1}, LowWall, Palette::Wall});
 }
 
 void WallAlongX(std::vector<WallPlan>& walls, float z, float x0, float x1) {
@@ -108,14 +118,14 @@ school::SchoolPlan BuildSchoolPlan() {
 
     auto& w = s.walls;
     const Vec2 classDoors[] = {{RoomMiddleZ(0), DoorWidth}, {RoomMiddleZ(1), DoorWidth}, {RoomMiddleZ(2), DoorWidth}};
-    WallAlongZ(w, BuildingWest, FrontZ, BackZ, {});
+    WallAlongZ(w, BuildingWest, FrontZ, BackZ, {}, NorthEnd::Free);
     WallAlongZ(w, CorridorWest, FrontZ, WingZ, {classDoors[0], classDoors[1], classDoors[2]});
-    WallAlongZ(w, CorridorWest, WingZ, CornerOpenFrom, {});
-    WallAlongZ(w, CorridorWest, CornerOpenTo, BackZ, {});
+    WallAlongZ(w, CorridorWest, WingZ, CornerOpenFrom, {}, NorthEnd::Free);
+    WallAlongZ(w, CorridorWest, CornerOpenTo, BackZ, {}, NorthEnd::Free);
     WallAlongZ(w, CorridorEast, FrontZ, WingZ, {classDoors[0], classDoors[1], classDoors[2]});
-    WallAlongZ(w, CorridorEast, WingZ, BackZ, {{GymDoorZ, DoorWidth}});
+    WallAlongZ(w, CorridorEast, WingZ, BackZ, {{GymDoorZ, DoorWidth}}, NorthEnd::Free);
     WallAlongZ(w, ClassEast, FrontZ, WingZ, {});
-    WallAlongZ(w, GymEast, WingZ, BackZ, {});
+    WallAlongZ(w, GymEast, WingZ, BackZ, {}, NorthEnd::Free);
     for (float z : {FrontZ, FrontZ + RoomDepth, FrontZ + 2 * RoomDepth}) {
         WallAlongX(w, z, BuildingWest, CorridorWest);
         WallAlongX(w, z, CorridorEast, ClassEast);
@@ -136,10 +146,9 @@ school::SchoolPlan BuildSchoolPlan() {
     g.trees = {{-20, 0, -12}, {-30, 0, -5}, {20, 0, -12},    {30, 0, -5},  {-13, 0, -15}, {13, 0, -15}, {-20, 0, 4},
                {-29, 0, 13},  {-18, 0, 28}, {-31, 0, 31},    {-24, 0, 38}, {22, 0, 6},    {31, 0, 16},  {21, 0, 22},
                {29, 0, 31},   {-34, 0, 64}, {-14.8f, 0, 65}, {16, 0, 67},  {35, 0, 38},   {-35, 0, 45}};
-    g.benches = {
-        {{-6.5f, 0, -3}, 180}, {{6.5f, 0, -3}, 180}, {{-25, 0, 56.3f}, 180}, {{0, 0, 64.5f}, 180}, {{-21, 0, 18}, 90}};
-    g.flowerBeds = {{{-4.5f, 0, -11}, 90}, {{4.5f, 0, -11}, 90}, {{-14, 0, 2.5f}, 0},
-                    {{14, 0, 2.5f}, 0},    {{23, 0, 20}, 0},     {{27, 0, 20}, 0}};
+    g.benches = {{{-6.5f, 0, -3}, 180}, {{6.5f, 0, -3}, 180}, {{-25, 0, 56.3f}, 180}, {{-21, 0, 18}, 90}};
+    g.flowerBeds = {{{-3.5f, 0, -8.2f}, 90}, {{3.5f, 0, -8.2f}, 90}, {{-14, 0, 2.5f}, 0},
+                    {{14, 0, 2.5f}, 0},      {{23, 0, 20}, 0},       {{27, 0, 20}, 0}};
     g.flagPole = {{-8.5f, 0, -8}, 0};
     g.playground = {{-25, 0, 16}, 0};
     return s;

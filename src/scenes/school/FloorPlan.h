@@ -7,7 +7,7 @@
 //
 // Layout, seen from above with +z up the page (the follow camera looks up the page):
 //
-//   z 68  ---------------------------- fence ----------------------------
+//   z 69  ---------------------------- fence ----------------------------
 //         basketball court   |   football pitch   |   cycle track
 //   z 40  .......................... back lawn ..........................
 //   z 38  | principal's corner | corridor | gym (door on the corridor)  |

@@ -47,7 +47,7 @@ StagedDoor StageDoor(Object& parent, school::DoorModel& model, const std::shared
     d.door = door;
     d.leftLeaf = part("LeftLeaf", model.leftLeaf, model.leftHinge);
     d.rightLeaf = part("RightLeaf", model.rightLeaf, model.rightHinge);
-    d.chain = part("Chain", model.chain, model.padlockAt + Vec3(0, 0.08f, -0.06f));
+    d.chain = part("Chain", model.chain, model.chainAt);
     d.padlock = part("Padlock", model.padlock, model.padlockAt);
     d.key = part("Key", model.key, model.keyAt);
     return d;

@@ -35,7 +35,7 @@ std::optional<int> ParseInteger(std::string_view text) {
 } // namespace
 
 std::shared_ptr<AnalyticsService> GAHandler::Service() {
-    return service_.lock();
+    return service_.load().lock();
 }
 
 void GAHandler::OnCreated() {
@@ -45,7 +45,7 @@ void GAHandler::OnCreated() {
         return;
     }
     mine_ = services->analytics;
-    service_ = mine_;
+    service_.store(mine_);
     mine_->RemoteConfigUpdated.Add(this, &GAHandler::OnRemoteConfigUpdated);
     mine_->Initialize();
     Log("GA:Init called");

@@ -6,6 +6,7 @@
 // preferences at every update. Everyone else sends events through the static calls, which do nothing
 // until a handler has found the run's service (and again once that service is gone).
 
+#include <atomic>
 #include <memory>
 #include <string_view>
 
@@ -40,7 +41,8 @@ private:
     bool CopyRemoteValue(std::string_view key, std::string_view fallback, void (*store)(int));
 
     static std::shared_ptr<AnalyticsService> Service();
-    static inline std::weak_ptr<AnalyticsService> service_;
+    // Read by senders on any thread (ad networks report from their own).
+    static inline std::atomic<std::weak_ptr<AnalyticsService>> service_;
     std::shared_ptr<AnalyticsService> mine_;
 };
 

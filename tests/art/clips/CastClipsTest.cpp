@@ -103,9 +103,14 @@ TEST_P(EveryBody, FeetNeverSinkBelowTheFloorAndPlantedOnesStayPut) {
 }
 
 TEST_P(EveryBody, SittersRestOnTheSeat) {
-    for (const char* name : {"Sit", "Write", "RaiseHandSeated", "RaiseHandSeatedHold"}) {
+    int seated = 0;
+    for (const auto& shared : set.clips) {
+        const std::string& name = shared->Name();
+        bool sits = name == "Sit" || name == "Write" || name.ends_with("Seated");
+        if (!sits) continue;
+        ++seated;
         SCOPED_TRACE(name);
-        const Clip& clip = *set.Get(name);
+        const Clip& clip = *shared;
         for (float t = 0; t <= clip.Length(); t += 0.1f) {
             float underThigh = JointAt(clip, skeleton, t, UpperLegLIndex).y - body.thighRadius;
             EXPECT_NEAR(underThigh, body.seatHeight, 0.015f) << "at " << t;
@@ -113,6 +118,7 @@ TEST_P(EveryBody, SittersRestOnTheSeat) {
             EXPECT_GT(JointAt(clip, skeleton, t, FootRIndex).y, body.ankle.y - 0.006f);
         }
     }
+    EXPECT_EQ(seated, 11);
     // Sitting down ends where sitting holds, and standing up ends standing.
     EXPECT_LT(glm::distance(JointAt(*set.Get("SitDown"), skeleton, 99, HipsIndex),
                             JointAt(*set.Get("Sit"), skeleton, 0, HipsIndex)),
@@ -209,7 +215,7 @@ TEST_F(CastController, ASitterWritesRaisesAHandAndStandsUpAgain) {
     Settle(0.3f);
     EXPECT_EQ(State(), "RaiseHandSeated");
     Settle(0.8f);
-    EXPECT_EQ(State(), "RaiseHandSeatedHold");
+    EXPECT_EQ(State(), "RaiseHandHoldSeated");
     EXPECT_EQ(rig.face->Showing(), Expression::Happy) << "the eager hand smiles";
     animator->SetBool("HandUp", false);
     animator->SetBool("Write", false);
@@ -235,11 +241,22 @@ TEST_F(CastController, ReactionsPlayOnceWithTheirFaceAndReturn) {
         EXPECT_EQ(State(), "Idle") << trigger;
         EXPECT_EQ(rig.face->Showing(), Expression::Neutral) << trigger;
     }
-    // A seated child's reaction ends back on its chair.
+    // A seated child reacts on its chair and stays there.
     animator->SetBool("Sit", true);
     Settle(2.0f);
-    animator->SetTrigger("Cheer");
-    Settle(3.0f);
+    for (const char* trigger : {"Cheer", "Jump", "Shock"}) {
+        animator->SetTrigger(trigger);
+        Settle(0.3f);
+        EXPECT_TRUE(State().ends_with("Seated")) << trigger << " played " << State();
+        Settle(3.0f);
+        EXPECT_EQ(State(), "Sit") << trigger;
+    }
+    animator->SetBool("Cry", true);
+    Settle(0.5f);
+    EXPECT_EQ(State(), "CrySeated");
+    EXPECT_EQ(rig.face->Showing(), Expression::Sad);
+    animator->SetBool("Cry", false);
+    Settle(0.5f);
     EXPECT_EQ(State(), "Sit");
 }
 

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "art/school/SchoolModel.h"
 #include "engine/WorldFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuFixture.h"
@@ -22,6 +23,7 @@ namespace {
 // about 2,500 triangles each, their blob shadows and the interface.
 constexpr std::size_t SchoolTriangles = 64000;
 constexpr int SchoolDraws = 90;
+constexpr float SlimThing = 0.7f; // metres across
 
 // The follow camera: behind and above the teacher, looking down at about 40 degrees.
 ViewPose FollowPose(Vec3 teacher) {
@@ -78,6 +80,49 @@ TEST_F(SchoolViewTest, NoFollowViewAnywhereOnTheGroundsGoesOverTheSchoolsShareOf
                       << (CameraView::From(FollowPose(worstAt)).Sees(r->WorldBounds()) ? " seen" : "") << "\n";
 }
 
+// Whether the segment from `a` to `b` passes through the box.
+bool Crosses(const Bounds& box, Vec3 a, Vec3 b) {
+    float t0 = 0, t1 = 1;
+    Vec3 d = b - a;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(d[axis]) < 1e-6f) {
+            if (a[axis] < box.min[axis] || a[axis] > box.max[axis]) return false;
+            continue;
+        }
+        float ta = (box.min[axis] - a[axis]) / d[axis], tb = (box.max[axis] - a[axis]) / d[axis];
+        t0 = std::max(t0, std::min(ta, tb));
+        t1 = std::min(t1, std::max(ta, tb));
+    }
+    return t0 <= t1;
+}
+
+TEST_F(SchoolViewTest, NoWallOrFittingStandsBetweenTheFollowCameraAndTheTeachersHead) {
+    const FloorPlan& plan = FloorPlan::Get();
+    const school::SchoolModel model = school::BuildSchoolModel(plan.school);
+    const Bounds& in = plan.school.grounds.inside;
+    int hidden = 0;
+    Vec3 example{0};
+    for (float x = in.min.x + 1; x < in.max.x; x += 2)
+        for (float z = in.min.z + 1; z < in.max.z; z += 2) {
+            Vec3 p;
+            if (!school.navMesh->SamplePosition({x, 0, z}, 0.3f, p)) continue;
+            Vec3 head = p + Vec3(0, 1.5f, 0);
+            Vec3 eye = FollowPose(p).position;
+            for (const Bounds& solid : model.solids)
+                // A slim post or trunk hides no more than a sliver of a figure.
+                if (std::max(solid.Size().x, solid.Size().z) > SlimThing && Crosses(solid, eye, head)) {
+                    ++hidden;
+                    example = p;
+                    if (std::getenv("HOMEROOM_SCHOOL_COUNTS"))
+                        std::cout << "hidden at " << p.x << ", " << p.z << " by " << solid.min.x << ".." << solid.max.x
+                                  << ", " << solid.min.y << ".." << solid.max.y << ", " << solid.min.z << ".."
+                                  << solid.max.z << "\n";
+                    break;
+                }
+        }
+    EXPECT_EQ(hidden, 0) << hidden << " spots, for instance with the teacher at " << example.x << ", " << example.z;
+}
+
 class SchoolPictureTest : public SchoolViewTest {
 protected:
     void SetUp() override { ASSERT_NE(testing::SharedWindow(), nullptr); }
@@ -125,8 +170,18 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
     shots.push_back({"school-basketball", FollowPose(plan.basketball.trigger.center)});
     shots.push_back({"school-football", FollowPose(plan.football.trigger.center)});
     shots.push_back({"school-cycling", FollowPose(plan.cycling.trigger.center)});
+    ViewPose doorView;
+    Vec3 door = plan.school.classrooms[0].door.sill.position;
+    doorView.position = door + Vec3(3.2f, 2.2f, -2.4f);
+    doorView.rotation = LookRotation(door + Vec3(0, 1.1f, 0) - doorView.position);
+    shots.push_back({"school-door", doorView});
+    ViewPose roofView;
+    roofView.position = {-16, 14, -6};
+    roofView.rotation = LookRotation(Vec3(0, 1, 16) - roofView.position);
+    shots.push_back({"school-roof", roofView});
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
+        school.corridorRoof->SetActive(shot.name == "school-roof");
         Picture p = Shoot(shot.pose);
         testing::Keep(p, shot.name);
         int grey = 0, dark = 0, samples = 0;
@@ -139,7 +194,7 @@ TEST_F(SchoolPictureTest, EveryMainViewIsColourfulAndNeverDark) {
             }
         EXPECT_LT(grey, samples / 4) << "too much of the picture is grey";
         EXPECT_LT(dark, samples / 50) << "nothing should be near black";
-        if (shot.name != "school-top") {
+        if (shot.name != "school-top" && shot.name != "school-roof" && shot.name != "school-door") {
             EXPECT_LE(renderer.LastFrame().triangles, SchoolTriangles + 2000)
                 << "the renderer drew more than the budget";
         }

@@ -1,0 +1,29 @@
+#include "core/screens/OverlayTransition.h"
+
+#include "engine/scene/Object.h"
+#include "engine/timing/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTween.h"
+
+namespace hr {
+
+void OverlayTransition::OnEnabled() {
+    if (!Overlay) Overlay = object().Get<Image>();
+    ResetAnimation();
+    Run(FadeAndHide());
+}
+
+void OverlayTransition::ResetAnimation() {
+    if (!Overlay) return;
+    Tween::KillAll(*Overlay);
+    Overlay->color.a = 1;
+}
+
+Routine OverlayTransition::FadeAndHide() {
+    co_await RealSeconds(holdSeconds);
+    if (Overlay) UiTween::Fade(Overlay, 0, fadeSeconds).SetRealTime();
+    co_await RealSeconds(fadeSeconds);
+    object().Hide();
+}
+
+} // namespace hr

@@ -1,0 +1,163 @@
+#include "art/Palette.h"
+#include "art/ui/Buttons.h"
+#include "art/ui/KitLayers.h"
+#include "art/ui/Marks.h"
+#include "art/ui/Panels.h"
+#include "art/ui/UiPictures.h"
+#include "core/SoundManager.h"
+#include "core/screens/CompletionPanelController.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "scenes/GameData.h"
+#include "scenes/screens/CashBurst.h"
+#include "scenes/screens/ScreenStage.h"
+
+namespace hr {
+namespace {
+
+using namespace Widgets;
+
+constexpr Vec2 PanelSize{960, 1320};
+constexpr float StudentSize = 132;
+constexpr int CoinCount = 12;
+constexpr const char* StudentRowTemplate = "StudentRow";
+
+Text& InkLabel(Object& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset, float maxSize) {
+    UiRect& rect = PlacedChild(parent, std::move(name), anchor, size, offset);
+    Text& label = Label(rect, std::move(text), maxSize);
+    label.color = Palette::Ink;
+    label.outlineWidth = 0;
+    return label;
+}
+
+// An emoji standing in a rectangle of its own, hidden until the panel shows it.
+Ref<Object> Emoji(Object& parent, std::string name, const char* glyph, Vec2 anchor, float size, Vec2 offset) {
+    UiRect& rect = PlacedChild(parent, std::move(name), anchor, Vec2(size), offset);
+    Text& text = rect.object().Add<Text>();
+    text.text = glyph;
+    text.fontSize = size * 0.8f;
+    text.wrap = false;
+    rect.object().Hide();
+    return rect.object();
+}
+
+// The coins paid out: they burst from the reward and fly to the cash counter.
+Ref<Object> Coins(Object& parent, Vec2 from) {
+    UiRect& burst = PlacedChild(parent, "CashParticles", {0.5f, 0.5f}, Vec2(10), from);
+    auto& shower = burst.object().Add<CashBurst>();
+    for (int i = 0; i < CoinCount; ++i) {
+        UiRect& coin = PlacedChild(burst.object(), "Coin", {0.5f, 0.5f}, Vec2(96));
+        PictureImage(coin, UiPictureNames::Coin).raycastTarget = false;
+        shower.coins.push_back(coin);
+    }
+    shower.target = Vec2(-330, 900) - from;
+    burst.object().Hide();
+    return burst.object();
+}
+
+// A see-through cover over everything, so no touch reaches a button once the payout has begun.
+Ref<Object> TouchBlocker(Object& parent) {
+    UiRect& rect = FillChild(parent, "PayoutBlocker");
+    Image& image = rect.object().Add<Image>();
+    image.color = Color(0, 0, 0, 0);
+    rect.object().Hide();
+    return rect.object();
+}
+
+} // namespace
+
+void StageCompletionPanel(Object& root) {
+    World& world = root.world();
+    root.Add<UiRect>();
+    root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
+    Overlay(root, 0.6f);
+
+    auto& panel = root.Add<CompletionPanelController>();
+    auto& buttons = root.Add<SequentialButtonAnimation>();
+    buttons.SetEnabled(false);
+    auto& cheer = root.Add<EnableConfetti>();
+
+    PanelParts board = Panel(root, "Class Complete!", Palette::Secondary, PanelSize);
+    board.root->SetAnchoredPosition({0, -30});
+    Object& content = board.content->object();
+    const int score = GameData::ResultScore(world) ? GameData::ResultScore(world)->GetValue() : 0;
+
+    // The grade: stars and its word, with a fail ribbon over them when the activity was lost.
+    UiRect& stars = PlacedChild(content, "Stars", {0.5f, 1}, {600, 200}, {0, -100});
+    StarRow(stars.object(), std::clamp(score, 0, 3), 160);
+    panel.feedbackText = &InkLabel(content, "Feedback", "", {0.5f, 1}, {760, 120}, {0, -270}, 100);
+    RaisedStyle failStyle{.face = Palette::Danger, .lip = Palette::Danger.Scaled(Widgets::Measure::LipShade)};
+    RaisedParts failed = Raised(stars.object(), "FailedHeader", {640, 130}, failStyle);
+    Label(*failed.faceRect, "Activity Failed", 64, 20);
+    failed.root->object().Hide();
+    panel.FailedHeader = failed.root->object();
+
+    // The class, one portrait a student with a tick or a cross.
+    UiRect& students = PlacedChild(content, "Students", {0.5f, 1}, {860, 300}, {0, -500});
+    auto& grid = students.object().Add<GridLayoutGroup>();
+    grid.cellSize = Vec2(StudentSize);
+    grid.spacing = {14, 14};
+    grid.childAlignment = Alignment::MiddleCenter;
+    panel.studentImageParent = students.object();
+    panel.studentImagePrefab = StudentRowTemplate;
+    panel.StudentDataRef = students.object();
+    buttons.StudentDataRef = students.object();
+    panel.tickSprite = world.Load<Picture>(std::string("ui/") + UiPictureNames::Tick);
+    panel.crossSprite = world.Load<Picture>(std::string("ui/") + UiPictureNames::Cross);
+
+    // The reward: a coin and the amount, and the offer to double it.
+    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {520, 150}, {0, 470});
+    UiRect& coin = PlacedChild(salary.object(), "Coin", {0, 0.5f}, Vec2(140), {70, 0});
+    PictureImage(coin, UiPictureNames::Coin);
+    UiRect& amount = FillChild(salary.object(), "Amount", 160, 0, 0, 0);
+    Text& amountText = Label(amount, "0", 120);
+    amountText.color = Palette::Reward;
+    panel.SalaryEarned = &amountText;
+
+    ButtonParts doubled = AdButton(content, "0", {620, 170});
+    doubled.root->Place({0.5f, 0}, {0, 290}, doubled.root->Size());
+    doubled.button->onClick.Add(&panel, &CompletionPanelController::CollectDoubleCash);
+    panel.doubleRewardButton = doubled.root->object();
+    panel.doubleRewardedText = doubled.label;
+    buttons.buttons.push_back(doubled.root->object());
+
+    ButtonParts collect = PillButton(content, "Collect", Palette::Go, {440, 150});
+    collect.root->Place({0.5f, 0}, {0, 100}, collect.root->Size());
+    collect.button->onClick.Add(&panel, &CompletionPanelController::CollectCash);
+    collect.root->transform().localScale = Vec3(0);
+    panel.singleRewardButton = collect.root->object();
+
+    // The teacher cheering beside the grade, and confetti either side.
+    Object& top = board.root->object();
+    cheer.teacher = Emoji(top, "Teacher", score >= 2 ? "🥳" : (score == 1 ? "🙂" : "😞"), {0, 1}, 200, {60, 40});
+    Ref<Object> confetti = Emoji(top, "Confetti", "🎉", {1, 1}, 200, {-60, 40});
+    cheer.confetti = confetti;
+    cheer.ActivityResultScore = GameData::ResultScore(world);
+
+    panel.particleObject = Coins(root, {0, -120});
+    panel.overlayPanel = TouchBlocker(root);
+    panel.currencyManager = GameData::Cash(world);
+    panel.ActivityResultScore = GameData::ResultScore(world);
+    panel.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
+    panel.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+}
+
+void RegisterScreenTemplates(World& world) {
+    world.RegisterTemplate("Completion", StageCompletionPanel);
+    // A student's row: the portrait on the row itself and the mark as its first child, in the corner.
+    world.RegisterTemplate(StudentRowTemplate, [](Object& root) {
+        UiRect& rect = root.Add<UiRect>();
+        rect.sizeDelta = Vec2(StudentSize);
+        Image& portrait = root.Add<Image>();
+        portrait.preserveAspect = true;
+        portrait.raycastTarget = false;
+        Ref<TickCross> mark = TickCrossStamp(root, true, StudentSize * 0.5f);
+        UiRect* markRect = mark->object().Get<UiRect>();
+        markRect->anchorMin = markRect->anchorMax = {1, 0};
+        markRect->SetAnchoredPosition({-StudentSize * 0.1f, StudentSize * 0.1f});
+    });
+}
+
+} // namespace hr

@@ -1,0 +1,87 @@
+#include "scenes/world/FollowCamera.h"
+
+#include <algorithm>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+
+namespace hr {
+
+namespace {
+
+// The steps tried between the resting pitch and the highest when something is in the way.
+constexpr int PitchSteps = 8;
+// Hits this close to the camera end of the line still count: the camera itself must not sit in a wall.
+constexpr float CameraMargin = 0.2f;
+
+// Only still scenery blocks the view; children and balls walking past do not move the camera.
+bool IsScenery(const Collider& collider) {
+    if (collider.isTrigger || collider.AttachedRigidbody()) return false;
+    return dynamic_cast<const CharacterController*>(&collider) == nullptr;
+}
+
+} // namespace
+
+void FollowCamera::OnEnabled() {
+    Snap();
+}
+
+void FollowCamera::Snap() {
+    look_ = LookPoint();
+    lookVelocity_ = Vec3(0);
+    currentPitch_ = ClearPitch();
+    pitchVelocity_ = 0;
+    Place(look_);
+}
+
+Vec3 FollowCamera::LookPoint() const {
+    Vec3 feet = target ? target->Position() : transform().Position();
+    return feet + Vec3(0, lookHeight, 0);
+}
+
+Vec3 FollowCamera::Offset(float pitchDegrees) const {
+    return FromEuler({pitchDegrees, yaw, 0}) * (Axis::Forward * -distance);
+}
+
+bool FollowCamera::Blocked(float pitchDegrees) const {
+    Vec3 from = LookPoint();
+    Vec3 towards = Offset(pitchDegrees);
+    float length = glm::length(towards);
+    for (const RaycastHit& hit : Physics::SphereCastAll(from, clearance, towards / length, length + CameraMargin))
+        if (hit.collider && IsScenery(*hit.collider)) return true;
+    return false;
+}
+
+float FollowCamera::ClearPitch() const {
+    for (int step = 0; step <= PitchSteps; ++step) {
+        float tried = Lerp(pitch, highestPitch, static_cast<float>(step) / PitchSteps);
+        if (!Blocked(tried)) return tried;
+    }
+    return highestPitch;
+}
+
+void FollowCamera::OnLateFrame() {
+    float dt = world().Time().deltaTime;
+    if (dt <= 0) return;
+    look_ = SmoothDamp(look_, LookPoint(), lookVelocity_, followSeconds, dt);
+    float wanted = ClearPitch();
+    if (wanted > currentPitch_) {
+        // Cut: no frame may show a wall over the teacher.
+        currentPitch_ = wanted;
+        pitchVelocity_ = 0;
+    } else {
+        currentPitch_ = SmoothDamp(currentPitch_, wanted, pitchVelocity_, settleSeconds, dt);
+        if (Blocked(currentPitch_)) currentPitch_ = wanted;
+    }
+    Place(look_);
+}
+
+void FollowCamera::Place(Vec3 look) {
+    transform().SetPosition(look + Offset(currentPitch_));
+    transform().SetRotation(FromEuler({currentPitch_, yaw, 0}));
+}
+
+} // namespace hr

@@ -1,0 +1,54 @@
+#pragma once
+
+// The walking view: a shot that rides behind and above the teacher, looking down at them from a fixed
+// compass heading so the stick's "up" is always up the screen. It trails the teacher smoothly and keeps
+// them in the middle of the tall screen. No wall may come between: the school is open above, so when
+// something solid blocks the line to the teacher the camera cuts up to the lowest clear, steeper angle,
+// and eases back down once the way is clear again.
+
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace hr {
+
+class FollowCamera : public Component {
+public:
+    Ref<Transform> target;
+    float distance = 10.6f; // metres from the look point: about 8 back and 7 up
+    float pitch = 41.0f;    // degrees below the horizon at rest
+    float highestPitch = 78.0f;
+    float yaw = 0;           // the compass heading the camera looks along
+    float lookHeight = 1.0f; // the point looked at, above the teacher's feet
+    float followSeconds = 0.18f;
+    float settleSeconds = 0.6f; // how long the camera takes to ease back down after a raise
+    // The radius of the line of sight that must stay clear; under the walker's own, so a wall the teacher
+    // brushes past is not mistaken for one in the way.
+    float clearance = 0.2f;
+
+    // The pitch now in use, after raising for what is in the way.
+    float CurrentPitch() const { return currentPitch_; }
+    // Whether a wall stands between a camera at `pitch` and the teacher now.
+    bool Blocked(float pitchDegrees) const;
+    // Jumps to the resting framing at once (after a teleport or when first shown).
+    void Snap();
+
+protected:
+    void OnEnabled() override;
+    void OnLateFrame() override;
+
+private:
+    Vec3 LookPoint() const;
+    Vec3 Offset(float pitchDegrees) const;
+    float ClearPitch() const;
+    void Place(Vec3 look);
+
+    Vec3 look_{0};
+    Vec3 lookVelocity_{0};
+    float currentPitch_ = 0;
+    float pitchVelocity_ = 0;
+};
+
+} // namespace hr

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsFixture.h"
+#include "engine/render/View.h"
+#include "scenes/world/FollowCamera.h"
+
+namespace hr {
+namespace {
+
+class FollowView : public testing::PhysicsTest {
+protected:
+    Object& teacher = world.CreateObject("Teacher");
+    FollowCamera* follow = nullptr;
+
+    void SetUp() override {
+        Floor();
+        follow = &world.CreateObject("FollowView").Add<FollowCamera>();
+        follow->target = teacher.transform();
+        follow->Snap();
+    }
+    // Where the teacher's middle shows on the tall screen.
+    Vec2 TeacherOnScreen() const {
+        ViewPose pose;
+        pose.position = follow->transform().Position();
+        pose.rotation = follow->transform().Rotation();
+        Vec3 s = CameraView::From(pose).WorldToScreen(teacher.transform().Position() + Vec3(0, follow->lookHeight, 0));
+        return {s.x, s.y};
+    }
+};
+
+TEST_F(FollowView, ItRestsBehindAndAboveTheTeacherWithThemMidScreen) {
+    Vec3 offset = follow->transform().Position() - teacher.transform().Position();
+    EXPECT_NEAR(offset.z, -8, 0.3f);
+    EXPECT_NEAR(offset.y, 7 + follow->lookHeight, 0.3f);
+    EXPECT_LT(glm::distance(TeacherOnScreen(), Vec2(540, 960)), 2.0f);
+}
+
+TEST_F(FollowView, ItTrailsAWalkingTeacherAndCatchesUpWhenTheyStop) {
+    for (int i = 0; i < 60; ++i) {
+        teacher.transform().Translate({0, 0, 4.0f / 60});
+        Frame();
+    }
+    EXPECT_GT(TeacherOnScreen().y, 960);
+    RunFor(1.5f);
+    EXPECT_LT(glm::distance(TeacherOnScreen(), Vec2(540, 960)), 3.0f);
+}
+
+TEST_F(FollowView, AWallBetweenCutsTheViewUpAtOnceAndItEasesBackOnceClear) {
+    Object& wall = Box("Wall", {0, 2, -3}, {12, 4, 0.3f});
+    Frame();
+    EXPECT_GT(follow->CurrentPitch(), follow->pitch + 5);
+    EXPECT_FALSE(follow->Blocked(follow->CurrentPitch()));
+
+    wall.Hide();
+    Frame();
+    EXPECT_GT(follow->CurrentPitch(), follow->pitch + 1);
+    RunFor(3);
+    EXPECT_NEAR(follow->CurrentPitch(), follow->pitch, 0.5f);
+}
+
+TEST_F(FollowView, ChildrenAndTheTeachersOwnWallsideDoNotRaiseIt) {
+    Object& kid = world.CreateObject("Kid");
+    kid.transform().SetPosition({0, 0, -2.5f});
+    kid.Add<CharacterController>();
+    // A wall at the teacher's side, as close as the capsule lets them stand.
+    Box("SideWall", {0.32f + 0.15f, 1.5f, 0}, {0.3f, 3, 6});
+    RunFor(0.2f);
+    EXPECT_NEAR(follow->CurrentPitch(), follow->pitch, 0.01f);
+}
+
+} // namespace
+} // namespace hr
