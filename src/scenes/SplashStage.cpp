@@ -39,7 +39,7 @@ void StageSplash(Object& root) {
     StageServices(root);
 
     Object& canvas = root.AddChild("SplashCanvas");
-    canvas.Add<UiRect>();
+    canvas.Add<UiRect>().Stretch();
     canvas.Add<Canvas>();
     UiRect& backdrop = Widgets::FillChild(canvas, "Backdrop");
     backdrop.object().Add<Image>().color = Palette::SkyHigh;

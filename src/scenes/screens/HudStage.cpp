@@ -32,7 +32,7 @@ constexpr int FreeCashReward = 100;
 
 Object& ScreenLayer(Object& parent, std::string name, int sortOrder) {
     Object& layer = parent.AddChild(std::move(name));
-    layer.Add<UiRect>();
+    layer.Add<UiRect>().Stretch();
     layer.Add<Canvas>().sortOrder = sortOrder;
     return layer;
 }
@@ -248,7 +248,7 @@ StagedHud StageHud(Object& parent) {
 
 void RegisterHudTemplates(World& world) {
     world.RegisterTemplate(ClassQuitTemplate, [](Object& root) {
-        root.Add<UiRect>();
+        root.Add<UiRect>().Stretch();
         root.Add<Canvas>().sortOrder = CanvasOrder::Popup;
         PopupParts quit =
             Popup(root, "Leave Class?", "Leave now and this class pays nothing.", "Leave", "Stay", Palette::Danger);

@@ -74,7 +74,7 @@ Ref<Object> TouchBlocker(Object& parent) {
 
 void StageCompletionPanel(Object& root) {
     World& world = root.world();
-    root.Add<UiRect>();
+    root.Add<UiRect>().Stretch();
     root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
     Overlay(root, 0.6f);
 
@@ -160,7 +160,7 @@ void StageCompletionPanel(Object& root) {
 
 void StageOutdoorFailedPanel(Object& root) {
     World& world = root.world();
-    root.Add<UiRect>();
+    root.Add<UiRect>().Stretch();
     root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
     Overlay(root, 0.6f);
     auto& panel = root.Add<OutDoorPanelFailed>();
