@@ -2,7 +2,8 @@
 
 // The walking stick on the screen: a touch area over the lower third where the thumb lands, a chunky
 // cream ring with an ink rim and a soft shadow that appears under the finger, and a glossy knob the
-// thumb pushes. The area is the object the flow controller knows as "JoystickBg".
+// thumb pushes. The ring is the stick's background, which the flow controller knows as "JoystickBg":
+// it hides and shows it and slides it back to its rest, `restLocalPosition`.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
@@ -15,11 +16,12 @@ class UiRect;
 class VariableJoystick;
 
 struct StagedStick {
-    Ref<Object> area; // "JoystickBg"
+    Ref<Object> area; // "Joystick": the touch area, carrying the stick and its output
     Ref<VariableJoystick> stick;
     Ref<JoystickOutput> output;
-    Ref<UiRect> ring;
+    Ref<UiRect> ring; // "JoystickBg"
     Ref<UiRect> knob;
+    Vec3 restLocalPosition{0}; // the ring's local position at rest
 };
 
 struct StickLayout {
