@@ -49,12 +49,12 @@ void DrawKnob(UiRect& knob) {
 
 StagedStick StageStick(Object& canvas) {
     StagedStick staged;
-    UiRect& area = AddUiChild(canvas, "Joystick");
+    UiRect& area = AddUiChild(canvas, "JoystickBg");
     area.Place({0.5f, 0}, {0, 0}, {ReferenceWidth, StickLayout::AreaHeight});
     // The area takes the thumb wherever it lands, drawing nothing itself.
     area.object().Add<Image>().color = Color(1, 1, 1, 0);
 
-    UiRect& ring = Widgets::PlacedChild(area.object(), "JoystickBg", {0.5f, 0}, Vec2(StickLayout::RingSize),
+    UiRect& ring = Widgets::PlacedChild(area.object(), "Background", {0.5f, 0}, Vec2(StickLayout::RingSize),
                                         StickLayout::RestPosition);
     DrawRing(ring);
     UiRect& knob = Widgets::PlacedChild(ring.object(), "Handle", {0.5f, 0.5f}, Vec2(StickLayout::KnobSize));
@@ -72,7 +72,6 @@ StagedStick StageStick(Object& canvas) {
     staged.output = output;
     staged.ring = ring;
     staged.knob = knob;
-    staged.restLocalPosition = ring.transform().localPosition;
     return staged;
 }
 

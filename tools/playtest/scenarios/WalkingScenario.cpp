@@ -153,9 +153,9 @@ PLAYTEST_PREPARED(Walking, "walking", "Steer the teacher by the stick into the c
     Object& teacher = player.Need("Player");
     Transform& body = teacher.transform();
     auto* control = teacher.Get<CustomControl>();
-    auto* stick = player.Need("Joystick").Get<VariableJoystick>();
+    auto* stick = player.Need("JoystickBg").Get<VariableJoystick>();
     auto* follow = player.Need("FollowView").Get<FollowCamera>();
-    Object& ring = player.Need("JoystickBg");
+    Object& ring = player.Need("Background");
     const Vec3 home = body.Position();
     player.Wait(0.5f);
     player.Shot("01-yard");
