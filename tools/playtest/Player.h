@@ -37,6 +37,7 @@ public:
     ~Player();
 
     Game& game() { return *game_; }
+    const PlayerSetup& setup() const { return setup_; }
     World& world() { return game_->world(); }
     std::uint64_t seed() const { return setup_.seed; }
 
