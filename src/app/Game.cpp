@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/Version.h"
 #include "core/DBVariables.h"
 #include "core/Preferences.h"
 #include "core/SoundSettings.h"
@@ -72,6 +73,8 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     AddServices();
     // The baked sound table, loaded by the sound manager's staging as "Sounds".
     world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
+    world_->RegisterResource<std::string>("ApplicationVersion",
+                                          [] { return std::make_shared<std::string>(GameVersion); });
     RegisterScenes(*world_);
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
