@@ -46,7 +46,7 @@ Text& InkText(Object& parent, std::string name, std::string text, Vec2 anchor, V
 Ref<Object> AdBreakPanel(Object& services) {
     Object& canvas = AddScreenCanvas(services.world(), "AdBreak", ServiceCanvasOrder - 1, &services);
     Overlay(canvas, 0.55f);
-    ToastParts toast = Toast(canvas, "Ad break: a short ad starts in a moment", UiPictureNames::AdBadge);
+    ToastParts toast = Toast(canvas, "Ad break: an ad starts shortly", UiPictureNames::AdBadge);
     toast.root->SetAnchoredPosition({0, 0});
     canvas.Hide();
     return canvas;
