@@ -40,8 +40,9 @@ void MaxAdsManager::OnFrame() {
     if (!listening_) ListenOnceStarted();
 }
 
+// Only the first manager listens: a later one, staged again by a reloaded scene, would take its reports.
 void MaxAdsManager::ListenOnceStarted() {
-    if (listening_ || !network || !network->IsInitialized()) return;
+    if (listening_ || Instance != this || !network || !network->IsInitialized()) return;
     listening_ = true;
     MirrorConsent();
     MainThreadPost post(this);
