@@ -156,7 +156,7 @@ void ShowConsentForm(World& world, bool privacyOptions, std::function<void(bool 
             "Homeroom is free because it shows ads. May our ad partners use data from this device to pick "
             "ads that suit you?",
             {0.5f, 1}, {840, 260}, {0, -410}, 54);
-    InkText(content, "Note", "You can change your answer at any time in Settings.", {0.5f, 1}, {840, 110}, {0, -580},
+    InkText(content, "Note", "You can change your answer at any time in Settings.", {0.5f, 1}, {840, 100}, {0, -640},
             44);
 
     ButtonParts allow = PillButton(content, "Allow personalised ads", Palette::Go, {760, 160});
