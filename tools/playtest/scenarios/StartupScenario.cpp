@@ -1,6 +1,7 @@
 // From the splash into the school: the logo and the loading bar, each splash picture in turn, then
 // the school with nothing of the splash left on screen, its display's popups and the walking stick.
-// And a returning teacher's visit to the shop.
+// The player answered the consent form on an earlier run, so the splash goes straight on. And a
+// returning teacher's visit to the shop.
 
 #include <fstream>
 
@@ -14,8 +15,17 @@
 #include "scenes/GameData.h"
 
 namespace hr::playtest {
+namespace {
 
-PLAYTEST(Startup, "startup", "From the splash through its pictures and loading bar into the school") {
+void ConsentAnswered(PlayerSetup& setup) {
+    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
+                                               << "\n";
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and loading bar into the school",
+                  ConsentAnswered) {
     player.Need("SplashCanvas");
     player.Wait(0.5f);
     player.Shot("01-splash-logo");
