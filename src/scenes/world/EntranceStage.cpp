@@ -245,6 +245,8 @@ std::vector<Ref<IneractionActivity>> StageInteractionPoints(const StagedSchool& 
         Object& ring = dwell.AddChild("DwellRing");
         ring.transform().localPosition = {0, 0.04f, 0};
         auto& ground = effects::AddDwellRing(ring);
+        // Green on the marker's yellow, so the filling arc stands out from the ring it lies in.
+        ground.fillColor = Palette::Go;
         auto& fill = ring.Add<Image>();
         fill.type = ImageType::Filled;
         auto& mirror = ring.Add<FillRing>();

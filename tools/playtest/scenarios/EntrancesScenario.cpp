@@ -1,7 +1,7 @@
-// Classroom entrances by touch. The teacher walks into the locked Math classroom's entrance during
-// the lock lesson: the unlock panel offers only cash, with the hand on it; a tap pays, the door
-// unlocks in its own shot (key, padlock, chain, leaves), and the activity selector opens over the
-// room. The player walks on, and the class is found unlocked in the save.
+// Classroom entrances and interaction points by touch. The teacher walks into the locked Math classroom's entrance
+// during the lock lesson: the unlock panel offers only cash, with the hand on it; a tap pays, the door unlocks in its
+// own shot (key, padlock, chain, leaves), and the activity selector opens over the room. The player walks on, and the
+// class is found unlocked in the save.
 
 #include <fstream>
 
@@ -9,8 +9,11 @@
 
 #include "Player.h"
 #include "Scenario.h"
+#include "art/Palette.h"
 #include "art/cast/Cast.h"
+#include "art/ui/Buttons.h"
 #include "core/CurrencyManager.h"
+#include "core/GameEvent.h"
 #include "core/MetaData.h"
 #include "core/PreferenceHandler.h"
 #include "engine/render/Camera.h"
@@ -28,6 +31,9 @@
 #include "world/ActivitySelector.h"
 #include "world/ClassDoorHandler.h"
 #include "world/ClassUnlockPanel.h"
+#include "world/EnterClass.h"
+#include "world/InteractionTrigger.h"
+#include "world/NavmeshPathDraw.h"
 
 namespace hr::playtest {
 namespace {
@@ -91,7 +97,111 @@ bool UnlockShotIsLive(Player& player, ClassName name) {
     return false;
 }
 
+constexpr int ScienceIndex = 3;
+
+// Stands in for the activities and the flow controller: whatever is spawned starts at once, and a
+// button ends it with the class exit, giving the walk back.
+class StandInLesson : public Component {
+public:
+    Ref<Object> finish;
+    void Finish() {
+        if (finish) finish->Hide();
+        GameEvent::OnClassExit();
+        GameEvent::InvokeFreeInputHandler(false);
+    }
+
+private:
+    void OnCreated() override { GameEvent::SpawnActivity.Add(this, &StandInLesson::Spawned); }
+    void OnDestroyed() override { GameEvent::SpawnActivity.Remove(this, &StandInLesson::Spawned); }
+    void Spawned(Activities, Transform*) {
+        GameEvent::OnEnterClassInvoke();
+        if (finish) finish->Show();
+    }
+};
+
+void BuildRings(Object& root) {
+    World& world = root.world();
+    StagedSchool school = BuildSchool(root);
+    root.AddChild("Camera").Add<Camera>();
+    Object& hud = AddScreenCanvas(world, "Hud", 0, &root);
+    StagedStick stick = StageStick(hud);
+    const ClassEntrancePlan& science = FloorPlan::Get().entrances[ScienceIndex];
+    StagedPlayer teacher =
+        StagePlayer(root, Cast::FemaleTeacher(), science.trigger.center + Vec3(-3.0f, 0, -3.0f), 0, stick);
+    StageEntrances(root, school);
+    StageClassLocks(root);
+    StageInteractionPoints(school, teacher.player->transform());
+    // A guide on the floor from the teacher to the gym's spot, as the tutorial lays one.
+    AddNavmeshGuide(*teacher.player, school.gym->transform());
+
+    auto& lesson = root.AddChild("StandInLesson").Add<StandInLesson>();
+    Widgets::ButtonParts finish = Widgets::PillButton(hud, "Finish class", Palette::Go);
+    finish.root->object().name = "FinishLesson";
+    finish.root->Place({0.5f, 1}, {0, -420}, finish.root->Size());
+    finish.button->onClick.Add(&lesson, &StandInLesson::Finish);
+    lesson.finish = finish.root->object();
+    finish.root->object().Hide();
+}
+
+void UseRings(PlayerSetup& setup) {
+    setup.firstScene = "RingSchool";
+    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1}};
+    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    setup.registerExtra = [](World& world) {
+        RegisterEntranceTemplates(world);
+        auto content = SchoolContent();
+        world.RegisterResource<MetaData>("MetaData", [content] { return content; });
+        world.RegisterScene("RingSchool", 94, BuildRings);
+    };
+}
+
+// Steers into a trigger, where walking stops short of its middle.
+void SteerInto(Player& player, const Transform& body, Vec3 middle) {
+    try {
+        player.SteerAlong(body, middle, Thumb, {.pushPixels = 150, .deadlineSeconds = 8});
+    } catch (const Failure&) {
+        player.Release();
+    }
+}
+
 } // namespace
+
+PLAYTEST_PREPARED(EntranceRings, "entrance-rings",
+                  "Teach in the science class, watch its door rest, follow the guide and dwell at the gym", UseRings) {
+    Object& teacher = player.Need("Player");
+    const FloorPlan& plan = FloorPlan::Get();
+    player.Wait(0.5f);
+    player.Shot("11-guide-line");
+
+    SteerInto(player, teacher.transform(), plan.entrances[ScienceIndex].trigger.center);
+    player.WaitUntil([&] { return player.world().FindComponent<ActivitySelector>() != nullptr; }, 3,
+                     "the science class's selector");
+    player.Wait(0.6f);
+    player.TapWidget("ActivitySelectorButton");
+    player.TapWidget("FinishLesson");
+    EnterClass* science = nullptr;
+    for (auto* e : player.world().FindComponents<EnterClass>())
+        if (e->Name == ClassName::Science) science = e;
+    if (!science || !science->IsCoolingDown()) throw Failure("the science door did not rest after the class");
+
+    // Step back into the corridor and watch the ring fill.
+    player.SteerAlong(teacher.transform(), plan.entrances[ScienceIndex].trigger.center + Vec3(-2.5f, 0, -1.5f), Thumb);
+    player.Wait(5.0f);
+    player.Shot("12-cooldown-ring");
+
+    // Follow the guide up the corridor's middle, clear of the locked classes' entrances, to the gym's
+    // spot, and stand in it.
+    for (Vec3 waypoint : {Vec3(-0.3f, 0, 12), Vec3(-0.3f, 0, 28.5f)})
+        player.SteerAlong(teacher.transform(), waypoint, Thumb, {.deadlineSeconds = 15, .keepHolding = true});
+    player.SteerAlong(teacher.transform(), plan.gym.trigger.center, Thumb, {.deadlineSeconds = 10});
+    player.Wait(0.45f);
+    player.Shot("13-dwell-ring");
+    player.WaitUntil([&] { return player.Find("FinishLesson") && player.Find("FinishLesson")->ActiveSelf(); }, 2,
+                     "the gym to start");
+    player.Shot("14-gym-started");
+    player.TapWidget("FinishLesson");
+    player.WaitUntil([&] { return !science->IsCoolingDown(); }, 15, "the science door to be usable again");
+}
 
 PLAYTEST_PREPARED(UnlockCash, "unlock-cash", "Pay for the Math class in the lock lesson, watch its door open, walk on",
                   UseEntrances) {
