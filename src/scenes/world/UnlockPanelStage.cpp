@@ -67,6 +67,7 @@ void StageUnlockPanel(Object& root) {
     panel.Popup = board.root;
     panel.ClassName = board.title;
     panel.CloseButton = board.close;
+    board.close->object().name = "CloseUnlock";
     Object& content = board.content->object();
 
     UiRect& lock = PlacedChild(content, "Padlock", {0.5f, 1}, Vec2(PadlockSize), {0, -PadlockSize * 0.5f - 20});

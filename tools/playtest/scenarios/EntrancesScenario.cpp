@@ -28,6 +28,7 @@
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/PlayerStage.h"
 #include "scenes/world/StickStage.h"
+#include "services/ads/AdsCalling.h"
 #include "world/ActivitySelector.h"
 #include "world/ClassDoorHandler.h"
 #include "world/ClassUnlockPanel.h"
@@ -155,6 +156,24 @@ void UseRings(PlayerSetup& setup) {
     };
 }
 
+// The school of the cash unlock with the run's ad facade, for a player who has paid for a class before.
+void BuildAdEntrances(Object& root) {
+    BuildEntrances(root);
+    root.AddChild("Ads").Add<AdsCalling>();
+}
+
+void UseAdEntrances(PlayerSetup& setup) {
+    setup.firstScene = "AdEntranceSchool";
+    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1}};
+    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    setup.registerExtra = [](World& world) {
+        RegisterEntranceTemplates(world);
+        auto content = SchoolContent();
+        world.RegisterResource<MetaData>("MetaData", [content] { return content; });
+        world.RegisterScene("AdEntranceSchool", 95, BuildAdEntrances);
+    };
+}
+
 // Steers into a trigger, where walking stops short of its middle.
 void SteerInto(Player& player, const Transform& body, Vec3 middle) {
     try {
@@ -251,6 +270,48 @@ PLAYTEST_PREPARED(UnlockCash, "unlock-cash", "Pay for the Math class in the lock
                      "the selector to close");
     player.Wait(0.6f);
     player.Shot("09-walked-on");
+}
+
+PLAYTEST_PREPARED(UnlockAd, "unlock-ad",
+                  "Find no ad ready at the Math door, come back once one has loaded, and visit the class for an ad",
+                  UseAdEntrances) {
+    Object& teacher = player.Need("Player");
+    const ClassEntrancePlan& plan = FloorPlan::Get().entrances[MathIndex];
+    const Vec3 outside = teacher.transform().Position();
+    player.Wait(0.5f);
+
+    // No ad has loaded yet: the ad choice is greyed, and the panel asks for one. Walk on for now.
+    SteerInto(player, teacher.transform(), plan.trigger.center);
+    player.WaitUntil([&] { return player.world().FindComponent<ClassUnlockPanel>() != nullptr; }, 3,
+                     "the unlock panel");
+    player.Wait(1.0f);
+    player.Shot("21-no-ad-yet");
+    if (player.world().FindComponent<ClassUnlockPanel>()->UnlockRadButton->IsInteractable())
+        throw Failure("the ad choice was offered with no ad ready");
+    player.TapWidget("CloseUnlock");
+    player.WaitUntil([&] { return player.world().FindComponent<ClassUnlockPanel>(true) == nullptr; }, 2,
+                     "the panel to close");
+    player.SteerAlong(teacher.transform(), outside, Thumb);
+    player.Wait(8);
+
+    SteerInto(player, teacher.transform(), plan.trigger.center);
+    player.WaitUntil([&] { return player.world().FindComponent<ClassUnlockPanel>() != nullptr; }, 3,
+                     "the unlock panel again");
+    player.Wait(1.0f);
+    player.Shot("22-ad-ready");
+    player.TapWidget("UnlockAd");
+    player.WaitUntil([&] { return UnlockShotIsLive(player, ClassName::Math); }, 10, "the door's unlock shot");
+    player.WaitUntil([&] { return player.world().FindComponent<ActivitySelector>() != nullptr; }, 6,
+                     "the activity selector");
+    player.Wait(0.8f);
+    player.Shot("23-visit-selector");
+    if (PreferenceHandler::GetClassLockStatus("Math") != ClassStatus::Closed)
+        throw Failure("an ad's visit unlocked the Math class for good");
+    player.TapWidget("SkipActivity");
+    player.Wait(0.6f);
+    for (auto* door : player.world().FindComponents<ClassDoorHandler>())
+        if (door->className == ClassName::Math && !door->chainLock->ActiveSelf())
+            throw Failure("the chain did not come back after the visit's unlock");
 }
 
 } // namespace hr::playtest
