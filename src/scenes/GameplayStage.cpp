@@ -11,6 +11,7 @@
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/world/EntranceStage.h"
 #include "scenes/world/PlayerStage.h"
 #include "scenes/world/StickStage.h"
 
@@ -31,6 +32,9 @@ void StageGameplay(Object& root) {
     const auto male = GameData::Flag(world, GameData::IsTeacherMale);
     StagedPlayer player = StagePlayer(root, male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher(),
                                       start.position, start.yaw, stick);
+    StageEntrances(root, school);
+    StageClassLocks(root);
+    StageInteractionPoints(school, player.player->transform());
     Ref<Image> black = StageBlackScreen(root);
 
     auto& flow = root.AddChild("GameManager").Add<GameManager>();
