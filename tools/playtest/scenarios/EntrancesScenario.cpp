@@ -300,6 +300,10 @@ PLAYTEST_PREPARED(UnlockAd, "unlock-ad",
     player.Wait(1.0f);
     player.Shot("22-ad-ready");
     player.TapWidget("UnlockAd");
+    // The sample ad counts down before it can be closed; closed then, it pays.
+    player.Need("HouseAd");
+    player.Wait(5.2f);
+    player.TapWidget("HouseAd Close");
     player.WaitUntil([&] { return UnlockShotIsLive(player, ClassName::Math); }, 10, "the door's unlock shot");
     player.WaitUntil([&] { return player.world().FindComponent<ActivitySelector>() != nullptr; }, 6,
                      "the activity selector");

@@ -75,6 +75,7 @@ namespace {
 void ReturningTeacher(PlayerSetup& setup) {
     nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 250}};
     std::ofstream(setup.data / "preferences.json") << saved.dump(2);
+    ConsentAnswered(setup);
 }
 
 } // namespace
@@ -91,6 +92,10 @@ PLAYTEST_PREPARED(Shop, "shop",
     player.Wait(0.5f);
     player.Shot("01-shop");
     player.TapWidget("FreeCashButton");
+    // The sample ad counts down before it can be closed; closed then, it pays.
+    player.Need("HouseAd");
+    player.Wait(5.2f);
+    player.TapWidget("HouseAd Close");
     player.WaitUntil([&] { return cash->GetValue() > 250; }, 15, "the free cash");
     player.Shot("02-shop-paid");
     player.TapWidget("ShopClose");
