@@ -1,6 +1,3 @@
-#include "art/cast/Cast.h"
-#include "art/cast/CharacterRig.h"
-#include "art/clips/CastClips.h"
 #include "core/ApplicationBase.h"
 #include "core/GameManager.h"
 #include "core/MetaData.h"
@@ -13,6 +10,8 @@
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/world/SchoolKidsStage.h"
+#include "scenes/world/TeacherSelectionStage.h"
 
 namespace hr {
 namespace {
@@ -28,18 +27,16 @@ struct StagedPlayer {
 
 StagedPlayer StagePlayer(Object& root) {
     const school::Spot& start = FloorPlan::Get().playerStart;
-    CharacterModel look = BuildFigure(Cast::FemaleTeacher());
-    CharacterRig rig = PlaceCharacter(root, look);
-    rig.root->name = "Player";
-    rig.root->transform().localPosition = start.position;
-    rig.root->transform().localRotation = start.Rotation();
-    CastClips::Animate(rig, look.plan);
+    Object& teacher = root.AddChild("Player");
+    teacher.transform().localPosition = start.position;
+    teacher.transform().localRotation = start.Rotation();
+    StageTeacherModels(teacher, GameData::Flag(root.world(), GameData::IsTeacherMale));
 
     Object& camera = root.AddChild("PlayerCamera");
     camera.transform().localPosition = start.position + FollowOffset;
     camera.transform().localRotation = LookRotation(start.position + Vec3(0, 1, 0) - camera.transform().localPosition);
     camera.Add<Shot>().fieldOfView = FollowFieldOfView;
-    return {rig.root, camera};
+    return {teacher, camera};
 }
 
 } // namespace
@@ -49,6 +46,7 @@ void StageGameplay(Object& root) {
     root.AddChild("MainCamera").Add<Camera>();
     StagedSchool school = BuildSchool(root);
     StagedPlayer player = StagePlayer(root);
+    StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
 
     // The content tables are read once the scene starts, from whatever content loader the run has.
     root.AddChild("Application").Add<ApplicationBase>().MetaData = world.Load<MetaData>("MetaData");
@@ -60,6 +58,7 @@ void StageGameplay(Object& root) {
     flow.PlayerCamera = player.camera;
     flow.roof = school.corridorRoof;
     flow.BlackScreen = black;
+    flow.TeacherSelection = TeacherSelectionTemplate;
     flow.IsTeacherSelectionShown = GameData::Flag(world, GameData::IsTeacherSelectionShown);
     flow.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
     flow.IsLockTutorialComplete = GameData::Flag(world, GameData::IsLockTutorialComplete);

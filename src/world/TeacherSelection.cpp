@@ -130,8 +130,9 @@ void TeacherSelectionManager::SpawnTeachers() {
         if (!teacher) continue;
         teacher->transform().SetPosition(spawnPoints[i]->Position());
         teacher->transform().SetRotation(Quat{1, 0, 0, 0});
-        // A template without an animator gets one, so the greeting cycle works.
-        Animator* animator = teacher->Get<Animator>();
+        // A template without an animator gets one, so the greeting cycle works. A rigged figure
+        // keeps its animator on its skeleton's root, below the template's.
+        Animator* animator = teacher->GetInChildren<Animator>(true);
         if (!animator) animator = &teacher->Add<Animator>();
         if (animatorController) animator->SetController(animatorController);
         teachers[i] = *teacher;

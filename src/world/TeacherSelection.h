@@ -34,7 +34,7 @@ class TeacherSelectionHandler : public Component {
 public:
     Ref<TeacherSelectionManager> manager;
     int teacherIndex = 0;
-    // Found on its own object when it starts.
+    // Set by the screen; otherwise found on its own object when it starts.
     Ref<Animator> animator;
     float timerIdle = 0, durationIdle = 2;
     float timerHi = 0, durationHi = 2;

@@ -92,7 +92,6 @@ protected:
         auto& enable = world.CreateObject("EnableKids").Add<EnableKids>();
         enable.kidsParent = kids;
         enable.v_IsTutorialFinish = finished;
-        kids.SetActive(true);
         Frame();
     }
 };
@@ -158,8 +157,9 @@ TEST_F(Wandering, AKidWalksBetweenRandomPointsAndItsWalkFollowsItsRealPace) {
     bool walked = false, stoodAtADestination = false;
     float farthest = 0;
     for (int frame = 0; frame < 60 * 30; ++frame) {
+        // The rule reads the pace the agent had as its frame began.
+        float pace = kid.agent ? glm::length(kid.agent->Velocity()) : 0;
         Frame();
-        float pace = glm::length(kid.agent->Velocity());
         EXPECT_EQ(animator.GetBool("Walk"), pace > RandomNavMeshMovement::StillSpeed) << "frame " << frame;
         walked |= kid.IsWalking();
         stoodAtADestination |= walked && !kid.IsWalking() && kid.agent->HasArrived();
