@@ -45,8 +45,9 @@ Object& StageKid(Object& parent, int kid, const KidPlace& place) {
         rig.root->name = "Costume" + std::to_string(c);
         look.costumeAnimators.push_back(CastClips::Animate(rig, model.plan));
         dress.kidCostumes.push_back(rig.root);
-        auto portrait = std::make_shared<Picture>(
-            RenderPortrait(holder.world(), model, Expression::Happy, PortraitSize, PortraitSize, rig.skin->mesh));
+        // Drawn once the school is up (a scene being built draws nothing yet); the sprite shares it.
+        auto portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
+        look.portraits.push_back({Cast::Kid(kid, c), rig.skin->mesh, portrait});
         dress.costumeSprites.push_back({std::move(portrait), model.name});
     }
 
@@ -77,11 +78,26 @@ void KidLook::OnEnabled() {
 }
 
 void KidLook::OnFrame() {
+    DrawNextPortrait();
     if (!wander || !wander->animator || wander->IsWalking()) return;
     untilWave_ -= Time::DeltaTime();
     if (untilWave_ > 0) return;
     untilWave_ = Random::Range(minWaveSeconds, maxWaveSeconds);
     wander->animator->SetTrigger("Wave");
+}
+
+void KidLook::DrawNextPortrait() {
+    for (PortraitToDraw& p : portraits) {
+        if (p.drawn) continue;
+        p.drawn = true;
+        Picture drawn = RenderPortrait(world(), BuildFigure(p.figure), Expression::Happy, p.picture->width,
+                                       p.picture->height, p.mesh);
+        if (!drawn.Empty()) {
+            p.picture->pixels = std::move(drawn.pixels);
+            p.picture->Touch();
+        }
+        return; // one a frame
+    }
 }
 
 StagedKids StageSchoolKids(Object& root, std::shared_ptr<DBBool> tutorialFinished) {

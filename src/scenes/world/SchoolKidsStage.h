@@ -10,7 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "art/cast/Figure.h"
 #include "core/DBVariables.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -20,10 +23,19 @@ class Animator;
 class EnableKids;
 class RandomNavMeshMovement;
 
-// Hands the wander the animator of the costume being worn, and waves now and then while standing.
+// Hands the wander the animator of the costume being worn, waves now and then while standing, and
+// draws each costume's portrait into the kid's sprite, one a frame, once the school is up.
 class KidLook : public Component {
 public:
+    struct PortraitToDraw {
+        Figure figure;
+        std::shared_ptr<Mesh> mesh;
+        std::shared_ptr<Picture> picture; // shared with the kid's costume sprites
+        bool drawn = false;
+    };
+
     std::vector<Ref<Animator>> costumeAnimators; // in costume order
+    std::vector<PortraitToDraw> portraits;
     Ref<RandomNavMeshMovement> wander;
     float minWaveSeconds = 4, maxWaveSeconds = 12;
 
@@ -32,6 +44,7 @@ protected:
     void OnFrame() override;
 
 private:
+    void DrawNextPortrait();
     float untilWave_ = 0;
 };
 

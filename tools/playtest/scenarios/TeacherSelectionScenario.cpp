@@ -1,24 +1,77 @@
 // The first run's teacher choice. The school opens on the selection screen with both teachers; the
 // player taps the woman, changes their mind and taps the man, and confirms. The screen closes onto the
 // school with the man as the teacher, the choice survives a restart (no second selection), and once
-// the tutorial's class is done the school's kids wander the corridor and yard.
+// the tutorial's class is done the school's kids wander the corridor and yard. Last, the stored
+// teacher walks the school by the stick among the kids.
 
 #include <fmt/format.h>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "art/cast/Cast.h"
 #include "core/GameManager.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
+#include "scenes/Scenes.h"
+#include "scenes/school/FloorPlan.h"
+#include "scenes/school/SchoolStage.h"
+#include "scenes/world/PlayerStage.h"
+#include "scenes/world/SchoolKidsStage.h"
+#include "scenes/world/StickStage.h"
+#include "scenes/world/TeacherGait.h"
 #include "scenes/world/TeacherSelectionStage.h"
 #include "world/SchoolKids.h"
 #include "world/TeacherSelection.h"
 
 namespace hr::playtest {
 namespace {
+
+constexpr const char* WalkScene = "ChosenTeacherWalk";
+constexpr Vec3 CorridorSpot{0, 0, 12};
+const Vec2 Thumb{540, 330};
+
+// The school with the stored teacher walking by the stick, and the kids.
+void BuildChosenWalk(Object& root) {
+    World& world = root.world();
+    BuildSchool(root);
+    root.AddChild("Camera").Add<Camera>();
+    Object& hud = AddScreenCanvas(world, "Hud", 0, &root);
+    StagedStick stick = StageStick(hud);
+    bool male = GameData::Flag(world, GameData::IsTeacherMale)->GetValue();
+    const school::Spot& start = FloorPlan::Get().playerStart;
+    StagePlayer(root, male ? Cast::MaleTeacher() : Cast::FemaleTeacher(), start.position, start.yaw, stick);
+    StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
+}
+
+void Prepare(PlayerSetup& setup) {
+    setup.firstScene = "Gameplay";
+    setup.registerExtra = [](World& world) { world.RegisterScene(WalkScene, 93, BuildChosenWalk); };
+}
+
+// Every wandering kid's portrait, in a row, on paper.
+Picture PortraitSheet(const Object& kids) {
+    std::vector<const Picture*> faces;
+    for (const auto& kid : kids.Children())
+        if (auto* sprite = kid->Get<KidsSprite>(); sprite && sprite->kidImage && !sprite->kidImage->Empty())
+            faces.push_back(sprite->kidImage.get());
+    if (faces.empty()) return {};
+    int cell = faces.front()->width;
+    Picture sheet(cell * int(faces.size()), cell, Color::Hex(0xFFF8E7));
+    for (std::size_t i = 0; i < faces.size(); ++i)
+        for (int y = 0; y < std::min(cell, faces[i]->height); ++y)
+            for (int x = 0; x < std::min(cell, faces[i]->width); ++x) {
+                Color c = faces[i]->At(x, y);
+                Color under = sheet.At(int(i) * cell + x, y);
+                sheet.Set(int(i) * cell + x, y,
+                          {Lerp(under.r, c.r, c.a), Lerp(under.g, c.g, c.a), Lerp(under.b, c.b, c.a), 1});
+            }
+    return sheet;
+}
 
 // Taps a teacher where the screen shows its chest.
 void TapTeacher(Player& player, const Object& teacher) {
@@ -46,8 +99,7 @@ void ExpectModel(Player& player, bool male) {
 } // namespace
 
 PLAYTEST_PREPARED(TeacherSelection, "teacher-selection",
-                  "Choose the teacher by touch on the first run; the choice holds after a restart",
-                  [](PlayerSetup& setup) { setup.firstScene = "Gameplay"; }) {
+                  "Choose the teacher by touch on the first run; the choice holds after a restart", Prepare) {
     Object& screenRoot = player.Need(TeacherSelectionTemplate);
     auto* screen = screenRoot.Get<TeacherSelectionManager>();
     player.WaitUntil([&] { return screen->teachers.size() == 2 && screen->teachers[1]; }, 2, "both teachers");
@@ -97,7 +149,20 @@ PLAYTEST_PREPARED(TeacherSelection, "teacher-selection",
     }
     if (moved != int(kids.Children().size())) throw Failure(fmt::format("only {} kids stand on the floor", moved));
     if (walking == 0) throw Failure("no kid is walking");
-    player.Shot("06-restart-kids-in-the-yard");
+    player.Shot("06-restart-kids-in-the-corridor");
+    player.SavePicture("07-kid-portraits", PortraitSheet(kids));
+
+    // The stored teacher walks the school by the stick.
+    player.world().LoadScene(WalkScene);
+    player.WaitUntil([&] { return player.world().ActiveScene() == WalkScene; }, 5, "the walking school");
+    Object& walker = player.Need("Player");
+    if (!walker.Get<TeacherGait>()) throw Failure("no walking teacher");
+    player.Wait(2.5f);
+    player.SteerAlong(walker.transform(), CorridorSpot, Thumb, {.pushPixels = 120, .keepHolding = true});
+    player.Shot("08-the-man-walks-the-corridor");
+    player.Release();
+    player.Wait(3.0f);
+    player.Shot("09-standing-among-the-kids");
 }
 
 } // namespace hr::playtest
