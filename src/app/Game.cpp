@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/Version.h"
 #include "core/DBVariables.h"
 #include "core/Preferences.h"
 #include "core/SoundSettings.h"
@@ -14,17 +15,42 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiModule.h"
+#include "platform/Consent.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/desktop/CurlWebRequester.h"
+#include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
 #include "platform/desktop/ReminderFile.h"
 #include "platform/desktop/StandInAdNetwork.h"
+#include "platform/desktop/StandInConsent.h"
+#include "platform/desktop/StandInReports.h"
 #include "platform/desktop/StandInWebRequester.h"
 #include "scenes/Scenes.h"
+#include "services/ads/AdServiceKeys.h"
 
 namespace hr {
+
+namespace {
+
+// The unit ids of each ad network ("units") and the attribution service's "appKey".
+std::shared_ptr<AdServiceKeys> AdServiceKeysFrom(const nlohmann::json& ads, const nlohmann::json& reports) {
+    auto units = [&ads](const char* network) {
+        return ads.value(network, nlohmann::json::object()).value("units", nlohmann::json::object());
+    };
+    auto primary = units("primary");
+    auto fallback = units("fallback");
+    auto keys = std::make_shared<AdServiceKeys>();
+    keys->primary = {primary.value("app", ""), primary.value("interstitial", ""), primary.value("rewarded", ""),
+                     primary.value("banner", "")};
+    keys->fallback = {fallback.value("app", ""), fallback.value("interstitial", ""), fallback.value("rewarded", ""),
+                      fallback.value("banner", "")};
+    keys->attributionKey = reports.value("attribution", nlohmann::json::object()).value("appKey", "");
+    return keys;
+}
+
+} // namespace
 
 Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
@@ -46,6 +72,8 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     AddServices();
     // The baked sound table, loaded by the sound manager's staging as "Sounds".
     world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
+    world_->RegisterResource<std::string>("ApplicationVersion",
+                                          [] { return std::make_shared<std::string>(GameVersion); });
     RegisterScenes(*world_);
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
@@ -54,9 +82,10 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
 void Game::AddServices() {
     auto& services = world_->AddModule<Services>();
     auto post = [world = world_.get()](std::function<void()> work) { world->Post(std::move(work)); };
-    services.analytics = std::make_shared<JsonLinesAnalytics>(
+    auto journal = std::make_shared<JsonLinesAnalytics>(
         setup_.data, JsonLinesAnalytics::ConfigFrom(setup_.settings.value("analytics", nlohmann::json::object())),
         post);
+    services.analytics = journal;
     auto web = setup_.settings.value("web", nlohmann::json::object());
     if (web.value("standIn", false))
         services.web = std::make_shared<StandInWebRequester>(post, StandInWebRequester::Reply{});
@@ -70,6 +99,17 @@ void Game::AddServices() {
         std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("primary", nlohmann::json())));
     services.fallbackAds =
         std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("fallback", nlohmann::json())));
+    services.reachability = std::make_shared<DesktopReachability>();
+    services.consent = std::make_shared<StandInConsent>(
+        setup_.data, StandInConsent::BehaviourFrom(setup_.settings.value("consent", nlohmann::json::object())));
+    auto reports = setup_.settings.value("reports", nlohmann::json::object());
+    services.eventReports =
+        std::make_shared<StandInEventReporter>(journal, reports.value("events", nlohmann::json::object()));
+    services.attribution =
+        std::make_shared<StandInAttribution>(journal, reports.value("attribution", nlohmann::json::object()));
+    services.social = std::make_shared<StandInSocial>(journal, reports.value("social", nlohmann::json::object()));
+    world_->RegisterResource<AdServiceKeys>("AdServiceKeys",
+                                            [ads, reports] { return AdServiceKeysFrom(ads, reports); });
 }
 
 Game::~Game() {

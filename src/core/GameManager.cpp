@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 #include "services/ads/AdsCalling.h"
+#include "world/VariableJoystick.h"
 #include "world/tutorial/Tutorial_GameEvent.h"
 
 namespace hr {
@@ -136,6 +137,7 @@ void GameManager::SetGymOpen(bool open) {
 // --- The player in and out of the school ---
 
 void GameManager::DisablePlayerController() {
+    if (VariableJoystick) VariableJoystick->ChangeJoystickType(true);
     SetShown(PlayerCamera, false);
     SetShown(JoystickBg, false);
     SetShown(Player, false);
@@ -145,11 +147,13 @@ void GameManager::DisablePlayerController() {
 void GameManager::EnablePlayerController() {
     SetShown(Player, true);
     SetShown(hudNavigationCanvas, true);
+    if (VariableJoystick) VariableJoystick->ChangeJoystickType(false);
     SetShown(PlayerCamera, true);
     SetShown(JoystickBg, true);
 }
 
 void GameManager::EnableDisablePlayerController(bool freeze) {
+    if (VariableJoystick) VariableJoystick->ChangeJoystickType(freeze);
     SetShown(JoystickBg, !freeze);
 }
 

@@ -25,6 +25,7 @@ class Button;
 class Image;
 class Transform;
 class UiRect;
+class VariableJoystick;
 
 class GameManager : public Component {
 public:
@@ -41,6 +42,7 @@ public:
     // Scene wiring.
     Ref<Object> PlayerCamera;
     Ref<Object> JoystickBg;
+    Ref<hr::VariableJoystick> VariableJoystick;
     Ref<Object> Player;
     Ref<Object> hudNavigationCanvas;
     Ref<Object> roof;

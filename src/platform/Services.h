@@ -11,13 +11,23 @@ namespace hr {
 
 class AnalyticsService;
 class AdNetwork;
+class AttributionService;
+class ConsentService;
+class EventReporter;
 class NotificationService;
+class Reachability;
+class SocialService;
 class WebRequester;
 
 struct Services : WorldModule {
     std::shared_ptr<AnalyticsService> analytics;
     std::shared_ptr<AdNetwork> primaryAds;
     std::shared_ptr<AdNetwork> fallbackAds;
+    std::shared_ptr<ConsentService> consent;
+    std::shared_ptr<EventReporter> eventReports;
+    std::shared_ptr<AttributionService> attribution;
+    std::shared_ptr<SocialService> social;
+    std::shared_ptr<Reachability> reachability; // absent: always reachable
     std::shared_ptr<WebRequester> web;
     std::shared_ptr<NotificationService> notifications;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // An ad network a test drives by hand: it is ready when told, records what it was asked, and reports
-// a show's steps when the test says so.
+// a show's steps, its load answers and its revenue when the test says so.
 
 #include <string>
 #include <vector>
@@ -18,6 +18,22 @@ public:
     int rewardedLoads = 0;
     std::vector<std::string> shows; // "interstitial", or "rewarded " + placement
     StepCallback steps;
+    bool initialized = true;
+    std::vector<AdAdapterState> adapters;
+    InitCallback initDone;
+    AdNetworkReports reports;
+    bool userConsent = true;
+    std::vector<std::string> consents; // "user true", "doNotSell false", "adapter key=true"
+
+    void Initialize(InitCallback done) override { initDone = std::move(done); }
+    bool IsInitialized() const override { return initialized; }
+    void SetReports(AdNetworkReports r) override { reports = std::move(r); }
+    void SetUserConsent(bool given) override { consents.push_back(given ? "user true" : "user false"); }
+    bool HasUserConsent() const override { return userConsent; }
+    void SetDoNotSell(bool value) override { consents.push_back(value ? "doNotSell true" : "doNotSell false"); }
+    void SetAdapterConsent(const std::string& adapter, const std::string& key, bool value) override {
+        consents.push_back(adapter + " " + key + "=" + (value ? "true" : "false"));
+    }
 
     bool IsInterstitialReady() const override { return interstitialReady; }
     bool IsRewardedReady() const override { return rewardedReady; }
@@ -34,6 +50,16 @@ public:
         steps = std::move(s);
     }
     void Report(AdStep step) { steps(step); }
+    // The network finishes starting, with its adapters.
+    void Started() {
+        initialized = true;
+        if (initDone) initDone(adapters);
+    }
+    void Loaded(AdFormat format) {
+        (format == AdFormat::Interstitial ? interstitialReady : rewardedReady) = true;
+        reports.loaded(format);
+    }
+    void LoadFailed(AdFormat format) { reports.loadFailed(format, "No fill"); }
 };
 
 } // namespace hr::testing

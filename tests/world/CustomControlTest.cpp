@@ -111,11 +111,14 @@ TEST_F(WalkingControl, SprintIsOnExactlyWhileTheStickIsPushedNinetyPercentOrMore
 
 TEST_F(WalkingControl, TheBicycleFreezeOnlyStopsThePush) {
     Build();
-    for (auto op : {&CustomControl::FreezeBicycleInput, &CustomControl::UnFreezeBicycleInput}) {
+    for (bool freeze : {true, false}) {
         for (bool enabled : {true, false}) {
             walk->SetEnabled(enabled);
             input->move = {0.2f, 0.7f};
-            (control->*op)();
+            if (freeze)
+                control->FreezeBicycleInput();
+            else
+                control->UnFreezeBicycleInput();
             EXPECT_EQ(input->move, Vec2(0));
             EXPECT_EQ(control->IsControllerEnabled(), enabled);
         }

@@ -29,6 +29,25 @@ LogWatch& TheLogWatch() {
     return *watch;
 }
 
+void PlayScenario(const std::string& name, const PlayerSetup& base, const std::string& shotsFolder) {
+    const Scenario* scenario = nullptr;
+    for (auto& s : Scenarios())
+        if (s.name == name) scenario = &s;
+    if (!scenario) throw Failure("no scenario called " + name);
+    PlayerSetup setup = base;
+    setup.firstScene.clear();
+    setup.registerExtra = {};
+    setup.shots = shotsFolder;
+    if (scenario->prepare) scenario->prepare(setup);
+    Player player(setup);
+    player.SetCapture([&player](const std::filesystem::path& path) {
+        Renderer* renderer = player.world().Module<Renderer>();
+        return renderer && renderer->Capture(1080, 1920).SavePng(path.string());
+    });
+    scenario->play(player);
+    player.CheckLog();
+}
+
 namespace {
 
 int Run(int argc, char** argv) {

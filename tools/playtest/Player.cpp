@@ -132,7 +132,11 @@ void Player::SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick, c
     while (FlatDistance(walker.Position(), destination) > how.arriveMetres) {
         if (waited > how.deadlineSeconds) {
             Release(how.finger);
-            throw Failure(fmt::format("steered {:.1f} s without reaching the destination", how.deadlineSeconds));
+            Vec3 at = walker.Position();
+            throw Failure(fmt::format("steered {:.1f} s without reaching the destination: stuck at ({:.1f}, {:.1f}, "
+                                      "{:.1f}), {:.1f} m short, heading for corner {} of {}",
+                                      how.deadlineSeconds, at.x, at.y, at.z, FlatDistance(at, destination), next,
+                                      corners.size()));
         }
         Vec3 at = walker.Position();
         while (next + 1 < corners.size() && FlatDistance(at, corners[next]) < CornerMetres) ++next;
@@ -145,6 +149,7 @@ void Player::SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick, c
         Vec2 towards = Vec2(to) - Vec2(from);
         Vec2 push = glm::length(towards) > 1 ? glm::normalize(towards) : Vec2(0, 1);
         MoveTo(stick + push * how.pushPixels, how.finger);
+        if (how.eachFrame) how.eachFrame();
         waited += frameSeconds_;
     }
     if (!how.keepHolding) Release(how.finger);

@@ -37,6 +37,7 @@ public:
     ~Player();
 
     Game& game() { return *game_; }
+    const PlayerSetup& setup() const { return setup_; }
     // Quits the game and starts it again on the same saves, as a person reopening it would.
     void Restart();
     World& world() { return game_->world(); }
@@ -67,6 +68,8 @@ public:
         float deadlineSeconds = 30;
         bool keepHolding = false;
         int finger = 0;
+        // Called after every frame of the walk, for checks along the way.
+        std::function<void()> eachFrame;
     };
     void SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick, const Steering& how);
     void SteerAlong(const Transform& walker, Vec3 destination, Vec2 stick) {

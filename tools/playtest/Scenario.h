@@ -25,6 +25,10 @@ struct Scenario {
 
 std::vector<Scenario>& Scenarios();
 
+// Plays another scenario to its end with a fresh game, saving its pictures in `shotsFolder` (empty:
+// none). Throws Failure when it fails.
+void PlayScenario(const std::string& name, const PlayerSetup& base, const std::string& shotsFolder);
+
 struct Registrar {
     Registrar(std::string name, std::string summary, std::function<void(Player&)> play,
               std::function<void(PlayerSetup&)> prepare = {}) {

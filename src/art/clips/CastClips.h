@@ -24,6 +24,16 @@
 // RaiseHandSeated, RaiseHandHoldSeated, CrySeated, WaveSeated, CheerSeated, RageSeated, ShockSeated,
 // VictorySeated, DisappointmentSeated.
 //
+// Gaits cover a stride of 1.25 leg lengths a cycle walking, 2.4 running and 0.8 trudging, in cycles that
+// grow with the square root of the leg. At rate 1:
+//                 walk                     run                      sad walk
+//   child 1.2 m   0.44 m / 0.60 s 0.74 m/s  0.85 m / 0.45 s 1.88 m/s  0.28 m / 0.86 s 0.33 m/s
+//   adult 1.75 m  0.98 m / 0.89 s 1.11 m/s  1.88 m / 0.67 s 2.80 m/s  0.63 m / 1.29 s 0.49 m/s
+// A set's walk, run and sadWalk hold its exact figures; a gait reads well up to about 1.5 times its own
+// speed, so a rule moving faster should run.
+//
+// Animate makes the face follow the clips' expressions; to set a face by hand, clear face.animator.
+//
 // The shared clips carry no events (an event nothing receives is a warning); a rule that needs one
 // copies the clip and adds it.
 

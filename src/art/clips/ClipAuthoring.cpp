@@ -45,6 +45,18 @@ const std::string& Path(CastBone::Index bone) {
     return paths[bone];
 }
 
+PoseTable Torso(std::vector<PoseTable::Row> rows) {
+    using namespace CastBone;
+    return {.bones = {Path(SpineIndex), Path(ChestIndex), Path(NeckIndex), Path(HeadIndex)}, .rows = std::move(rows)};
+}
+
+PoseTable Arms(std::vector<PoseTable::Row> rows) {
+    using namespace CastBone;
+    return {.bones = {Path(ShoulderLIndex), Path(UpperArmLIndex), Path(LowerArmLIndex), Path(HandLIndex),
+                      Path(ShoulderRIndex), Path(UpperArmRIndex), Path(LowerArmRIndex), Path(HandRIndex)},
+            .rows = std::move(rows)};
+}
+
 void AddLegs(Clip& clip, const ClipBody& body, const std::vector<LegRow>& rows) {
     if (rows.empty()) return;
     std::vector<float> times;
@@ -89,8 +101,7 @@ Vec3 SeatedHips(const ClipBody& body) {
     return Vec3(0, body.SeatedHipsHeight() - body.hipsHeight, -body.SeatedHipsBack()) / body.Leg();
 }
 
-Vec3 SeatedFoot(const ClipBody& body, Side side) {
-    (void)side;
+Vec3 SeatedFoot(const ClipBody& body) {
     // Feet rest on the floor while the leg reaches it comfortably, bent well short of straight.
     constexpr float ComfortableReach = 0.95f;
     const float leg = body.Leg();
@@ -105,12 +116,12 @@ Vec3 SeatedFoot(const ClipBody& body, Side side) {
 }
 
 std::vector<LegRow> SeatedLegRows(const ClipBody& body, float seconds, Vec3 hipsTurn) {
-    const Vec3 hips = SeatedHips(body), footL = SeatedFoot(body, Side::Left), footR = SeatedFoot(body, Side::Right);
-    if (footL.y <= 0.02f) return {{0, hips, hipsTurn, footL, footR}, {seconds, hips, hipsTurn, footL, footR}};
+    const Vec3 hips = SeatedHips(body), foot = SeatedFoot(body);
+    if (foot.y <= 0.02f) return {{0, hips, hipsTurn, foot, foot}, {seconds, hips, hipsTurn, foot, foot}};
     const Vec3 swing(0, 0.02f, 0.12f);
-    return {{0, hips, hipsTurn, footL + swing, footR - swing},
-            {seconds * 0.5f, hips, hipsTurn, footL - swing, footR + swing},
-            {seconds, hips, hipsTurn, footL + swing, footR - swing}};
+    return {{0, hips, hipsTurn, foot + swing, foot - swing},
+            {seconds * 0.5f, hips, hipsTurn, foot - swing, foot + swing},
+            {seconds, hips, hipsTurn, foot + swing, foot - swing}};
 }
 
 void Wear(Clip& clip, Expression expression) {

@@ -18,6 +18,11 @@ namespace hr::clips {
 // The path of a bone from the figure's root ("Hips/Spine/Chest").
 const std::string& Path(CastBone::Index bone);
 
+// Pose tables of the spine (Spine, Chest, Neck, Head) and of both arms (Shoulder, UpperArm, LowerArm
+// and Hand, left then right).
+PoseTable Torso(std::vector<PoseTable::Row> rows);
+PoseTable Arms(std::vector<PoseTable::Row> rows);
+
 // A key pose of the hips and feet. Distances are in leg lengths (see ClipBody) from the standing
 // pose: `hips` moves the Hips bone, each foot moves its ankle from where it stands. `pitch` tips each
 // foot's toes down (degrees, left then right), its sole level otherwise.
@@ -38,7 +43,7 @@ void AddLegs(Clip& clip, const ClipBody& body, const std::vector<LegRow>& rows);
 Vec3 SeatedHips(const ClipBody& body);
 // Where a seated foot rests (ankle offset in leg lengths): on the floor when it reaches, else
 // hanging below the knee.
-Vec3 SeatedFoot(const ClipBody& body, Side side);
+Vec3 SeatedFoot(const ClipBody& body);
 
 // A seated leg table for a clip of `seconds`: the hips on the seat and the feet at rest, swinging
 // gently when they hang.

@@ -12,30 +12,17 @@ namespace {
 using namespace CastBone;
 using E = Expression;
 
-PoseTable Torso(std::vector<PoseTable::Row> rows) {
-    return {.bones = {Path(SpineIndex), Path(ChestIndex), Path(NeckIndex), Path(HeadIndex)}, .rows = std::move(rows)};
-}
-
-PoseTable Arms(std::vector<PoseTable::Row> rows) {
-    return {.bones = {Path(ShoulderLIndex), Path(UpperArmLIndex), Path(LowerArmLIndex), Path(HandLIndex),
-                      Path(ShoulderRIndex), Path(UpperArmRIndex), Path(LowerArmRIndex), Path(HandRIndex)},
-            .rows = std::move(rows)};
-}
-
 constexpr Vec3 Still{0, 0, 0};
 // Hands resting on the thighs.
 constexpr Vec3 LapL{-10, 0, 4}, LapR{-10, 0, -4}, LapElbow{-32, 0, 0};
 
-// Sitting, with the feet where they rest; a swing of the legs for feet that hang free.
+// Sitting: where the hips and the feet rest.
 struct Seat {
-    Vec3 hips, footL, footR;
-    bool feetHang;
+    Vec3 hips, foot;
 };
 
 Seat SeatOf(const ClipBody& body) {
-    Seat s{SeatedHips(body), SeatedFoot(body, Side::Left), SeatedFoot(body, Side::Right), false};
-    s.feetHang = s.footL.y > 0.02f;
-    return s;
+    return {SeatedHips(body), SeatedFoot(body)};
 }
 
 // The raised hand's upper body: a dip, the right arm shot up past straight, settling eager.
@@ -47,9 +34,9 @@ void RaiseArm(Clip& c) {
     c.AddPoses(Arms({{0.0f, {Still, {3, 0, -5}, {-10, 0, 0}, Still, Still, {3, 0, 5}, {-10, 0, 0}, Still}},
                      {0.1f, {Still, {3, 0, -5}, {-10, 0, 0}, Still, {0, 0, -3}, {16, 0, 6}, {-40, 0, 0}, Still}},
                      {0.32f,
-                      {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 10}, {-26, 0, 168}, {-6, 0, 0}, {0, 0, 8}},
+                      {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 10}, {-30, 0, 155}, {-6, 0, 0}, {0, 0, 8}},
                       Ease::OutBack},
-                     {0.55f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, Still}}}));
+                     {0.55f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-32, 0, 146}, {-14, 0, 0}, Still}}}));
 }
 
 // The held hand: pushed higher twice a loop, fingers waggling, the body bouncing with eagerness.
@@ -60,15 +47,15 @@ void HoldArm(Clip& c) {
                       {0.75f, {{-3, 0, 6}, {-4, 3, 3}, {0, 0, -2}, {-7, -4, -7}}, Ease::OutQuad},
                       {1.0f, {{-2, 0, 4}, {-3, 2, 2}, {0, 0, -2}, {-6, 0, -5}}}}));
     c.AddPoses(
-        Arms({{0.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, {0, 0, -10}}},
+        Arms({{0.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-32, 0, 146}, {-14, 0, 0}, {0, 0, -10}}},
               {0.25f,
-               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-26, 0, 168}, {-6, 0, 10}, {0, 0, 12}},
+               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-30, 0, 155}, {-6, 0, 10}, {0, 0, 12}},
                Ease::OutQuad},
-              {0.5f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, {0, 0, -10}}},
+              {0.5f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-32, 0, 146}, {-14, 0, 0}, {0, 0, -10}}},
               {0.75f,
-               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-26, 0, 168}, {-6, 0, -10}, {0, 0, 12}},
+               {Still, {3, 0, -8}, {-12, 0, 0}, Still, {0, 0, 12}, {-30, 0, 155}, {-6, 0, -10}, {0, 0, 12}},
                Ease::OutQuad},
-              {1.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-28, 0, 160}, {-14, 0, 0}, {0, 0, -10}}}}));
+              {1.0f, {Still, {3, 0, -7}, {-12, 0, 0}, Still, {0, 0, 8}, {-32, 0, 146}, {-14, 0, 0}, {0, 0, -10}}}}));
 }
 
 } // namespace
@@ -101,8 +88,8 @@ std::shared_ptr<const Clip> MakeSitDown(const ClipBody& body) {
              {0.15f, {0, -0.06f, 0}},
              {0.45f, low, {14, 0, 0}},
              {0.7f, s.hips, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::InOutQuad},
-             {0.95f, s.hips, {0, 0, 0}, s.footL, s.footR, {0, 0}, Ease::OutBack},
-             {1.1f, s.hips, {0, 0, 0}, s.footL, s.footR}});
+             {0.95f, s.hips, {0, 0, 0}, s.foot, s.foot, {0, 0}, Ease::OutBack},
+             {1.1f, s.hips, {0, 0, 0}, s.foot, s.foot}});
     c->AddPoses(Torso({{0.0f, {Still, Still, Still, Still}},
                        {0.15f, {{4, 0, 0}, {2, 0, 0}, Still, {-4, -14, 0}}},
                        {0.45f, {{24, 0, 0}, {10, 0, 0}, {-8, 0, 0}, {-10, 0, 0}}},
@@ -123,7 +110,7 @@ std::shared_ptr<const Clip> MakeStandUp(const ClipBody& body) {
     auto c = std::make_shared<Clip>("StandUp", 1.1f, false);
     Vec3 lift = s.hips + Vec3(0, 0.03f, 0.1f);
     AddLegs(*c, body,
-            {{0.0f, s.hips, {0, 0, 0}, s.footL, s.footR},
+            {{0.0f, s.hips, {0, 0, 0}, s.foot, s.foot},
              {0.2f, s.hips, {4, 0, 0}, {0, 0, 0}, {0, 0, 0}},
              {0.42f, lift, {16, 0, 0}, {0, 0, 0}, {0, 0, 0}},
              {0.8f, {0, 0.01f, 0}, {-3, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0}, Ease::OutBack},

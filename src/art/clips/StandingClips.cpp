@@ -14,17 +14,6 @@ namespace {
 using namespace CastBone;
 using E = Expression;
 
-PoseTable Torso(std::vector<PoseTable::Row> rows) {
-    return {.bones = {Path(SpineIndex), Path(ChestIndex), Path(NeckIndex), Path(HeadIndex)}, .rows = std::move(rows)};
-}
-
-// Shoulder, upper arm, forearm and hand of both sides: left first.
-PoseTable Arms(std::vector<PoseTable::Row> rows) {
-    return {.bones = {Path(ShoulderLIndex), Path(UpperArmLIndex), Path(LowerArmLIndex), Path(HandLIndex),
-                      Path(ShoulderRIndex), Path(UpperArmRIndex), Path(LowerArmRIndex), Path(HandRIndex)},
-            .rows = std::move(rows)};
-}
-
 // Arms hanging relaxed, a little out from the body, elbows soft.
 constexpr Vec3 ShoulderRest{0, 0, 0}, HangL{3, 0, -5}, HangR{3, 0, 5}, ElbowSoft{-10, 0, 0}, HandRest{0, 0, 0};
 

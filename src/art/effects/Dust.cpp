@@ -15,7 +15,7 @@ namespace {
 
 // Warm, pale dust: it reads on grass and on the corridor's tiles, and is never grey.
 const std::vector<Color>& DustColours() {
-    static const std::vector<Color> colours{Color::Hex(0xFFF6E4), Color::Hex(0xF3E3C3), Color::Hex(0xEAD5AE)};
+    static const std::vector<Color> colours{Color::Hex(0xFFF8EA), Color::Hex(0xF8EBD2), Color::Hex(0xF0DFC0)};
     return colours;
 }
 
@@ -136,13 +136,36 @@ EffectGroup& AddTussleCloud(Object& parent, Vec3 at) {
     stars.speed = {2.4f, 3.4f};
     stars.gravity = 0.55f;
     stars.lifetime = {0.6f, 0.9f};
-    stars.size = {0.26f, 0.36f};
+    stars.size = {0.22f, 0.32f};
     stars.spin = {-240, 240};
     stars.fadeIn = 0.05f;
     stars.fadeOut = 0.25f;
     stars.look = ParticleLook::Star;
     stars.picture = CartoonStarPicture();
     stars.startColor = stars.startColorAlt = Palette::White;
+
+    // Now and then a fist punches out of the cloud and is pulled back in.
+    Object& fistsObject = root.AddChild("Fists");
+    fistsObject.SetActive(false);
+    auto& fists = fistsObject.Add<ParticleSystem>();
+    fists.transform().localPosition = {0, 0.95f, 0};
+    fists.looping = true;
+    fists.playOnShow = false;
+    fists.duration = 1;
+    fists.ratePerSecond = 3;
+    fists.bursts = {{0.2f, 1}};
+    fists.shape = EmitShape::Sphere;
+    fists.shapeRadius = 0.5f;
+    fists.speed = {1.8f, 2.6f};
+    fists.drag = 5;
+    fists.lifetime = {0.3f, 0.45f};
+    fists.size = {0.34f, 0.42f};
+    fists.rotation = {-40, 40};
+    fists.fadeIn = 0.05f;
+    fists.fadeOut = 0.3f;
+    fists.look = ParticleLook::Star;
+    fists.picture = CartoonFistPicture();
+    fists.startColor = fists.startColorAlt = Palette::White;
 
     auto& kicked = AddPuffs(root, "GroundDust", {0, 0.25f, 0});
     kicked.looping = true;

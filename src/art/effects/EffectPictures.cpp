@@ -143,9 +143,28 @@ std::shared_ptr<const Picture> DustPuffPicture() {
         float d = std::min(
             {Circle(p, {-0.3f, -0.12f}, 0.52f), Circle(p, {0.32f, -0.16f}, 0.48f), Circle(p, {0.02f, 0.22f}, 0.58f)});
         float alpha = Fill(d, 0.07f);
-        // Lit from above: the underside of the cloud is a shade darker, never grey once tinted.
-        float light = Lerp(0.84f, 1.0f, Clamp01(0.55f + p.y * 0.7f));
-        return Color{light, light, light, alpha};
+        // Lit from above: the underside of the cloud is a warm shade darker, so no tint turns it grey.
+        Color shade = Lerp(Color::Hex(0xF2DFC4), Palette::White, Clamp01(0.55f + p.y * 0.7f));
+        return shade.WithAlpha(alpha);
+    });
+    return picture;
+}
+
+std::shared_ptr<const Picture> CartoonFistPicture() {
+    static auto picture = Draw("CartoonFist", 96, 96, [](Vec2 p) {
+        float fist = std::min({RoundRect(p - Vec2(0.05f, 0.12f), {0.52f, 0.42f}, 0.3f), Circle(p, {-0.5f, 0.0f}, 0.24f),
+                               Circle(p, {-0.25f, 0.5f}, 0.2f), Circle(p, {0.08f, 0.55f}, 0.2f),
+                               Circle(p, {0.4f, 0.5f}, 0.19f)});
+        float cuff = RoundRect(p - Vec2(0.05f, -0.42f), {0.34f, 0.16f}, 0.08f);
+        float body = std::min(fist, cuff);
+        Color out = Palette::Ink.WithAlpha(Fill(body));
+        if (fist < -OutlineWidth * 0.8f)
+            out = Over(out, Lerp(Color::Hex(0xE9E4F2), Palette::White, Clamp01(0.5f + p.y)));
+        if (cuff < -OutlineWidth * 0.8f && fist > 0) out = Over(out, Color::Hex(0xF2F0F7));
+        // Creases between the fingers.
+        for (float x : {-0.08f, 0.24f})
+            if (Segment(p, {x, 0.62f}, {x, 0.38f}, 0.025f) < 0) out = Over(out, Palette::Ink);
+        return out;
     });
     return picture;
 }

@@ -83,6 +83,7 @@ void FlyingCash::Animate(Piece& piece, Vec2 from, Vec2 scatter, Vec2 to, float d
     auto* area = object().Get<UiRect>();
     rect->Place(area ? area->pivot : Vec2(0.5f), from, size);
     o->transform().localScale = Vec3(0.01f);
+    o->transform().localRotation = Quat(1, 0, 0, 0); // a reused note may have been left rocked
     o->Show();
 
     // The path bows out to one side of the straight line, the side the piece popped towards.

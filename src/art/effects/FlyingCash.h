@@ -30,18 +30,19 @@ public:
     Ref<UiRect> counter;    // where the pieces go; without one they fly to `target`
     Vec2 target{900, 1820}; // reference-screen pixels
     CashLook look = CashLook::Coins;
-    float pieceSize = 110;     // reference pixels across
+    float pieceSize = 124;     // reference pixels across
     float scatterPixels = 150; // how far the pieces pop out before they fly
     float popSeconds = 0.28f;
     float flySeconds = 0.65f;
     float staggerSeconds = 0.07f; // between one piece setting off and the next
     float arcPixels = 320;        // how far the path bows out sideways
 
-    // Once for every piece that reaches the counter, and once more when the last one has.
+    // Once for every piece that reaches the counter, and once more when no piece is left in the air
+    // (overlapping payouts end together).
     Event<> pieceLanded;
     Event<> allLanded;
 
-    // Sends `pieces` from a point on the reference screen.
+    // Sends `pieces` from a point on the reference screen; none (and no report) for fewer than one.
     void Fly(Vec2 fromScreen, int pieces);
     // The same from a point in the world, seen through the live camera.
     void FlyFromWorld(Vec3 worldPoint, int pieces);

@@ -15,6 +15,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/WorldText.h"
 
 namespace hr::effects {
 
@@ -25,8 +26,9 @@ namespace {
 constexpr float RingRadius = 0.8f;
 constexpr float RingTube = 0.08f;
 constexpr float GlowSize = 2.5f;
-constexpr float ArrowHeight = 1.15f;
-constexpr float BadgeHeight = 2.2f;
+constexpr float ArrowHeight = 1.0f;
+// Clear of the arrow's top at the height of its bob.
+constexpr float BadgeHeight = 2.3f;
 constexpr float BadgeSize = 0.95f;
 constexpr float ArrowScale = 1.3f;
 // Off the floor, so nothing flickers into it; the dwell ring's fill sits above its track.
@@ -56,8 +58,8 @@ MeshData FloorCard(float size, Color color) {
 
 // A chunky arrow pointing down at the floor: a rounded shaft over a cone.
 MeshData DownArrow(Color color) {
-    const std::array<Vec2, 7> profile{Vec2{0, 0},         Vec2{0.26f, 0.3f}, Vec2{0.11f, 0.3f}, Vec2{0.11f, 0.62f},
-                                      Vec2{0.09f, 0.68f}, Vec2{0.04f, 0.7f}, Vec2{0, 0.7f}};
+    const std::array<Vec2, 7> profile{Vec2{0, 0},         Vec2{0.26f, 0.3f}, Vec2{0.11f, 0.3f}, Vec2{0.11f, 0.44f},
+                                      Vec2{0.09f, 0.49f}, Vec2{0.04f, 0.5f}, Vec2{0, 0.5f}};
     MeshData arrow = kit::Lathe(profile, 24);
     kit::PaintGradient(arrow, color.Scaled(0.85f), Lerp(color, Palette::White, 0.35f));
     return arrow;
@@ -194,6 +196,13 @@ EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const
     marker.glow = glow.transform();
     marker.glowMaterial = glowMaterial;
     return marker;
+}
+
+std::shared_ptr<const Picture> EmojiIcon(const std::string& emoji) {
+    // Drawn at about the emoji font's own size, so the picture is crisp on the badge.
+    constexpr float EmojiPixels = 110;
+    constexpr int IconPixels = 150;
+    return PaintText(emoji, {.fontSize = EmojiPixels, .wrap = false}, {}, IconPixels, IconPixels);
 }
 
 void DwellRing::OnCreated() {

@@ -5,11 +5,12 @@
 // teacher stands in it (or a cooldown runs). Both are sized to read from the follow camera, about 8 m
 // behind and 7 m above.
 //
-//     auto& door = effects::AddEntranceMarker(corridor, doorSpot, artIcon, Palette::ClothPink);
+//     auto& door = effects::AddEntranceMarker(corridor, doorSpot, effects::EmojiIcon("🎨"), Palette::ClothPink);
 //     auto& dwell = effects::AddDwellRing(desk, {0, 0, -1});
 //     dwell.SetProgress(heldSeconds / needSeconds);
 
 #include <memory>
+#include <string>
 
 #include "engine/math/Math.h"
 #include "engine/render/MeshData.h"
@@ -39,7 +40,7 @@ public:
     float pulseSeconds = 1.4f;
     float pulseScale = 0.07f; // the ring grows by this share at the top of a breath
     float bobMetres = 0.12f;
-    float arrowHeight = 1.15f; // metres above the floor at the bottom of a bob
+    float arrowHeight = 1.0f; // metres above the floor at the bottom of a bob
     Color color{};
 
     Ref<Transform> ring;
@@ -59,6 +60,8 @@ private:
 // A marker at `at` on `parent`'s floor in `color`; `icon` (may be null) shows on a badge over the arrow.
 EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const Picture> icon,
                                   Color color = Color::Hex(0xFFC93C));
+// An emoji drawn as a marker's icon ("🎨" at the art room).
+std::shared_ptr<const Picture> EmojiIcon(const std::string& emoji);
 
 // A ring on the ground whose arc shows progress from 0 to 1: a bright fill running round a darker
 // groove set in a pale band, so it reads on grass and on cream tiles alike. Colours and sizes set after

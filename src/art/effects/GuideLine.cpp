@@ -75,7 +75,7 @@ LineRenderer& AddGuideLine(Object& parent, std::vector<Vec3> points) {
     line.tileLength = ArrowStrideMetres;
     line.scrollSpeed = FlowMetresPerSecond;
     // Bright towards the goal, softer where the teacher stands, so the eye follows it forwards.
-    line.color = Palette::White.WithAlpha(0.9f);
+    line.color = Color::Hex(0xFFF1C2, 0.95f);
     line.endColor = Palette::Reward;
     return line;
 }

@@ -9,6 +9,10 @@
 //   co_await Until([&] { ... });   the first frame the condition holds
 //   co_await OtherRoutine();       another routine, to its end
 // It stops when its owner's object is hidden or destroyed, and may hide or destroy that object itself.
+//
+// g++ 12 destroys a temporary lambda inside a co_await expression twice: give Until a lambda that
+// captures by reference, or name the Until first (`Until ready{...}; co_await ready;`) when it holds
+// anything with a destructor.
 
 #include <coroutine>
 #include <cstdint>

@@ -44,9 +44,10 @@ public:
     std::optional<std::string> RemoteValue(std::string_view key) const override;
 
     const std::filesystem::path& File() const { return file_; }
+    // One line of the journal, from any thread; the other stand-ins that report write theirs here too.
+    void Append(const nlohmann::json& line);
 
 private:
-    void Append(const nlohmann::json& line);
     void Deliver();
 
     std::filesystem::path file_;

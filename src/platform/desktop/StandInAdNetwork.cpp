@@ -4,19 +4,43 @@
 
 namespace hr {
 
+// Lets a presenter's report outlive the network: it reaches the network only while it stands.
+struct StandInAdNetwork::Relay {
+    std::mutex mutex;
+    StandInAdNetwork* network = nullptr;
+};
+
 StandInAdNetwork::Behaviour StandInAdNetwork::BehaviourFrom(const nlohmann::json& section) {
     Behaviour behaviour;
     if (!section.is_object()) return behaviour;
     behaviour.fills = section.value("fills", behaviour.fills);
     behaviour.loadSeconds = section.value("loadSeconds", behaviour.loadSeconds);
+    behaviour.loadFailures = section.value("loadFailures", behaviour.loadFailures);
+    behaviour.failsToDisplay = section.value("failsToDisplay", behaviour.failsToDisplay);
+    behaviour.initSeconds = section.value("initSeconds", behaviour.initSeconds);
     behaviour.adSeconds = section.value("adSeconds", behaviour.adSeconds);
     behaviour.watchedToEnd = section.value("watchedToEnd", behaviour.watchedToEnd);
+    behaviour.revenueMicros = section.value("revenueMicros", behaviour.revenueMicros);
+    behaviour.currency = section.value("currency", behaviour.currency);
+    behaviour.sourceNetwork = section.value("sourceNetwork", behaviour.sourceNetwork);
+    behaviour.userConsent = section.value("userConsent", behaviour.userConsent);
+    if (auto adapters = section.find("adapters"); adapters != section.end() && adapters->is_object())
+        for (const auto& [name, ready] : adapters->items())
+            behaviour.adapters.push_back({name, ready.is_boolean() && ready.get<bool>()});
     return behaviour;
 }
 
-StandInAdNetwork::StandInAdNetwork(Behaviour behaviour) : behaviour_(behaviour), thread_([this] { Work(); }) {}
+StandInAdNetwork::StandInAdNetwork(Behaviour behaviour)
+    : behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()), loadFailuresLeft_(behaviour_.loadFailures),
+      userConsent_(behaviour_.userConsent), thread_([this] { Work(); }) {
+    relay_->network = this;
+}
 
 StandInAdNetwork::~StandInAdNetwork() {
+    {
+        std::lock_guard lock(relay_->mutex);
+        relay_->network = nullptr;
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -25,6 +49,57 @@ StandInAdNetwork::~StandInAdNetwork() {
     wake_.notify_all();
     thread_.join();
 }
+
+void StandInAdNetwork::SetPresenter(Presenter presenter) {
+    std::lock_guard lock(mutex_);
+    presenter_ = std::move(presenter);
+}
+
+// --- Start and privacy ---
+
+void StandInAdNetwork::Initialize(InitCallback done) {
+    After(behaviour_.initSeconds, [this, done = std::move(done)] {
+        std::vector<AdAdapterState> adapters;
+        {
+            std::lock_guard lock(mutex_);
+            initialized_ = true;
+            adapters = behaviour_.adapters;
+        }
+        done(std::move(adapters));
+    });
+}
+
+bool StandInAdNetwork::IsInitialized() const {
+    std::lock_guard lock(mutex_);
+    return initialized_;
+}
+
+void StandInAdNetwork::SetReports(AdNetworkReports reports) {
+    std::lock_guard lock(mutex_);
+    reports_ = std::move(reports);
+}
+
+void StandInAdNetwork::SetUserConsent(bool given) {
+    std::lock_guard lock(mutex_);
+    userConsent_ = given;
+}
+
+bool StandInAdNetwork::HasUserConsent() const {
+    std::lock_guard lock(mutex_);
+    return userConsent_;
+}
+
+void StandInAdNetwork::SetAdapterConsent(const std::string& adapter, const std::string& key, bool value) {
+    std::lock_guard lock(mutex_);
+    adapterConsents_.push_back(adapter + " " + key + "=" + (value ? "true" : "false"));
+}
+
+std::vector<std::string> StandInAdNetwork::AdapterConsents() const {
+    std::lock_guard lock(mutex_);
+    return adapterConsents_;
+}
+
+// --- Loading ---
 
 bool StandInAdNetwork::IsInterstitialReady() const {
     std::lock_guard lock(mutex_);
@@ -42,62 +117,111 @@ int StandInAdNetwork::ShowsStarted() const {
 }
 
 void StandInAdNetwork::LoadInterstitial() {
-    Load(interstitial_);
+    Load(interstitial_, AdFormat::Interstitial);
 }
 
 void StandInAdNetwork::LoadRewarded() {
-    Load(rewarded_);
+    Load(rewarded_, AdFormat::Rewarded);
 }
 
-void StandInAdNetwork::Load(Slot& slot) {
-    std::unique_lock lock(mutex_);
-    if (slot != Slot::Empty) return;
-    if (behaviour_.loadSeconds <= 0) {
-        slot = behaviour_.fills ? Slot::Ready : Slot::Empty;
-        return;
+void StandInAdNetwork::Load(Slot& slot, AdFormat format) {
+    {
+        std::lock_guard lock(mutex_);
+        if (slot != Slot::Empty) return;
+        slot = Slot::Loading;
     }
-    slot = Slot::Loading;
-    lock.unlock();
-    After(behaviour_.loadSeconds, [this, &slot] {
-        std::lock_guard filled(mutex_);
-        slot = behaviour_.fills ? Slot::Ready : Slot::Empty;
+    // An immediate fill is ready before the call returns; its answer still comes from the thread.
+    if (behaviour_.loadSeconds <= 0)
+        Fill(slot, format);
+    else
+        After(behaviour_.loadSeconds, [this, &slot, format] { Fill(slot, format); });
+}
+
+void StandInAdNetwork::Fill(Slot& slot, AdFormat format) {
+    bool filled = false;
+    {
+        std::lock_guard lock(mutex_);
+        filled = behaviour_.fills && loadFailuresLeft_ == 0;
+        if (loadFailuresLeft_ > 0) --loadFailuresLeft_;
+        slot = filled ? Slot::Ready : Slot::Empty;
+    }
+    After(0, [this, format, filled] {
+        AdNetworkReports reports;
+        {
+            std::lock_guard lock(mutex_);
+            reports = reports_;
+        }
+        if (filled && reports.loaded) reports.loaded(format);
+        if (!filled && reports.loadFailed) reports.loadFailed(format, "No fill");
     });
 }
 
+// --- Showing ---
+
 void StandInAdNetwork::ShowInterstitial(StepCallback steps) {
-    Show(interstitial_, false, std::move(steps));
+    Show(interstitial_, AdFormat::Interstitial, std::move(steps));
 }
 
 void StandInAdNetwork::ShowRewarded(std::string, StepCallback steps) {
-    Show(rewarded_, true, std::move(steps));
+    Show(rewarded_, AdFormat::Rewarded, std::move(steps));
 }
 
-void StandInAdNetwork::Show(Slot& slot, bool rewarded, StepCallback steps) {
+void StandInAdNetwork::Show(Slot& slot, AdFormat format, StepCallback steps) {
     bool ready = false;
+    Presenter presenter;
     {
         std::lock_guard lock(mutex_);
-        ready = slot == Slot::Ready;
-        if (ready) {
-            slot = Slot::Empty;
-            ++showsStarted_;
-        }
+        ready = slot == Slot::Ready && !behaviour_.failsToDisplay;
+        if (slot == Slot::Ready) slot = Slot::Empty;
+        if (ready) ++showsStarted_;
+        presenter = presenter_;
     }
     if (!ready) {
         After(0, [steps] { steps(AdStep::FailedToDisplay); });
         return;
     }
-    After(0, [steps] { steps(AdStep::Displayed); });
-    bool reward = rewarded && behaviour_.watchedToEnd;
-    After(behaviour_.adSeconds, [steps, reward] {
-        if (reward) steps(AdStep::Rewarded);
-        steps(AdStep::Closed);
+    if (presenter) {
+        presenter(format, [relay = relay_, format, steps](AdStep step) {
+            std::lock_guard lock(relay->mutex);
+            if (auto* network = relay->network)
+                network->After(0, [network, format, steps, step] { network->Report(format, steps, step); });
+        });
+        return;
+    }
+    After(0, [this, format, steps] { Report(format, steps, AdStep::Displayed); });
+    bool reward = format == AdFormat::Rewarded && behaviour_.watchedToEnd;
+    After(behaviour_.adSeconds, [this, format, steps, reward] {
+        if (reward) Report(format, steps, AdStep::Rewarded);
+        Report(format, steps, AdStep::Closed);
     });
 }
+
+void StandInAdNetwork::Report(AdFormat format, const StepCallback& steps, AdStep step) {
+    steps(step);
+    if (step != AdStep::Displayed) return;
+    AdNetworkReports reports;
+    {
+        std::lock_guard lock(mutex_);
+        reports = reports_;
+    }
+    if (!reports.paid) return;
+    AdPaid paid;
+    paid.format = format;
+    paid.sourceNetwork = behaviour_.sourceNetwork;
+    paid.adFormat = format == AdFormat::Interstitial ? "INTER" : "REWARDED";
+    paid.micros = behaviour_.revenueMicros;
+    paid.currency = behaviour_.currency;
+    paid.adapter = behaviour_.adapters.empty() ? "HouseAdapter" : behaviour_.adapters.front().className;
+    reports.paid(paid);
+}
+
+// --- The network's thread ---
 
 void StandInAdNetwork::After(float seconds, std::function<void()> work) {
     auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
     {
         std::lock_guard lock(mutex_);
+        if (stopping_) return;
         pending_.emplace(at, std::move(work));
     }
     wake_.notify_all();

@@ -7,7 +7,6 @@
 #include "engine/timing/Time.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/UiTween.h"
 
 namespace hr {
 
@@ -23,12 +22,19 @@ void CashBurst::OnEnabled() {
         const float reach = spreadPixels * (0.6f + 0.4f * Random::Value());
         const Vec2 out{std::cos(angle) * reach, std::sin(angle) * reach};
         const float delay = staggerSeconds * static_cast<float>(i);
+        // Each leg is given its start: a tween made now would start from where the coin is now.
+        auto place = [coin](Vec3 p) {
+            if (coin) coin->SetAnchoredPosition({p.x, p.y});
+        };
+        auto scale = [coin](Vec3 s) {
+            if (coin) coin->transform().localScale = s;
+        };
         Sequence s = Sequence::Make(*coin);
-        s.Append(UiTween::MoveAnchored(coin, out, burstSeconds).SetEase(Ease::OutBack))
-            .Join(Tween::Scale(&coin->transform(), Vec3(1), burstSeconds).SetEase(Ease::OutBack))
+        s.Append(Tween::Vector(coin, Vec3(0), Vec3(out, 0), burstSeconds, place).SetEase(Ease::OutBack))
+            .Join(Tween::Vector(coin, Vec3(0.3f), Vec3(1), burstSeconds, scale).SetEase(Ease::OutBack))
             .AppendInterval(delay)
-            .Append(UiTween::MoveAnchored(coin, target, flySeconds).SetEase(Ease::InCubic))
-            .Join(Tween::Scale(&coin->transform(), Vec3(0.5f), flySeconds).SetEase(Ease::InQuad));
+            .Append(Tween::Vector(coin, Vec3(out, 0), Vec3(target, 0), flySeconds, place).SetEase(Ease::InCubic))
+            .Join(Tween::Vector(coin, Vec3(1), Vec3(0.5f), flySeconds, scale).SetEase(Ease::InQuad));
         s.SetRealTime();
     }
 }

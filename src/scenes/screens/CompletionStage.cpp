@@ -19,9 +19,11 @@ namespace {
 
 using namespace Widgets;
 
-constexpr Vec2 PanelSize{960, 1320};
+constexpr Vec2 PanelSize{960, 1480};
 constexpr float StudentSize = 132;
 constexpr int CoinCount = 12;
+// Where the heads-up display's cash counter sits, from the screen's centre: the coins fly there.
+constexpr Vec2 CashCounterCentre{-290, 845};
 constexpr const char* StudentRowTemplate = "StudentRow";
 
 Text& InkLabel(Object& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset, float maxSize) {
@@ -52,7 +54,7 @@ Ref<Object> Coins(Object& parent, Vec2 from) {
         PictureImage(coin, UiPictureNames::Coin).raycastTarget = false;
         shower.coins.push_back(coin);
     }
-    shower.target = Vec2(-330, 900) - from;
+    shower.target = CashCounterCentre - from;
     burst.object().Hide();
     return burst.object();
 }
@@ -95,7 +97,7 @@ void StageCompletionPanel(Object& root) {
     panel.FailedHeader = failed.root->object();
 
     // The class, one portrait a student with a tick or a cross.
-    UiRect& students = PlacedChild(content, "Students", {0.5f, 1}, {860, 300}, {0, -500});
+    UiRect& students = PlacedChild(content, "Students", {0.5f, 1}, {860, 290}, {0, -475});
     auto& grid = students.object().Add<GridLayoutGroup>();
     grid.cellSize = Vec2(StudentSize);
     grid.spacing = {14, 14};
@@ -108,23 +110,24 @@ void StageCompletionPanel(Object& root) {
     panel.crossSprite = world.Load<Picture>(std::string("ui/") + UiPictureNames::Cross);
 
     // The reward: a coin and the amount, and the offer to double it.
-    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {520, 150}, {0, 470});
+    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {400, 150}, {0, 560});
     UiRect& coin = PlacedChild(salary.object(), "Coin", {0, 0.5f}, Vec2(140), {70, 0});
     PictureImage(coin, UiPictureNames::Coin);
     UiRect& amount = FillChild(salary.object(), "Amount", 160, 0, 0, 0);
     Text& amountText = Label(amount, "0", 120);
     amountText.color = Palette::Reward;
+    amountText.alignment = Alignment::MiddleLeft;
     panel.SalaryEarned = &amountText;
 
     ButtonParts doubled = AdButton(content, "0", {620, 170});
-    doubled.root->Place({0.5f, 0}, {0, 290}, doubled.root->Size());
+    doubled.root->Place({0.5f, 0}, {0, 260}, doubled.root->Size());
     doubled.button->onClick.Add(&panel, &CompletionPanelController::CollectDoubleCash);
     panel.doubleRewardButton = doubled.root->object();
     panel.doubleRewardedText = doubled.label;
     buttons.buttons.push_back(doubled.root->object());
 
     ButtonParts collect = PillButton(content, "Collect", Palette::Go, {440, 150});
-    collect.root->Place({0.5f, 0}, {0, 100}, collect.root->Size());
+    collect.root->Place({0.5f, 0}, {0, 70}, collect.root->Size());
     collect.button->onClick.Add(&panel, &CompletionPanelController::CollectCash);
     collect.root->transform().localScale = Vec3(0);
     panel.singleRewardButton = collect.root->object();
@@ -136,7 +139,7 @@ void StageCompletionPanel(Object& root) {
     cheer.confetti = confetti;
     cheer.ActivityResultScore = GameData::ResultScore(world);
 
-    panel.particleObject = Coins(root, {0, -120});
+    panel.particleObject = Coins(root, {0, -170});
     panel.overlayPanel = TouchBlocker(root);
     panel.currencyManager = GameData::Cash(world);
     panel.ActivityResultScore = GameData::ResultScore(world);
@@ -145,6 +148,7 @@ void StageCompletionPanel(Object& root) {
 }
 
 void RegisterScreenTemplates(World& world) {
+    RegisterHudTemplates(world);
     world.RegisterTemplate("Completion", StageCompletionPanel);
     // A student's row: the portrait on the row itself and the mark as its first child, in the corner.
     world.RegisterTemplate(StudentRowTemplate, [](Object& root) {

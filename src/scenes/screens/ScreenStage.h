@@ -1,7 +1,8 @@
 #pragma once
 
-// Staging of the shared screens: the templates the rules load by name (the completion panel and its
-// student rows), and the pieces the gameplay scene places once (the black transition).
+// Staging of the shared screens: the templates the rules load by name (the completion panel, its
+// student rows and the class quit popup), and the pieces the gameplay scene places once (the
+// heads-up display with its popups, the black transition).
 //
 //     RegisterScreenTemplates(world);   // "Completion", "StudentRow"
 //     flow.BlackScreen = StageBlackScreen(sceneRoot);
@@ -10,6 +11,7 @@
 
 namespace hr {
 
+class Button;
 class Image;
 class Object;
 class World;
@@ -23,6 +25,15 @@ inline constexpr int Transition = 60;
 } // namespace CanvasOrder
 
 void RegisterScreenTemplates(World& world);
+
+struct StagedHud {
+    Ref<Object> hud;            // carries the display's rule
+    Ref<Object> playerControls; // the lowest layer of the display, for the walking stick
+    Ref<Button> activitySkipButton;
+};
+// The heads-up display with its popups (school quit, settings, shop), each on its screen canvas.
+StagedHud StageHud(Object& parent);
+void RegisterHudTemplates(World& world); // "ClassQuit"
 
 // The completion panel, built under the template's root.
 void StageCompletionPanel(Object& root);

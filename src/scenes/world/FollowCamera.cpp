@@ -13,9 +13,11 @@ namespace hr {
 namespace {
 
 // The steps tried between the resting pitch and the highest when something is in the way.
-constexpr int PitchSteps = 8;
+constexpr int PitchSteps = 12;
 // Hits this close to the camera end of the line still count: the camera itself must not sit in a wall.
 constexpr float CameraMargin = 0.2f;
+// The head, above the point looked at: it must show too.
+constexpr float HeadAbove = 0.65f;
 
 // Only still scenery blocks the view; children and balls walking past do not move the camera.
 bool IsScenery(const Collider& collider) {
@@ -46,12 +48,17 @@ Vec3 FollowCamera::Offset(float pitchDegrees) const {
     return FromEuler({pitchDegrees, yaw, 0}) * (Axis::Forward * -distance);
 }
 
+// The lines from the teacher's middle and head to where the camera would be, trailing as it does.
 bool FollowCamera::Blocked(float pitchDegrees) const {
-    Vec3 from = LookPoint();
-    Vec3 towards = Offset(pitchDegrees);
-    float length = glm::length(towards);
-    for (const RaycastHit& hit : Physics::SphereCastAll(from, clearance, towards / length, length + CameraMargin))
-        if (hit.collider && IsScenery(*hit.collider)) return true;
+    Vec3 camera = look_ + Offset(pitchDegrees);
+    for (float height : {lookHeight, lookHeight + HeadAbove}) {
+        Vec3 from = LookPoint() + Vec3(0, height - lookHeight, 0);
+        Vec3 towards = camera - from;
+        float length = glm::length(towards);
+        if (length < 1e-3f) continue;
+        for (const RaycastHit& hit : Physics::SphereCastAll(from, clearance, towards / length, length + CameraMargin))
+            if (hit.collider && IsScenery(*hit.collider)) return true;
+    }
     return false;
 }
 

@@ -17,11 +17,11 @@ namespace hr {
 class FollowCamera : public Component {
 public:
     Ref<Transform> target;
-    float distance = 10.6f; // metres from the look point: about 8 back and 7 up
-    float pitch = 41.0f;    // degrees below the horizon at rest
-    float highestPitch = 78.0f;
-    float yaw = 0;           // the compass heading the camera looks along
-    float lookHeight = 1.0f; // the point looked at, above the teacher's feet
+    float distance = 10.6f;     // metres from the look point: about 8 back and 7 up
+    float pitch = 41.0f;        // degrees below the horizon at rest
+    float highestPitch = 88.0f; // nearly straight down: clears a wall the teacher stands against
+    float yaw = 0;              // the compass heading the camera looks along
+    float lookHeight = 1.0f;    // the point looked at, above the teacher's feet
     float followSeconds = 0.18f;
     float settleSeconds = 0.6f; // how long the camera takes to ease back down after a raise
     // The radius of the line of sight that must stay clear; under the walker's own, so a wall the teacher

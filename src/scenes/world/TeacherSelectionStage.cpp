@@ -8,6 +8,7 @@
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Panels.h"
+#include "core/GameEvent.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -122,7 +123,7 @@ void BuildScreen(Object& root) {
     title.root->Place({0.5f, 1}, {0, -190}, {900, 170});
     Widgets::Label(*title.faceRect, "Choose your teacher", 78, 30);
 
-    const char* names[2] = {"Mr. Parker", "Ms. Lane"};
+    const std::string names[2] = {Cast::MaleTeacher().name, Cast::FemaleTeacher().name};
     const Color colours[2] = {Palette::Secondary, Palette::ClothRed};
     for (int i = 0; i < 2; ++i) {
         Widgets::ButtonParts pick = Widgets::PillButton(canvas, names[i], colours[i], {430, 150});
@@ -140,14 +141,6 @@ void BuildScreen(Object& root) {
     screen.confirmSelectionButton = confirm.button;
 }
 
-StagedTeacher PlaceTeacher(Object& player, const Figure& figure) {
-    CharacterModel model = BuildFigure(figure);
-    StagedTeacher staged;
-    staged.rig = PlaceCharacter(player, model);
-    staged.animator = CastClips::Animate(staged.rig, model.plan);
-    return staged;
-}
-
 } // namespace
 
 void RegisterTeacherSelection(World& world) {
@@ -156,17 +149,23 @@ void RegisterTeacherSelection(World& world) {
     world.RegisterTemplate(TeacherSelectionTemplate, BuildScreen);
 }
 
-StagedTeachers StageTeacherModels(Object& player, std::shared_ptr<DBBool> isMale) {
-    StagedTeachers staged;
-    staged.male = PlaceTeacher(player, Cast::MaleTeacher());
-    staged.female = PlaceTeacher(player, Cast::FemaleTeacher());
-    auto& setup = player.Add<TeacherGenderSetup>();
-    setup.IsMaleTeacher = std::move(isMale);
-    setup.MaleTeacher = staged.male.rig.root;
-    setup.FemaleTeacher = staged.female.rig.root;
-    setup.Apply();
-    staged.setup = setup;
-    return staged;
+void ChosenTeacherCheck::OnCreated() {
+    GameEvent::CloseTeacherSelection.Add(this, &ChosenTeacherCheck::SelectionClosed);
+}
+
+void ChosenTeacherCheck::OnDestroyed() {
+    GameEvent::CloseTeacherSelection.Remove(this, &ChosenTeacherCheck::SelectionClosed);
+}
+
+void ChosenTeacherCheck::SelectionClosed() {
+    bool male = isMale && isMale->GetValue();
+    if (male != stagedMale) world().ReloadScene();
+}
+
+void StageTeacherChoice(Object& player, std::shared_ptr<DBBool> isMale) {
+    auto& check = player.Add<ChosenTeacherCheck>();
+    check.stagedMale = isMale && isMale->GetValue();
+    check.isMale = std::move(isMale);
 }
 
 } // namespace hr

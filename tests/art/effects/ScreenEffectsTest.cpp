@@ -109,6 +109,13 @@ TEST_F(ScreenEffects, CashPiecesAreReusedFromOnePayoutToTheNext) {
     cash.Fly({540, 900}, 5);
     RunFor(3);
     EXPECT_EQ(cash.object().Children().size(), made);
+
+    // Notes rock as they fly; coins that reuse their pieces spin upright.
+    cash.look = effects::CashLook::Coins;
+    cash.Fly({540, 900}, 5);
+    Frame();
+    for (auto& piece : cash.object().Children())
+        EXPECT_EQ(piece->transform().localRotation, Quat(1, 0, 0, 0)) << piece->name;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "KitFixture.h"
 #include "art/ui/Branding.h"
+#include "art/ui/KitSheets.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
@@ -25,35 +26,10 @@ using testing::Near;
 class KitSheet : public testing::KitTest {
 protected:
     void SetUp() override { ASSERT_NE(testing::SharedWindow(), nullptr); }
-
-    // A completion board: stars, the pay, the judged children and the two ways to collect.
-    PanelParts CompletionBoard() {
-        PanelParts board = Widgets::Panel(canvas, "Perfect!", Palette::Go, {940, 1180}, true);
-        board.root->SetAnchoredPosition({0, 140});
-        Object& content = board.content->object();
-        auto stars = StarRow(content, 3);
-        stars->object().Get<UiRect>()->anchorMin = stars->object().Get<UiRect>()->anchorMax = {0.5f, 1};
-        stars->object().Get<UiRect>()->SetAnchoredPosition({0, -110});
-        auto cash = CashCounter(content, 100, {380, 120});
-        cash.root->SetAnchoredPosition({0, 200});
-        for (int i = 0; i < 4; ++i) {
-            auto row = ResultRow(content, UiPictures::Shared().Get(UiPictureNames::Emblem, 180), i != 2, 170);
-            row.root->SetAnchoredPosition({-300.0f + 200 * i, 10});
-        }
-        auto twice = AdButton(content, "Double cash", {600, 170}, Palette::Secondary);
-        twice.root->anchorMin = twice.root->anchorMax = {0.5f, 0};
-        twice.root->SetAnchoredPosition({0, 250});
-        auto collect = PillButton(content, "Collect", Palette::Go, {460, 160});
-        collect.root->anchorMin = collect.root->anchorMax = {0.5f, 0};
-        collect.root->SetAnchoredPosition({0, 80});
-        return board;
-    }
 };
 
 TEST_F(KitSheet, ACompletionBoardReadsAsAFinishedScreen) {
-    Backdrop(Palette::SkyHigh);
-    Overlay(canvas, 0.45f);
-    PanelParts board = CompletionBoard();
+    PanelParts board = CompletionSheet(canvas);
     Settle();
     ExpectReadableAndTouchable();
     Picture p = Render();
@@ -65,42 +41,7 @@ TEST_F(KitSheet, ACompletionBoardReadsAsAFinishedScreen) {
 }
 
 TEST_F(KitSheet, TheHeadsUpKitSitsOnTheGameWithEveryControlInReach) {
-    Backdrop(Palette::Grass);
-    At(*CashCounter(canvas, 12500).root, {230, 1810});
-    const char* glyphs[] = {UiPictureNames::Settings, UiPictureNames::Sound, UiPictureNames::Pause};
-    for (int i = 0; i < 3; ++i)
-        At(*IconButton(canvas, glyphs[i], i == 0 ? Palette::Secondary : Palette::Reward).root,
-           {980.0f - 170 * i, 1810});
-    auto progress = ProgressBar(canvas, {760, 84}, Palette::Go, "40%");
-    At(*progress.root, {540, 1650});
-    progress.fill->SetFillAmount(0.4f);
-
-    At(*SpeechBubble(canvas, "Is the answer to 7 x 8 really 54?", {680, 250}).root, {390, 1410});
-    At(*SpeechBubble(canvas, "It's 56, Miss!", {520, 190}, TailSide::Right, true).root, {640, 1150});
-    auto ring = RingMeter(canvas, 230, Palette::Reward, "65%");
-    At(*ring.root, {930, 1420});
-    ring.fill->SetFillAmount(0.65f);
-
-    At(*TickCrossStamp(canvas, true, 170)->object().Get<UiRect>(), {130, 940});
-    At(*TickCrossStamp(canvas, false, 170)->object().Get<UiRect>(), {320, 940});
-    At(*StarRow(canvas, 2, 150)->object().Get<UiRect>(), {760, 930});
-
-    auto toast = Toast(canvas, "No video right now, try again soon", UiPictureNames::AdBadge);
-    At(*toast.root, {540, 770});
-
-    const std::pair<const char*, Color> pills[] = {
-        {"Yes", Palette::Go}, {"No", Palette::Danger}, {"Unlock", Palette::Reward}, {"Later", Palette::Secondary}};
-    for (int i = 0; i < 4; ++i)
-        At(*PillButton(canvas, pills[i].first, pills[i].second, {440, 150}).root,
-           {i % 2 ? 790.0f : 290.0f, 600.0f - 170 * (i / 2)});
-    At(*PictureButton(canvas, UiPictureNames::Coin, "250", Palette::Go, {440, 150}).root, {290, 260});
-    auto off = PillButton(canvas, "Locked", Palette::Go, {440, 150});
-    At(*off.root, {790, 260});
-    off.button->interactable = false;
-    At(*PillButton(canvas, "Play", Palette::Go, {520, 160}).root, {430, 95});
-    auto hand = PointingHand(canvas, 200);
-    At(*hand, {800, 80});
-    hand->object().transform().SetLocalEulerAngles({0, 0, 35});
+    ControlsSheet(canvas);
     Settle(1.55f);
     ExpectReadableAndTouchable();
 
@@ -114,10 +55,7 @@ TEST_F(KitSheet, TheHeadsUpKitSitsOnTheGameWithEveryControlInReach) {
 }
 
 TEST_F(KitSheet, AQuitPopupAsksOverADimmedSchoolAndAnswersBothWays) {
-    SplashPicture(canvas, 0);
-    At(*CashCounter(canvas, 320).root, {230, 1810});
-    PopupParts quit =
-        Popup(canvas, "Leave class?", "The lesson is not over. Leave now and earn nothing?", "Stay", "Leave");
+    PopupParts quit = PopupSheet(canvas);
     Settle(0.1f);
     ExpectReadableAndTouchable();
     Picture p = Render();

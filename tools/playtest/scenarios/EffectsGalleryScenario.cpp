@@ -40,7 +40,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
-#include "engine/ui/WorldText.h"
 
 namespace hr::playtest {
 namespace {
@@ -234,7 +233,7 @@ private:
         co_await Seconds(0.1f);
         CutTo(*shots[HopSpot]);
         int landed = landings;
-        co_await Until([this, landed] { return landings > landed; });
+        co_await Until([&] { return landings > landed; });
         co_await Seconds(0.12f);
         moment = "06-landing-dust";
         co_await Seconds(0.6f);
@@ -360,10 +359,8 @@ void BuildGallery(Object& root) {
     // Doors: markers in each classroom's colour, seen from the follow camera.
     Vec3 door = Station(DoorSpot);
     Doorway(root, door + Vec3(0, 0, 5.2f), Palette::ClothPink);
-    auto artIcon = PaintText("🎨", {.fontSize = 110, .wrap = false}, {}, 150, 150);
-    auto scienceIcon = PaintText("🧪", {.fontSize = 110, .wrap = false}, {}, 150, 150);
-    effects::AddEntranceMarker(root, door + Vec3(0, 0, 3.8f), artIcon, Palette::ClothPink);
-    effects::AddEntranceMarker(root, door + Vec3(1.5f, 0, 1.0f), scienceIcon, Palette::ClothTeal);
+    effects::AddEntranceMarker(root, door + Vec3(0, 0, 3.8f), effects::EmojiIcon("🎨"), Palette::ClothPink);
+    effects::AddEntranceMarker(root, door + Vec3(1.5f, 0, 1.0f), effects::EmojiIcon("🧪"), Palette::ClothTeal);
     Figure(root, Cast::FemaleTeacher(), door + Vec3(0, 0, -1.0f));
     director.shots[DoorSpot] =
         StationShot(root, "DoorShot", door + Vec3(0, 0, -1.0f) + FollowOffset, door + Vec3(0, 0.5f, 1.5f));
@@ -380,6 +377,13 @@ void BuildGallery(Object& root) {
     // The guide: from the teacher, round a bench, to a door.
     Vec3 p = Station(GuideSpot);
     Doorway(root, p + Vec3(1.2f, 0, 9), Palette::Secondary);
+    // A stretch of the corridor's pale tiles, to show the guide reads on them as well as on grass. Its
+    // top sits a hair above the lawn, under the guide.
+    MeshData tiles = kit::RoundedBox({5, 0.04f, 4}, 0.015f, 1);
+    kit::Paint(tiles, Palette::Paper);
+    Object& floor = root.AddChild("Tiles");
+    floor.transform().localPosition = p + Vec3(0.6f, -0.012f, 7.0f);
+    floor.Add<MeshRenderer>(Mesh::Make(std::move(tiles)), Material::Lit());
     MeshData bench = kit::RoundedBox({2.0f, 0.5f, 0.6f}, 0.06f);
     kit::Paint(bench, Palette::Wood);
     Prop(root, "Bench", std::move(bench), p + Vec3(0.2f, 0.25f, 3.2f));

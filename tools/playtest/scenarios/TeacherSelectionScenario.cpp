@@ -1,28 +1,18 @@
 // The first run's teacher choice. The school opens on the selection screen with both teachers; the
 // player taps the woman, changes their mind and taps the man, and confirms. The screen closes onto the
-// school with the man as the teacher, the choice survives a restart (no second selection), and once
-// the tutorial's class is done the school's kids wander the corridor and yard. Last, the stored
-// teacher walks the school by the stick among the kids.
+// school with the man walking it by the stick, the choice survives a restart (no second selection), and once
+// the tutorial's class is done the school's kids wander the corridor and yard.
 
 #include <fmt/format.h>
 
 #include "Player.h"
 #include "Scenario.h"
-#include "art/cast/Cast.h"
 #include "core/GameManager.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
-#include "scenes/Scenes.h"
-#include "scenes/school/FloorPlan.h"
-#include "scenes/school/SchoolStage.h"
-#include "scenes/world/PlayerStage.h"
-#include "scenes/world/SchoolKidsStage.h"
-#include "scenes/world/StickStage.h"
 #include "scenes/world/TeacherGait.h"
 #include "scenes/world/TeacherSelectionStage.h"
 #include "world/SchoolKids.h"
@@ -31,26 +21,11 @@
 namespace hr::playtest {
 namespace {
 
-constexpr const char* WalkScene = "ChosenTeacherWalk";
 constexpr Vec3 CorridorSpot{0, 0, 12};
 const Vec2 Thumb{540, 330};
 
-// The school with the stored teacher walking by the stick, and the kids.
-void BuildChosenWalk(Object& root) {
-    World& world = root.world();
-    BuildSchool(root);
-    root.AddChild("Camera").Add<Camera>();
-    Object& hud = AddScreenCanvas(world, "Hud", 0, &root);
-    StagedStick stick = StageStick(hud);
-    bool male = GameData::Flag(world, GameData::IsTeacherMale)->GetValue();
-    const school::Spot& start = FloorPlan::Get().playerStart;
-    StagePlayer(root, male ? Cast::MaleTeacher() : Cast::FemaleTeacher(), start.position, start.yaw, stick);
-    StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
-}
-
 void Prepare(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
-    setup.registerExtra = [](World& world) { world.RegisterScene(WalkScene, 93, BuildChosenWalk); };
 }
 
 // Every wandering kid's portrait, in a row, on paper.
@@ -88,12 +63,16 @@ bool Shown(Player& player, std::string_view name) {
     return o && o->ActiveInHierarchy();
 }
 
-void ExpectModel(Player& player, bool male) {
-    Object& teacher = player.Need("Player");
-    auto* setup = teacher.Get<TeacherGenderSetup>();
-    if (!setup || !setup->MaleTeacher || !setup->FemaleTeacher) throw Failure("the player has no teacher models");
-    if (setup->MaleTeacher->ActiveSelf() != male || setup->FemaleTeacher->ActiveSelf() == male)
-        throw Failure(male ? "the school shows the woman after choosing the man" : "the school shows the man");
+// The walking teacher, once it is the one staged for the stored choice.
+Object& ChosenTeacher(Player& player, bool male) {
+    player.WaitUntil(
+        [&] {
+            Object* teacher = player.Find("Player");
+            auto* check = teacher ? teacher->Get<ChosenTeacherCheck>() : nullptr;
+            return check && check->stagedMale == male && teacher->Get<TeacherGait>();
+        },
+        3, male ? "the man to walk the school" : "the woman to walk the school");
+    return *player.Find("Player");
 }
 
 } // namespace
@@ -124,19 +103,21 @@ PLAYTEST_PREPARED(TeacherSelection, "teacher-selection",
     player.Wait(0.5f);
     player.Shot("04-man-cheers");
     player.WaitUntil([&] { return !player.Find(TeacherSelectionTemplate); }, 3, "the selection screen to close");
+    Object& teacher = ChosenTeacher(player, true);
     player.Wait(1.0f);
-    ExpectModel(player, true);
     player.Shot("05-school-with-the-man");
+    player.SteerAlong(teacher.transform(), CorridorSpot, Thumb, {.pushPixels = 120, .keepHolding = true});
+    player.Shot("06-the-man-walks-into-the-corridor");
+    player.Release();
     if (!GameData::Flag(player.world(), GameData::IsTeacherMale)->GetValue())
         throw Failure("the choice was not stored");
 
     // The tutorial's class done (as the tutorial would store it), then the game reopened.
     GameData::Flag(player.world(), GameData::IsTutorialFinish)->SetValue(true);
     player.Restart();
-    player.Need("Player", 10);
+    Object& again = ChosenTeacher(player, true);
     player.Wait(1.0f);
     if (player.Find(TeacherSelectionTemplate)) throw Failure("the selection came back after a restart");
-    ExpectModel(player, true);
 
     Object& kids = player.Need("Kids");
     player.WaitUntil([&] { return kids.ActiveSelf(); }, 4, "the kids to come out");
@@ -149,20 +130,13 @@ PLAYTEST_PREPARED(TeacherSelection, "teacher-selection",
     }
     if (moved != int(kids.Children().size())) throw Failure(fmt::format("only {} kids stand on the floor", moved));
     if (walking == 0) throw Failure("no kid is walking");
-    player.Shot("06-restart-kids-in-the-corridor");
-    player.SavePicture("07-kid-portraits", PortraitSheet(kids));
+    player.Shot("07-restart-kids-in-the-yard");
+    player.SavePicture("08-kid-portraits", PortraitSheet(kids));
 
-    // The stored teacher walks the school by the stick.
-    player.world().LoadScene(WalkScene);
-    player.WaitUntil([&] { return player.world().ActiveScene() == WalkScene; }, 5, "the walking school");
-    Object& walker = player.Need("Player");
-    if (!walker.Get<TeacherGait>()) throw Failure("no walking teacher");
-    player.Wait(2.5f);
-    player.SteerAlong(walker.transform(), CorridorSpot, Thumb, {.pushPixels = 120, .keepHolding = true});
-    player.Shot("08-the-man-walks-the-corridor");
+    player.SteerAlong(again.transform(), CorridorSpot, Thumb, {.pushPixels = 120, .keepHolding = true});
     player.Release();
-    player.Wait(3.0f);
-    player.Shot("09-standing-among-the-kids");
+    player.Wait(2.0f);
+    player.Shot("09-among-the-kids-in-the-corridor");
 }
 
 } // namespace hr::playtest

@@ -1,7 +1,8 @@
 // Walking the school by touch. The player puts a thumb down where the stick should be, steers the
 // teacher along the walkable floor from the front yard into the corridor, walks into a spot that
 // freezes the walk (as a classroom entrance does), finds the stick dead there, presses the button
-// that gives the walk back, and walks home to the yard.
+// that gives the walk back, runs out of the back and along the back wall, where the view must rise
+// over it, and walks home to the yard. No wall may hide her from the camera on the way.
 
 #include <fmt/format.h>
 
@@ -11,7 +12,9 @@
 #include "art/cast/Cast.h"
 #include "art/ui/Buttons.h"
 #include "core/GameEvent.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -32,10 +35,12 @@ namespace {
 constexpr Vec3 CorridorSpot{0, 0, 21.5f};
 constexpr Vec3 FreezeSpot{0, 0, 24.5f};
 constexpr Vec3 FreezeSize{3.5f, 2, 1.2f};
+// Close behind the school's back wall, where the wall would stand between a resting camera and her.
+constexpr Vec3 BehindSchool{-7, 0, 39.4f};
 const Vec2 Thumb{540, 330};
 
-// A spot on the floor that stops the teacher, like a classroom entrance, and offers a button that
-// gives the walk back, like the unlock panel's close.
+// A spot on the floor that stops the teacher the first time she walks in, like the tutorial's
+// principal trigger, and offers a button that gives the walk back.
 class FreezeSpotRule : public Component {
 public:
     Ref<Object> walkOn;
@@ -48,7 +53,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override {
-        if (other.object().tag != "Player") return;
+        if (other.object().tag != "Player" || freezes > 0) return;
         ++freezes;
         GameEvent::InvokeFreeInputHandler(true);
         if (walkOn) walkOn->Show();
@@ -89,6 +94,27 @@ float FlatDistance(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
 }
 
+// Fails when anything solid but a character stands between the live camera and the teacher's head
+// or middle, or when the teacher drifts out of the middle of the screen.
+void CheckTeacherInView(Player& player, const Transform& teacher) {
+    Camera* camera = Camera::Main(player.world());
+    if (!camera) throw Failure("there is no camera");
+    Vec3 eye = camera->transform().Position();
+    for (float height : {1.0f, 1.6f}) {
+        Vec3 point = teacher.Position() + Vec3(0, height, 0);
+        Vec3 way = point - eye;
+        for (const RaycastHit& hit : Physics::RaycastAll(eye, glm::normalize(way), glm::length(way) - 0.4f)) {
+            Collider* c = hit.collider.Get();
+            if (!c || c->isTrigger || dynamic_cast<CharacterController*>(c)) continue;
+            throw Failure(fmt::format("'{}' hides the teacher at ({:.1f}, {:.1f}) from the camera", c->object().name,
+                                      teacher.Position().x, teacher.Position().z));
+        }
+    }
+    Vec3 onScreen = camera->View().WorldToScreen(teacher.Position() + Vec3(0, 1, 0));
+    if (std::abs(onScreen.x - 540) > 200 || std::abs(onScreen.y - 960) > 420)
+        throw Failure(fmt::format("the teacher drifted to ({:.0f}, {:.0f}) on screen", onScreen.x, onScreen.y));
+}
+
 } // namespace
 
 PLAYTEST_PREPARED(Walking, "walking", "Steer the teacher by the stick into the corridor, get frozen, walk back",
@@ -114,7 +140,9 @@ PLAYTEST_PREPARED(Walking, "walking", "Steer the teacher by the stick into the c
     if (stick->input != Vec2(0) || ring.ActiveSelf()) throw Failure("the stick did not let go with the thumb");
 
     // Run into the corridor along the floor's walk, thumb held to the rim.
-    player.SteerAlong(body, CorridorSpot, Thumb, {.pushPixels = 165, .deadlineSeconds = 20, .keepHolding = true});
+    auto inView = [&] { CheckTeacherInView(player, body); };
+    player.SteerAlong(body, CorridorSpot, Thumb,
+                      {.pushPixels = 165, .deadlineSeconds = 20, .keepHolding = true, .eachFrame = inView});
     player.Shot("02-corridor-running");
     player.Release();
     player.Wait(0.6f);
@@ -139,13 +167,23 @@ PLAYTEST_PREPARED(Walking, "walking", "Steer the teacher by the stick into the c
     player.Wait(0.3f);
     if (FlatDistance(body.Position(), frozenAt) > 0.05f) throw Failure("the teacher moved before the stick did");
 
+    // Out of the back and along the back wall: the view must rise over the wall.
+    player.SteerAlong(body, BehindSchool, Thumb,
+                      {.pushPixels = 165, .deadlineSeconds = 30, .keepHolding = true, .eachFrame = inView});
+    player.Release();
+    player.Wait(0.8f);
+    CheckTeacherInView(player, body);
+    if (follow->CurrentPitch() < follow->pitch + 2) throw Failure("the view did not rise over the back wall");
+    player.Shot("05-behind-the-school");
+
     // And walk home at a stroll.
-    player.SteerAlong(body, home, Thumb, {.pushPixels = 110, .deadlineSeconds = 40, .keepHolding = true});
-    player.Shot("05-home-walking");
+    player.SteerAlong(body, home, Thumb,
+                      {.pushPixels = 110, .deadlineSeconds = 60, .keepHolding = true, .eachFrame = inView});
+    player.Shot("06-home-walking");
     player.Release();
     player.Wait(0.6f);
     if (follow->CurrentPitch() < follow->pitch - 0.5f) throw Failure("the follow camera sank below its rest");
-    player.Shot("06-home");
+    player.Shot("07-home");
 }
 
 } // namespace hr::playtest

@@ -1,0 +1,157 @@
+#include "services/ads/MaxAdsManager.h"
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "AdNetworkFixture.h"
+
+namespace hr {
+namespace {
+
+using testing::Rewardee;
+
+class MaxAdsManagerTest : public testing::AdNetworkTest {};
+
+TEST_F(MaxAdsManagerTest, ItTakesTheNetworksReportsOnlyOnceTheNetworkHasStarted) {
+    world->Clear();
+    analytics->Clear();
+    StartAnalytics();
+    primaryNetwork = std::make_shared<testing::FakeAdNetwork>();
+    primaryNetwork->initialized = false;
+    services.primaryAds = primaryNetwork;
+    auto& manager = world->CreateObject("Max").Add<MaxAdsManager>();
+    Frame();
+    EXPECT_FALSE(manager.IsListening());
+    EXPECT_EQ(Count("design Applovin Max:Initialized"), 0);
+
+    primaryNetwork->initialized = true;
+    Frame();
+    EXPECT_TRUE(manager.IsListening());
+    EXPECT_EQ(Count("design Applovin Max:Initialized"), 1);
+    EXPECT_EQ(primaryNetwork->consents, (std::vector<std::string>{"user true", "doNotSell false"}));
+
+    manager.LoadInterstitial();
+    primaryNetwork->Loaded(AdFormat::Interstitial);
+    Frame();
+    EXPECT_EQ(Count("design Applovin Max:iAd:Loaded"), 1);
+    EXPECT_FALSE(manager.isIadRequestSent);
+    Frame();
+    EXPECT_EQ(Count("design Applovin Max:Initialized"), 1) << "registered once";
+}
+
+TEST_F(MaxAdsManagerTest, TheNetworksRefusedConsentSetsDoNotSell) {
+    world->Clear();
+    primaryNetwork = std::make_shared<testing::FakeAdNetwork>();
+    primaryNetwork->userConsent = false;
+    services.primaryAds = primaryNetwork;
+    world->CreateObject("Max").Add<MaxAdsManager>();
+    EXPECT_EQ(primaryNetwork->consents, (std::vector<std::string>{"user false", "doNotSell true"}));
+}
+
+TEST_F(MaxAdsManagerTest, TheFirstInterstitialLoadAsksEvenWithOneReadyAndLaterOnesDoNot) {
+    primaryNetwork->interstitialReady = true;
+    max->LoadInterstitial();
+    EXPECT_EQ(primaryNetwork->interstitialLoads, 1);
+    EXPECT_EQ(Count("design Applovin Max:iAd:RequestFailed:AlreadyLoaded"), 0);
+    max->LoadInterstitial();
+    EXPECT_EQ(primaryNetwork->interstitialLoads, 1);
+    EXPECT_EQ(Count("design Applovin Max:iAd:RequestFailed:AlreadyLoaded"), 1);
+    EXPECT_EQ(Count("ad Request Interstitial Applovin Max Applovin Max "), 1);
+}
+
+TEST_F(MaxAdsManagerTest, FailedLoadsRetryAfterADoublingDelayUpTo64SecondsAndASuccessResetsIt) {
+    const std::vector<float> delays = {2, 4, 8, 16, 32, 64, 64};
+    max->LoadInterstitial();
+    for (std::size_t i = 0; i < delays.size(); ++i) {
+        primaryNetwork->LoadFailed(AdFormat::Interstitial);
+        Frame();
+        int loads = primaryNetwork->interstitialLoads;
+        RunFor(delays[i] - 0.1f);
+        EXPECT_EQ(primaryNetwork->interstitialLoads, loads) << "too early after failure " << i + 1;
+        RunFor(0.2f);
+        EXPECT_EQ(primaryNetwork->interstitialLoads, loads + 1) << "no retry after failure " << i + 1;
+    }
+    EXPECT_EQ(Count("design Applovin Max:iAd:NoInventory"), 7);
+
+    primaryNetwork->Loaded(AdFormat::Interstitial);
+    Frame();
+    primaryNetwork->interstitialReady = false;
+    max->LoadInterstitial();
+    primaryNetwork->LoadFailed(AdFormat::Interstitial);
+    Frame();
+    int loads = primaryNetwork->interstitialLoads;
+    RunFor(2.1f);
+    EXPECT_EQ(primaryNetwork->interstitialLoads, loads + 1);
+}
+
+TEST_F(MaxAdsManagerTest, TheRewardArrivesOnce0Point3SecondsAfterTheNetworkGrantsIt) {
+    auto& owner = world->CreateObject("Panel").Add<Rewardee>();
+    primaryNetwork->rewardedReady = true;
+    ASSERT_TRUE(ads->ShowRewardedAd(RewardedPlacement::DoubleReward, &owner, &Rewardee::Reward));
+    EXPECT_EQ(primaryNetwork->shows, std::vector<std::string>{"rewarded DoubleReward"});
+
+    primaryNetwork->Report(AdStep::Displayed);
+    primaryNetwork->Report(AdStep::Rewarded);
+    primaryNetwork->Report(AdStep::Rewarded);
+    RunFor(0.2f);
+    EXPECT_EQ(owner.rewards, 0);
+    RunFor(0.3f);
+    EXPECT_EQ(owner.rewards, 1);
+    primaryNetwork->Report(AdStep::Rewarded);
+    primaryNetwork->Report(AdStep::Closed);
+    RunFor(1);
+    EXPECT_EQ(owner.rewards, 1) << "a reward at most once per show";
+    EXPECT_EQ(Count("ad Show RewardedVideo Applovin Max DoubleReward "), 1);
+    EXPECT_EQ(Count("ad RewardReceived RewardedVideo Applovin Max DoubleReward "), 1);
+}
+
+TEST_F(MaxAdsManagerTest, ARewardedAdClosedEarlyPaysNothingAndReloadsAfter2Seconds) {
+    auto& owner = world->CreateObject("Panel").Add<Rewardee>();
+    max->LoadRewardedVideo();
+    primaryNetwork->Loaded(AdFormat::Rewarded);
+    Frame();
+    ASSERT_TRUE(ads->ShowRewardedAd(RewardedPlacement::FreeCurrency, &owner, &Rewardee::Reward));
+    primaryNetwork->Report(AdStep::Displayed);
+    primaryNetwork->Report(AdStep::Closed);
+    Frame();
+    EXPECT_EQ(Count("design Applovin Max:rAd:Closed"), 1);
+    int loads = primaryNetwork->rewardedLoads;
+    RunFor(1.9f);
+    EXPECT_EQ(primaryNetwork->rewardedLoads, loads);
+    RunFor(0.2f);
+    EXPECT_EQ(primaryNetwork->rewardedLoads, loads + 1);
+    EXPECT_EQ(owner.rewards, 0);
+}
+
+TEST_F(MaxAdsManagerTest, AReportFromAnotherThreadIsHandledOnTheMainThreadInTheNextFrame) {
+    max->LoadRewardedVideo();
+    std::thread network([this] { primaryNetwork->Loaded(AdFormat::Rewarded); });
+    network.join();
+    EXPECT_EQ(Count("design Applovin Max:rAd:Loaded"), 0);
+    Frame();
+    EXPECT_EQ(Count("design Applovin Max:rAd:Loaded"), 1);
+    EXPECT_FALSE(max->isRadRequestSent);
+}
+
+TEST_F(MaxAdsManagerTest, APaidInterstitialGoesToAttributionAndTheSecondAnalyticsService) {
+    solar->OnSolarInitCallback(0);
+    reports->lines.clear();
+    AdPaid paid;
+    paid.format = AdFormat::Interstitial;
+    paid.sourceNetwork = "HouseAds";
+    paid.unitId = "unit-i";
+    paid.adFormat = "INTER";
+    paid.micros = 2000;
+    primaryNetwork->reports.paid(paid);
+    Frame();
+    EXPECT_EQ(reports->lines, (std::vector<std::string>{
+                                  "attribution impression HouseAds max unit-i 3 2 USD",
+                                  "event paid_ad_impression ad_platform=AppLovin ad_source=HouseAds "
+                                  "ad_unit_name=unit-i ad_format=INTER value=0.002 currency=USD",
+                              }));
+    EXPECT_EQ(Count("design Applovin Max:iAd:OnPaidEvent"), 1);
+}
+
+} // namespace
+} // namespace hr
