@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/GameEvent.h"
-#include "engine/WorldFixture.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/ThirdPersonController.h"
 #include "world/CustomControl.h"
 
@@ -19,9 +18,8 @@ std::shared_ptr<AnimatorController> PlayerClips() {
     return controller;
 }
 
-class WalkingControl : public testing::WorldTest {
+class WalkingControl : public testing::PhysicsTest {
 protected:
-    PhysicsWorld& physics = world.AddModule<PhysicsWorld>(world);
     Object& teacher = world.CreateObject("Teacher");
     CharacterInput* input = nullptr;
     ThirdPersonController* walk = nullptr;
@@ -29,6 +27,7 @@ protected:
     CustomControl* control = nullptr;
 
     void Build(bool withAnimator = true) {
+        Floor();
         teacher.tag = "Player";
         teacher.Add<CharacterController>();
         input = &teacher.Add<CharacterInput>();
@@ -88,6 +87,18 @@ TEST_F(WalkingControl, AFrozenTeacherDoesNotMoveWhateverTheStickSays) {
     input->move = {0, 1};
     RunFor(0.5f);
     EXPECT_GT(teacher.transform().Position().z, start.z + 0.3f);
+}
+
+TEST_F(WalkingControl, AWalkGivenBackDoesNotCarryOnWithTheSpeedItHadWhenFrozen) {
+    Build();
+    input->move = {0, 1};
+    RunFor(1.0f);
+    GameEvent::InvokeFreeInputHandler(true);
+    Frame();
+    GameEvent::InvokeFreeInputHandler(false);
+    Vec3 givenBackAt = teacher.transform().Position();
+    RunFor(0.5f);
+    EXPECT_LT(glm::distance(teacher.transform().Position(), givenBackAt), 0.02f);
 }
 
 TEST_F(WalkingControl, ATeacherWithoutAnAnimatorStillFreezes) {

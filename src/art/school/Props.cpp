@@ -30,19 +30,24 @@ void Plate(const Assembly& at, Vec2 size, float radius, float depth, Color color
     at.Add(kit::Extrude(outline, depth), color, Vec3(0, 0, depth), AngleAxis(180, Axis::Up));
 }
 
+// Children's furniture, sized for the seated clips: a 0.32 m seat and a desk top at 0.56 m, where a
+// seated child's writing hand rests.
+constexpr float ChildSeatHeight = 0.32f;
+constexpr float ChildDeskHeight = 0.56f;
+
 void StudentDesk(const Assembly& at, Color trim, float width) {
-    at.Box({0, 0.7f, 0}, {width, 0.08f, 0.58f}, Palette::Wood, 0.035f);
+    at.Box({0, ChildDeskHeight - 0.04f, 0}, {width, 0.08f, 0.58f}, Palette::Wood, 0.035f);
     // One panel in the room's colour carries the top, seen from the front of the room.
-    at.Box({0, 0.34f, 0.2f}, {width - 0.1f, 0.66f, 0.07f}, trim, 0.03f);
-    at.Box({-width * 0.25f, 0.755f, 0.04f}, {0.26f, 0.04f, 0.2f}, Palette::Paper, 0.015f);
-    at.Solid({0, 0.37f, 0}, {width, 0.74f, 0.58f});
+    at.Box({0, (ChildDeskHeight - 0.08f) / 2, 0.2f}, {width - 0.1f, ChildDeskHeight - 0.08f, 0.07f}, trim, 0.03f);
+    at.Box({-width * 0.25f, ChildDeskHeight + 0.015f, 0.04f}, {0.26f, 0.04f, 0.2f}, Palette::Paper, 0.015f);
+    at.Solid({0, ChildDeskHeight / 2, 0}, {width, ChildDeskHeight, 0.58f});
 }
 
 void StudentChair(const Assembly& at, Color trim) {
     // A chunky block seat and a back: two boxes, read as a chair from across the room.
-    at.Box({0, 0.23f, 0}, {0.44f, 0.46f, 0.42f}, trim, 0.06f);
-    at.Box({0, 0.72f, -0.19f}, {0.44f, 0.36f, 0.07f}, trim.Scaled(1.08f), 0.03f);
-    at.Solid({0, 0.44f, 0}, {0.44f, 0.88f, 0.44f});
+    at.Box({0, ChildSeatHeight / 2, 0}, {0.44f, ChildSeatHeight, 0.42f}, trim, 0.06f);
+    at.Box({0, ChildSeatHeight + 0.2f, -0.19f}, {0.44f, 0.36f, 0.07f}, trim.Scaled(1.08f), 0.03f);
+    at.Solid({0, (ChildSeatHeight + 0.38f) / 2, 0}, {0.44f, ChildSeatHeight + 0.38f, 0.44f});
 }
 
 void TeacherDesk(const Assembly& at, Color trim) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Layers.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"

@@ -16,7 +16,8 @@ World* current = nullptr;
 World::World(std::shared_ptr<Clock> clock, std::uint64_t seed)
     : clock_(std::move(clock)), rng_(seed), routines_(std::make_unique<RoutineScheduler>()),
       calls_(std::make_unique<CallScheduler>()), tweens_(std::make_unique<TweenRunner>()) {
-    if (current) spdlog::warn("A second world was made while another one exists; the new one takes over.");
+    // A world made while another runs (a tool playing one game inside another) takes over until it goes.
+    previous_ = current;
     current = this;
 }
 
@@ -28,7 +29,7 @@ World::~World() {
         std::erase_if(moduleIndex_, [last](const auto& entry) { return entry.second == last; });
         modules_.pop_back();
     }
-    if (current == this) current = nullptr;
+    if (current == this) current = previous_;
 }
 
 World& World::Current() {

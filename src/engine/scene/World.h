@@ -67,7 +67,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The world whose frame is running; set while a World exists (one at a time).
+    // The world whose frame is running: the one made last, or the last to run a frame.
     static World& Current();
     static bool HasCurrent();
 
@@ -207,6 +207,7 @@ private:
     void TellDestroyed(Object& object);
     const SceneInfo* FindScene(std::string_view name) const;
 
+    World* previous_ = nullptr;
     std::shared_ptr<Clock> clock_;
     std::mt19937_64 rng_;
     TimeState time_;

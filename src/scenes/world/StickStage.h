@@ -2,7 +2,8 @@
 
 // The walking stick on the screen: a touch area over the lower third where the thumb lands, a chunky
 // cream ring with an ink rim and a soft shadow that appears under the finger, and a glossy knob the
-// thumb pushes. The area is the object the flow controller knows as "JoystickBg".
+// thumb pushes. The flow controller knows the area as "JoystickBg": it hides it while the player is
+// away, so the stick takes no touches then, while the ring's own showing is the stick's.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Object.h"
@@ -15,11 +16,11 @@ class UiRect;
 class VariableJoystick;
 
 struct StagedStick {
-    Ref<Object> area; // "JoystickBg"
+    Ref<Object> area; // "JoystickBg": the touch area, carrying the stick and its output
     Ref<VariableJoystick> stick;
     Ref<JoystickOutput> output;
-    Ref<UiRect> ring;
-    Ref<UiRect> knob;
+    Ref<UiRect> ring; // "Background"
+    Ref<UiRect> knob; // "Handle"
 };
 
 struct StickLayout {

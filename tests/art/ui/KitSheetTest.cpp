@@ -7,9 +7,9 @@
 
 #include "KitFixture.h"
 #include "art/ui/Branding.h"
-#include "art/ui/KitSheets.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
+#include "art/ui/KitSheets.h"
 #include "art/ui/Marks.h"
 #include "art/ui/Meters.h"
 #include "art/ui/Panels.h"

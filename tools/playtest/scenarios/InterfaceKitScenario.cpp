@@ -35,7 +35,7 @@ PLAYTEST_PREPARED(InterfaceKit, "interface-kit", "Every widget of the interface 
     const char* sheets[] = {"CompletionSheet", "ControlsSheet", "PopupSheet"};
     for (int i = 0; i < 3; ++i) {
         for (const char* other : sheets) player.Need(other).SetActive(other == sheets[i]);
-        player.Wait(1.6f);  // stamps land and stars pop in
+        player.Wait(1.6f); // stamps land and stars pop in
         player.Shot(std::string("0") + std::to_string(i + 1) + "-" + sheets[i]);
     }
     // The popup answers by touch.

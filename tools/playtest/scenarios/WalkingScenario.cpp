@@ -1,8 +1,9 @@
 // Walking the school by touch. The player puts a thumb down where the stick should be, steers the
 // teacher along the walkable floor from the front yard into the corridor, walks into a spot that
 // freezes the walk (as a classroom entrance does), finds the stick dead there, presses the button
-// that gives the walk back, runs out of the back and along the back wall, where the view must rise
-// over it, and walks home to the yard. No wall may hide her from the camera on the way.
+// that gives the walk back, runs out of the back of the school, walks home to the yard and steps
+// behind a tall hedge there, where the view must rise over it. No wall may hide her from the camera
+// on the way.
 
 #include <fmt/format.h>
 
@@ -10,12 +11,17 @@
 #include "Scenario.h"
 #include "art/Palette.h"
 #include "art/cast/Cast.h"
+#include "art/kit/Paint.h"
+#include "art/kit/Shapes.h"
 #include "art/ui/Buttons.h"
 #include "core/GameEvent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,8 +41,14 @@ namespace {
 constexpr Vec3 CorridorSpot{0, 0, 21.5f};
 constexpr Vec3 FreezeSpot{0, 0, 24.5f};
 constexpr Vec3 FreezeSize{3.5f, 2, 1.2f};
-// Close behind the school's back wall, where the wall would stand between a resting camera and her.
+// Close behind the school's back wall.
 constexpr Vec3 BehindSchool{-7, 0, 39.4f};
+// A tall hedge in the front yard, and the spot just north of it where it would hide her from a resting
+// camera, reached from the east.
+constexpr Vec3 HedgeCentre{7, 0, -6};
+constexpr Vec3 HedgeSize{3, 3.2f, 0.6f};
+constexpr Vec3 EastOfHedge{5, 0, -3.8f};
+constexpr Vec3 BehindHedge{7, 0, -4.9f};
 const Vec2 Thumb{540, 330};
 
 // A spot on the floor that stops the teacher the first time she walks in, like the tutorial's
@@ -68,6 +80,14 @@ void BuildWalk(Object& root) {
     StagedStick stick = StageStick(hud);
     const school::Spot& start = FloorPlan::Get().playerStart;
     StagePlayer(root, Cast::FemaleTeacher(), start.position, start.yaw, stick);
+
+    MeshData leaves = kit::RoundedBox(HedgeSize, 0.25f);
+    kit::PaintGradient(leaves, Palette::Grass.Scaled(0.6f), Palette::Grass.Scaled(0.85f));
+    kit::BakeShade(leaves);
+    Object& hedge = root.AddChild("Hedge");
+    hedge.transform().localPosition = HedgeCentre + Vec3(0, HedgeSize.y * 0.5f, 0);
+    hedge.Add<MeshRenderer>(Mesh::Make(std::move(leaves)), Material::Lit()).castsBlobShadow = true;
+    hedge.Add<BoxCollider>().size = HedgeSize;
 
     Object& spot = root.AddChild("FreezeSpot");
     spot.transform().localPosition = FreezeSpot;
@@ -113,6 +133,17 @@ void CheckTeacherInView(Player& player, const Transform& teacher) {
     Vec3 onScreen = camera->View().WorldToScreen(teacher.Position() + Vec3(0, 1, 0));
     if (std::abs(onScreen.x - 540) > 200 || std::abs(onScreen.y - 960) > 420)
         throw Failure(fmt::format("the teacher drifted to ({:.0f}, {:.0f}) on screen", onScreen.x, onScreen.y));
+}
+
+// Whether a wall stands between the teacher's middle and a camera at the follow view's resting pose.
+bool RestingViewBlocked(const FollowCamera& follow, const Transform& teacher) {
+    Vec3 middle = teacher.Position() + Vec3(0, follow.lookHeight, 0);
+    Vec3 eye = middle + FromEuler({follow.pitch, follow.yaw, 0}) * (Axis::Forward * -follow.distance);
+    for (const RaycastHit& hit : Physics::RaycastAll(eye, glm::normalize(middle - eye), follow.distance - 0.4f)) {
+        Collider* c = hit.collider.Get();
+        if (c && !c->isTrigger && !dynamic_cast<CharacterController*>(c)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -167,14 +198,15 @@ PLAYTEST_PREPARED(Walking, "walking", "Steer the teacher by the stick into the c
     player.Wait(0.3f);
     if (FlatDistance(body.Position(), frozenAt) > 0.05f) throw Failure("the teacher moved before the stick did");
 
-    // Out of the back and along the back wall: the view must rise over the wall.
+    // Out of the back and along the back wall: where the wall would hide her, the view rises over it.
     player.SteerAlong(body, BehindSchool, Thumb,
                       {.pushPixels = 165, .deadlineSeconds = 30, .keepHolding = true, .eachFrame = inView});
     player.Release();
     player.Wait(0.8f);
-    CheckTeacherInView(player, body);
-    if (follow->CurrentPitch() < follow->pitch + 2) throw Failure("the view did not rise over the back wall");
     player.Shot("05-behind-the-school");
+    CheckTeacherInView(player, body);
+    if (RestingViewBlocked(*follow, body) && follow->CurrentPitch() < follow->pitch + 2)
+        throw Failure("the view did not rise over the wall behind the teacher");
 
     // And walk home at a stroll.
     player.SteerAlong(body, home, Thumb,
@@ -184,6 +216,16 @@ PLAYTEST_PREPARED(Walking, "walking", "Steer the teacher by the stick into the c
     player.Wait(0.6f);
     if (follow->CurrentPitch() < follow->pitch - 0.5f) throw Failure("the follow camera sank below its rest");
     player.Shot("07-home");
+
+    // Behind the hedge, which would hide her from a resting view: the view rises over it.
+    player.SteerAlong(body, EastOfHedge, Thumb, {.pushPixels = 110, .deadlineSeconds = 15, .eachFrame = inView});
+    player.SteerAlong(body, BehindHedge, Thumb,
+                      {.pushPixels = 110, .arriveMetres = 0.3f, .deadlineSeconds = 15, .eachFrame = inView});
+    player.Wait(0.8f);
+    player.Shot("08-behind-the-hedge");
+    CheckTeacherInView(player, body);
+    if (!RestingViewBlocked(*follow, body)) throw Failure("the hedge no longer stands between a resting view and her");
+    if (follow->CurrentPitch() < follow->pitch + 2) throw Failure("the view did not rise over the hedge");
 }
 
 } // namespace hr::playtest
