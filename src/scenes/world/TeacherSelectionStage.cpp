@@ -39,9 +39,16 @@ public:
     Ref<TeacherSelectionManager> manager;
     int teacherIndex = 0;
     void Tap() {
-        // Once the choice is confirmed the names have nothing left to choose.
-        bool confirmed = manager && manager->IsTeacherSelectionShown && manager->IsTeacherSelectionShown->GetValue();
-        if (manager && !confirmed) manager->OnTeacherTapped(teacherIndex);
+        if (manager && !Confirmed()) manager->OnTeacherTapped(teacherIndex);
+    }
+
+private:
+    bool Confirmed() const {
+        return manager && manager->IsTeacherSelectionShown && manager->IsTeacherSelectionShown->GetValue();
+    }
+    // Once the choice is confirmed the names have nothing left to choose.
+    void OnFrame() override {
+        if (Confirmed()) object().Hide();
     }
 };
 
