@@ -28,6 +28,7 @@
 #include "platform/desktop/StandInReports.h"
 #include "platform/desktop/StandInWebRequester.h"
 #include "scenes/Scenes.h"
+#include "scenes/services/ServiceStage.h"
 #include "services/ads/AdServiceKeys.h"
 
 namespace hr {
@@ -94,14 +95,28 @@ void Game::AddServices() {
     auto notifications = setup_.settings.value("notifications", nlohmann::json::object());
     services.notifications = std::make_shared<ReminderFile>(std::make_shared<PosixFileSystem>(), setup_.data,
                                                             notifications.value("grantOnRequest", true));
+    // The stand-ins put their ads and forms before the player through the main thread.
+    World* world = world_.get();
+    auto houseAd = [world](AdFormat format, AdNetwork::StepCallback report) {
+        world->Post([world, format, report] { ShowHouseAd(*world, format, report); });
+    };
     auto ads = setup_.settings.value("ads", nlohmann::json::object());
-    services.primaryAds =
-        std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("primary", nlohmann::json())));
-    services.fallbackAds =
-        std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value("fallback", nlohmann::json())));
+    auto standInAds = [&ads, &houseAd](const char* section) {
+        auto network =
+            std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value(section, nlohmann::json())));
+        network->SetPresenter(houseAd);
+        return network;
+    };
+    services.primaryAds = standInAds("primary");
+    services.fallbackAds = standInAds("fallback");
     services.reachability = std::make_shared<DesktopReachability>();
-    services.consent = std::make_shared<StandInConsent>(
+    auto consent = std::make_shared<StandInConsent>(
         setup_.data, StandInConsent::BehaviourFrom(setup_.settings.value("consent", nlohmann::json::object())));
+    consent->SetPresenter([world](StandInConsent::FormKind kind, std::function<void(bool)> answer) {
+        bool privacyOptions = kind == StandInConsent::FormKind::PrivacyOptions;
+        world->Post([world, privacyOptions, answer] { ShowConsentForm(*world, privacyOptions, answer); });
+    });
+    services.consent = consent;
     auto reports = setup_.settings.value("reports", nlohmann::json::object());
     services.eventReports =
         std::make_shared<StandInEventReporter>(journal, reports.value("events", nlohmann::json::object()));

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "scenes/KeepAcrossLoads.h"
 #include "scenes/Scenes.h"
+#include "scenes/services/ServiceStage.h"
 #include "services/ads/AdsCalling.h"
 #include "services/analytics/GAHandler.h"
 
@@ -29,6 +30,7 @@ void StageServices(Object& root) {
     services.Add<KeepAcrossLoads>();
     services.Add<GAHandler>();
     services.Add<AdsCalling>();
+    StageAdServices(services);
     auto& sound = services.Add<SoundManager>();
     sound.Settings = root.world().Load<SoundSettings>("Sounds");
 }
@@ -39,7 +41,7 @@ void StageSplash(Object& root) {
     StageServices(root);
 
     Object& canvas = root.AddChild("SplashCanvas");
-    canvas.Add<UiRect>();
+    canvas.Add<UiRect>().Stretch();
     canvas.Add<Canvas>();
     UiRect& backdrop = Widgets::FillChild(canvas, "Backdrop");
     backdrop.object().Add<Image>().color = Palette::SkyHigh;
@@ -63,10 +65,8 @@ void StageSplash(Object& root) {
     loader.loadingFill = bar.fill;
     loader.loadingPannel = bar.root->object();
     loader.loadingDuration = LoadingSeconds;
-    loaderObject.Hide();
-    // The consent flow switches the loader on once consent has been asked for; until the consent
-    // flow is staged here, the scene switches it on itself.
-    loaderObject.Show();
+    // The consent flow switches the loader on once consent has been asked for.
+    StageConsent(root, loaderObject);
 }
 
 } // namespace hr

@@ -37,6 +37,7 @@ StandInConsent::Behaviour StandInConsent::BehaviourFrom(const nlohmann::json& se
     behaviour.formAvailable = section.value("formAvailable", behaviour.formAvailable);
     behaviour.canRequestAds = section.value("canRequestAds", behaviour.canRequestAds);
     behaviour.answerSeconds = section.value("answerSeconds", behaviour.answerSeconds);
+    behaviour.replySeconds = section.value("replySeconds", behaviour.replySeconds);
     behaviour.answerPersonalised = section.value("answerPersonalised", behaviour.answerPersonalised);
     if (auto errors = section.find("errors"); errors != section.end() && errors->is_object()) {
         behaviour.infoError = ErrorFrom(*errors, "info");

@@ -33,11 +33,11 @@ public:
         std::optional<ConsentError> infoError, loadError, dismissError, privacyError, withdrawError;
         float answerSeconds = 0.3f;
         bool answerPersonalised = true;
-        float replySeconds = 0.1f;
+        float replySeconds = 0; // how long each request takes
     };
     // From the settings' "consent" section: "status" (a status name or ""), "formAvailable",
     // "canRequestAds", "errors" {"info", "load", "dismiss", "privacy", "withdraw": {"code", "message"}},
-    // "answerSeconds", "answerPersonalised".
+    // "replySeconds", "answerSeconds", "answerPersonalised".
     static Behaviour BehaviourFrom(const nlohmann::json& section);
 
     StandInConsent(std::filesystem::path folder, Behaviour behaviour);

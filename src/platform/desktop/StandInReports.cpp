@@ -17,11 +17,12 @@ nlohmann::json Line(const char* service, const char* call) {
 // --- Second analytics service ---
 
 StandInEventReporter::StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
-    : journal_(std::move(journal)), available_(settings.value("dependenciesAvailable", true)) {}
+    : journal_(std::move(journal)), available_(settings.value("dependenciesAvailable", true)),
+      replySeconds_(settings.value("replySeconds", 0.0f)) {}
 
 void StandInEventReporter::CheckDependencies(std::function<void(bool available, std::string status)> done) {
     journal_->Append(Line("reports", "checkDependencies"));
-    worker_.After(0.1f, [available = available_, done = std::move(done)] {
+    worker_.After(replySeconds_, [available = available_, done = std::move(done)] {
         done(available, available ? "Available" : "UnavailableMissing");
     });
 }
@@ -44,7 +45,7 @@ void StandInEventReporter::LogEvent(const std::string& name, const std::vector<E
 
 StandInAttribution::StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
     : journal_(std::move(journal)), initCode_(settings.value("initCode", 0)),
-      initSeconds_(settings.value("initSeconds", 0.2f)) {}
+      initSeconds_(settings.value("initSeconds", 0.0f)) {}
 
 void StandInAttribution::PreInitialize(const std::string& appKey) {
     auto line = Line("attribution", "preInitialize");
@@ -100,7 +101,8 @@ void StandInAttribution::TrackAdImpression(const AdImpressionRecord& record) {
 // --- Social service ---
 
 StandInSocial::StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
-    : journal_(std::move(journal)), startsFine_(settings.value("starts", true)) {}
+    : journal_(std::move(journal)), startsFine_(settings.value("starts", true)),
+      replySeconds_(settings.value("replySeconds", 0.0f)) {}
 
 bool StandInSocial::IsInitialized() const {
     std::lock_guard lock(mutex_);
@@ -109,7 +111,7 @@ bool StandInSocial::IsInitialized() const {
 
 void StandInSocial::Initialize(std::function<void()> done, std::function<void(bool gameShown)>) {
     journal_->Append(Line("social", "initialize"));
-    worker_.After(0.1f, [this, done = std::move(done)] {
+    worker_.After(replySeconds_, [this, done = std::move(done)] {
         {
             std::lock_guard lock(mutex_);
             initialized_ = startsFine_;

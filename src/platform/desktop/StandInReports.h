@@ -18,7 +18,7 @@ class JsonLinesAnalytics;
 
 class StandInEventReporter final : public EventReporter {
 public:
-    // "dependenciesAvailable" (true) chooses the dependency check's answer.
+    // "dependenciesAvailable" (true) chooses the dependency check's answer, "replySeconds" (0) its time.
     StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings);
 
     void CheckDependencies(std::function<void(bool available, std::string status)> done) override;
@@ -28,12 +28,13 @@ public:
 private:
     std::shared_ptr<JsonLinesAnalytics> journal_;
     bool available_ = true;
+    float replySeconds_ = 0;
     WorkerQueue worker_;
 };
 
 class StandInAttribution final : public AttributionService {
 public:
-    // "initCode" (0, success) is what the start reports, "initSeconds" (0.2) how long it takes.
+    // "initCode" (0, success) is what the start reports, "initSeconds" (0) how long it takes.
     StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings);
 
     void PreInitialize(const std::string& appKey) override;
@@ -46,12 +47,13 @@ public:
 private:
     std::shared_ptr<JsonLinesAnalytics> journal_;
     int initCode_ = 0;
-    float initSeconds_ = 0.2f;
+    float initSeconds_ = 0;
     WorkerQueue worker_;
 };
 
 class StandInSocial final : public SocialService {
 public:
+    // "starts" (true) chooses whether the start succeeds, "replySeconds" (0) how long it takes.
     StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings);
 
     bool IsInitialized() const override;
@@ -61,6 +63,7 @@ public:
 private:
     std::shared_ptr<JsonLinesAnalytics> journal_;
     bool startsFine_ = true;
+    float replySeconds_ = 0;
     mutable std::mutex mutex_;
     bool initialized_ = false;
     WorkerQueue worker_;

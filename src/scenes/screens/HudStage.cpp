@@ -32,7 +32,7 @@ constexpr int FreeCashReward = 100;
 
 Object& ScreenLayer(Object& parent, std::string name, int sortOrder) {
     Object& layer = parent.AddChild(std::move(name));
-    layer.Add<UiRect>();
+    layer.Add<UiRect>().Stretch();
     layer.Add<Canvas>().sortOrder = sortOrder;
     return layer;
 }
@@ -183,13 +183,13 @@ void StageShop(Object& popups, UiManager& manager) {
     Object& content = board.content->object();
     UiRect& coins = PlacedChild(content, "Coins", {0.5f, 1}, Vec2(260), {0, -170});
     PictureImage(coins, UiPictureNames::Coin);
-    UiRect& caption = PlacedChild(content, "Caption", {0.5f, 1}, {700, 110}, {0, -370});
+    UiRect& caption = PlacedChild(content, "Caption", {0.5f, 1}, {700, 110}, {0, -340});
     Text& captionText = Label(caption, "Watch a video for free cash!", 60);
     captionText.color = Palette::Ink;
     captionText.outlineWidth = 0;
     ButtonParts free = AdButton(content, "+" + std::to_string(FreeCashReward), {560, 170});
     free.root->object().name = "FreeCashButton";
-    free.root->Place({0.5f, 0}, {0, 150}, free.root->Size());
+    free.root->Place({0.5f, 0}, {0, 90}, free.root->Size());
     shop.freeCash = free.button;
     shop.currencyManager = GameData::Cash(popups.world());
     shop.rewards = std::make_shared<CurrencyRewards>(CurrencyRewards{FreeCashReward});
@@ -248,7 +248,7 @@ StagedHud StageHud(Object& parent) {
 
 void RegisterHudTemplates(World& world) {
     world.RegisterTemplate(ClassQuitTemplate, [](Object& root) {
-        root.Add<UiRect>();
+        root.Add<UiRect>().Stretch();
         root.Add<Canvas>().sortOrder = CanvasOrder::Popup;
         PopupParts quit =
             Popup(root, "Leave Class?", "Leave now and this class pays nothing.", "Leave", "Stay", Palette::Danger);

@@ -35,8 +35,11 @@ struct StagedHud {
 StagedHud StageHud(Object& parent);
 void RegisterHudTemplates(World& world); // "ClassQuit"
 
-// The completion panel, built under the template's root.
+// The completion panel, built under the template's root ("Completion").
 void StageCompletionPanel(Object& root);
+// The reward panel of a lost outdoor activity ("OutDoorPanelFailed"): an outdoor activity's template
+// makes it under itself when the activity is lost.
+void StageOutdoorFailedPanel(Object& root);
 // A full-screen black cover that fades and hides itself each time it is switched on; hidden at first.
 Ref<Image> StageBlackScreen(Object& parent);
 

@@ -10,7 +10,7 @@ namespace hr {
 
 Ref<Image> StageBlackScreen(Object& parent) {
     Object& canvas = parent.AddChild("TransitionCanvas");
-    canvas.Add<UiRect>();
+    canvas.Add<UiRect>().Stretch();
     canvas.Add<Canvas>().sortOrder = CanvasOrder::Transition;
     UiRect& rect = Widgets::FillChild(canvas, "BlackScreen");
     Image& black = rect.object().Add<Image>();

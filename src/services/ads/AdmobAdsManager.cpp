@@ -42,8 +42,10 @@ void AdmobAdsManager::OnStarted() {
     Init();
 }
 
+// Only the first manager starts the network: a later one, staged again by a reloaded scene, would take
+// its reports.
 void AdmobAdsManager::Init() {
-    if (!network) return;
+    if (!network || Instance != this) return;
     AdsGA_Helper::GA_Log(adNetworkName, AdsGAEvents::Initializing);
     MainThreadPost post(this);
     network->Initialize([post](std::vector<AdAdapterState> adapters) {

@@ -40,8 +40,9 @@ void MaxAdsManager::OnFrame() {
     if (!listening_) ListenOnceStarted();
 }
 
+// Only the first manager listens: a later one, staged again by a reloaded scene, would take its reports.
 void MaxAdsManager::ListenOnceStarted() {
-    if (listening_ || !network || !network->IsInitialized()) return;
+    if (listening_ || Instance != this || !network || !network->IsInitialized()) return;
     listening_ = true;
     MirrorConsent();
     MainThreadPost post(this);
@@ -76,8 +77,10 @@ bool MaxAdsManager::IsInterstitialAdReady() {
     return false;
 }
 
+// Until the manager hears the network, a load's answer would be lost and the request left in flight
+// for ever; the next request, once it listens, goes out instead.
 void MaxAdsManager::LoadInterstitial() {
-    if (!network) return;
+    if (!network || !listening_) return;
     if (!isFirstIad && network->IsInterstitialReady()) {
         AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::iad_AlreadyLoaded);
         return;
@@ -128,7 +131,7 @@ bool MaxAdsManager::IsRewardedAdReady() {
 }
 
 void MaxAdsManager::LoadRewardedVideo() {
-    if (!network || isRadRequestSent || !Reachable()) return;
+    if (!network || !listening_ || isRadRequestSent || !Reachable()) return;
     isRadRequestSent = true;
     network->LoadRewarded();
     AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::LoadRewardedAd);

@@ -93,5 +93,48 @@ TEST_F(ScreenStageTest, ACompletionPanelTakesOneCollectAndThenNoOtherTouchUntilI
     EXPECT_FALSE(root) << "the panel closes itself after paying";
 }
 
+TEST_F(ScreenStageTest, TheOutdoorFailedPanelShowsItsConsolationAndPaysIt) {
+    Backdrop(Palette::Grass);
+    Ref<Object> panel = world.Instantiate("OutDoorPanelFailed", nullptr);
+    Settle(3.2f);
+    Snapshot("outdoor-failed");
+    TapNamed(*panel, "Collect Button");
+    RunFor(3.5f);
+    EXPECT_EQ(GameData::Cash(world)->GetValue(), 10);
+    EXPECT_FALSE(panel);
+}
+
+TEST_F(ScreenStageTest, TheClassQuitButtonShowsOnlyInAnActivityAndTheExitSchoolButtonComesBack) {
+    StagedHud hud = StageHud(canvas);
+    Frame();
+    Object& root = *hud.hud;
+    ui.Refresh();
+    Object* classQuit = root.FindDeep("ClassQuitButton");
+    Object* exitSchool = root.FindDeep("ExitSchoolButton");
+    EXPECT_FALSE(classQuit->ActiveInHierarchy());
+
+    UiManager::OnClassTrigger.Raise();
+    GameEvent::OnEnterClassInvoke();
+    EXPECT_TRUE(classQuit->ActiveInHierarchy());
+    EXPECT_FALSE(exitSchool->ActiveSelf());
+    Snapshot("hud-in-class");
+
+    // The quit popup pauses the game until it is answered.
+    TapNamed(root, "ClassQuitButton");
+    Frame();
+    EXPECT_FLOAT_EQ(world.Time().timeScale, 0);
+    Object* popup = world.FindObject("ClassQuit");
+    ASSERT_NE(popup, nullptr);
+    Snapshot("class-quit");
+    TapNamed(*popup, "ClassQuitNo");
+    Frame();
+    EXPECT_FLOAT_EQ(world.Time().timeScale, 1);
+    EXPECT_EQ(world.FindObject("ClassQuit"), nullptr);
+
+    GameEvent::OnClassExit();
+    EXPECT_FALSE(classQuit->ActiveInHierarchy());
+    EXPECT_TRUE(exitSchool->ActiveSelf());
+}
+
 } // namespace
 } // namespace hr

@@ -24,6 +24,8 @@ TEST_F(MaxAdsManagerTest, ItTakesTheNetworksReportsOnlyOnceTheNetworkHasStarted)
     Frame();
     EXPECT_FALSE(manager.IsListening());
     EXPECT_EQ(Count("design Applovin Max:Initialized"), 0);
+    manager.LoadInterstitial();
+    EXPECT_EQ(primaryNetwork->interstitialLoads, 0) << "its answer would be lost";
 
     primaryNetwork->initialized = true;
     Frame();

@@ -1,15 +1,32 @@
 // From the splash into the school: the logo and the loading bar, each splash picture in turn, then
-// the school with nothing of the splash left on screen; the first run's teacher choice, by touch.
+// the school with nothing of the splash left on screen, the first run's teacher choice by touch, its
+// display's popups and the walking stick.
+// The player answered the consent form on an earlier run, so the splash goes straight on. And a
+// returning teacher's visit to the shop.
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
 #include "core/GameManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "scenes/GameData.h"
 
 namespace hr::playtest {
+namespace {
 
-PLAYTEST(Startup, "startup", "From the splash through its pictures and loading bar into the school") {
+void ConsentAnswered(PlayerSetup& setup) {
+    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
+                                               << "\n";
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and loading bar into the school",
+                  ConsentAnswered) {
     player.Need("SplashCanvas");
     player.Wait(0.5f);
     player.Shot("01-splash-logo");
@@ -53,6 +70,39 @@ PLAYTEST(Startup, "startup", "From the splash through its pictures and loading b
     player.Hold({540, 420}, {0, 160}, 1.5f);
     if (teacher.Position().z < before.z + 1) throw Failure("the teacher did not walk up the path by the stick");
     player.Shot("08-walking");
+}
+
+} // namespace hr::playtest
+
+namespace hr::playtest {
+namespace {
+
+// A teacher back for another day: the first class is done and there is cash to show.
+void ReturningTeacher(PlayerSetup& setup) {
+    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 250}};
+    std::ofstream(setup.data / "preferences.json") << saved.dump(2);
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(Shop, "shop",
+                  "A returning teacher opens the shop from the cash counter and watches an ad for free cash",
+                  ReturningTeacher) {
+    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
+    auto cash = GameData::Cash(player.world());
+    if (!cash || cash->GetValue() != 250) throw Failure("the saved cash did not load");
+    // The flow controller asks for a rewarded ad as the school opens; it is ready a few seconds later.
+    player.Wait(6.0f);
+    player.TapWidget("glyph_plus Button");
+    player.Wait(0.5f);
+    player.Shot("01-shop");
+    player.TapWidget("FreeCashButton");
+    player.WaitUntil([&] { return cash->GetValue() > 250; }, 15, "the free cash");
+    player.Shot("02-shop-paid");
+    player.TapWidget("ShopClose");
+    player.Wait(0.5f);
+    if (!player.CanTap("SettingsButton")) throw Failure("closing the shop did not give the school's panels back");
+    player.Shot("03-back-in-school");
 }
 
 } // namespace hr::playtest

@@ -1,4 +1,5 @@
 #include "art/Palette.h"
+#include "art/effects/Confetti.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
@@ -6,6 +7,7 @@
 #include "art/ui/UiPictures.h"
 #include "core/SoundManager.h"
 #include "core/screens/CompletionPanelController.h"
+#include "core/screens/OutDoorPanelFailed.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -72,7 +74,7 @@ Ref<Object> TouchBlocker(Object& parent) {
 
 void StageCompletionPanel(Object& root) {
     World& world = root.world();
-    root.Add<UiRect>();
+    root.Add<UiRect>().Stretch();
     root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
     Overlay(root, 0.6f);
 
@@ -135,7 +137,16 @@ void StageCompletionPanel(Object& root) {
     // The teacher cheering beside the grade, and confetti either side.
     Object& top = board.root->object();
     cheer.teacher = Emoji(top, "Teacher", score >= 2 ? "🥳" : (score == 1 ? "🙂" : "😞"), {0, 1}, 200, {60, 40});
-    Ref<Object> confetti = Emoji(top, "Confetti", "🎉", {1, 1}, 200, {-60, 40});
+    // The confetti: a popper by the title and paper raining over the whole panel.
+    Object& confetti = FillChild(root, "Confetti").object();
+    UiRect& popper =
+        PlacedChild(confetti, "Popper", {0.5f, 0.5f}, Vec2(200), {PanelSize.x * 0.5f - 60, PanelSize.y * 0.5f + 10});
+    Text& popperGlyph = popper.object().Add<Text>();
+    popperGlyph.text = "🎉";
+    popperGlyph.fontSize = 160;
+    popperGlyph.wrap = false;
+    effects::AddConfettiRain(confetti);
+    confetti.Hide();
     cheer.confetti = confetti;
     cheer.ActivityResultScore = GameData::ResultScore(world);
 
@@ -147,7 +158,48 @@ void StageCompletionPanel(Object& root) {
     panel.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
 }
 
+void StageOutdoorFailedPanel(Object& root) {
+    World& world = root.world();
+    root.Add<UiRect>().Stretch();
+    root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
+    Overlay(root, 0.6f);
+    auto& panel = root.Add<OutDoorPanelFailed>();
+
+    PanelParts board = Panel(root, "So Close!", Palette::Danger, {940, 1200});
+    Object& content = board.content->object();
+    UiRect& face = PlacedChild(content, "Face", {0.5f, 1}, Vec2(220), {0, -140});
+    Text& faceGlyph = face.object().Add<Text>();
+    faceGlyph.text = "😅";
+    faceGlyph.fontSize = 180;
+    InkLabel(content, "Message", "Here is something for trying!", {0.5f, 1}, {780, 110}, {0, -330}, 64);
+
+    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {400, 150}, {0, 520});
+    UiRect& coin = PlacedChild(salary.object(), "Coin", {0, 0.5f}, Vec2(140), {70, 0});
+    PictureImage(coin, UiPictureNames::Coin);
+    UiRect& amount = FillChild(salary.object(), "Amount", 160, 0, 0, 0);
+    Text& amountText = Label(amount, "0", 120);
+    amountText.color = Palette::Reward;
+    amountText.alignment = Alignment::MiddleLeft;
+    panel.salaryEarned = amountText;
+
+    ButtonParts doubled = AdButton(content, "0", {620, 170});
+    doubled.root->Place({0.5f, 0}, {0, 250}, doubled.root->Size());
+    doubled.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectDoubleCash);
+    panel.doubleRewardedText = doubled.label;
+
+    ButtonParts collect = PillButton(content, "Collect", Palette::Go, {440, 150});
+    collect.root->Place({0.5f, 0}, {0, 60}, collect.root->Size());
+    collect.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectCash);
+    collect.root->transform().localScale = Vec3(0);
+    panel.singleRewardButton = collect.root->object();
+
+    panel.particleObject = Coins(root, {0, -80});
+    panel.overlayPanel = TouchBlocker(root);
+    panel.currencyManager = GameData::Cash(world);
+}
+
 void RegisterScreenTemplates(World& world) {
+    world.RegisterTemplate("OutDoorPanelFailed", StageOutdoorFailedPanel);
     RegisterHudTemplates(world);
     world.RegisterTemplate("Completion", StageCompletionPanel);
     // A student's row: the portrait on the row itself and the mark as its first child, in the corner.
