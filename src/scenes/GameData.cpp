@@ -51,7 +51,7 @@ void Register(World& world) {
         return score;
     });
     Keep<Int>(world, ActivityResultScore, [] { return std::make_shared<Int>(0); });
-    Keep<String>(world, NameClass, [] { return std::make_shared<String>(std::string()); });
+    Keep<String>(world, NameClassName, [] { return std::make_shared<String>(""); });
     for (const char* flag : {IsTutorialFinish, IsLockTutorialComplete, IsIntroFTUE, IsTutorialShown,
                              IsTeacherSelectionShown, IsTeacherMale, IsTeacherLateActivity})
         Keep<DBBool>(world, flag, [flag] { return StoredFlag(flag); });
@@ -73,8 +73,8 @@ std::shared_ptr<TeacherScore> Score(World& world) {
 std::shared_ptr<Int> ResultScore(World& world) {
     return Need<Int>(world, ActivityResultScore);
 }
-std::shared_ptr<String> VisitedClass(World& world) {
-    return Need<String>(world, NameClass);
+std::shared_ptr<String> NameClass(World& world) {
+    return Need<String>(world, NameClassName);
 }
 std::shared_ptr<DBBool> Flag(World& world, const char* name) {
     return Need<DBBool>(world, name);

@@ -24,8 +24,8 @@ inline constexpr const char* CashName = "Cash";
 inline constexpr const char* TeacherScoreName = "TeacherScore";
 // The running activity's result score, 0 to 3, written by the activities; it starts each run at 0.
 inline constexpr const char* ActivityResultScore = "ActivityResultScore";
-// The name of the classroom being visited, written by its entrance.
-inline constexpr const char* NameClass = "NameClass";
+// The classroom the teacher last walked into, written by its entrance.
+inline constexpr const char* NameClassName = "NameClass";
 
 // Stored progress flags, false until set.
 inline constexpr const char* IsTutorialFinish = "IsTutorialFinish";
@@ -43,7 +43,7 @@ void Register(World& world);
 std::shared_ptr<CurrencyManager> Cash(World& world);
 std::shared_ptr<TeacherScore> Score(World& world);
 std::shared_ptr<Int> ResultScore(World& world);
-std::shared_ptr<String> VisitedClass(World& world);
+std::shared_ptr<String> NameClass(World& world);
 std::shared_ptr<DBBool> Flag(World& world, const char* name);
 std::shared_ptr<DBInt> Count(World& world, const char* name);
 

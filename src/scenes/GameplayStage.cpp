@@ -11,6 +11,7 @@
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/world/EntranceStage.h"
 #include "scenes/world/PlayerStage.h"
 #include "scenes/world/SchoolKidsStage.h"
 #include "scenes/world/StickStage.h"
@@ -33,6 +34,9 @@ void StageGameplay(Object& root) {
     const auto male = GameData::Flag(world, GameData::IsTeacherMale);
     StagedPlayer player = StagePlayer(root, male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher(),
                                       start.position, start.yaw, stick);
+    StageEntrances(root, school);
+    StageClassLocks(root);
+    StageInteractionPoints(school, player.player->transform());
     StageTeacherChoice(*player.player, male);
     StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
     Ref<Image> black = StageBlackScreen(root);

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
 
 namespace hr {
@@ -13,6 +14,7 @@ void RegisterScenes(World& world) {
     GameData::Register(world);
     Widgets::RegisterPictures(world);
     RegisterScreenTemplates(world);
+    RegisterEntranceTemplates(world);
     RegisterTeacherSelection(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);

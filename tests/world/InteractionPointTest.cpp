@@ -126,7 +126,7 @@ TEST_F(InteractionPointTest, AZoneShowsItsMarkerWhileTheTeacherIsInside) {
     EXPECT_FALSE(marker.ActiveSelf());
 }
 
-class FloorGuideLineTest : public testing::WorldRulesTest {
+class NavmeshPathDrawTest : public testing::WorldRulesTest {
 protected:
     NavigationModule& navigation = world->AddModule<NavigationModule>();
 
@@ -137,7 +137,7 @@ protected:
     }
 };
 
-TEST_F(FloorGuideLineTest, TheLineFollowsThePathTakesTheFloorsHeightAndKeepsTryingWithoutOne) {
+TEST_F(NavmeshPathDrawTest, TheLineFollowsThePathTakesTheFloorsHeightAndKeepsTryingWithoutOne) {
     Object& floor = world->CreateObject("Rug");
     floor.transform().SetPosition({5, 0.1f, 5});
     floor.Add<BoxCollider>().size = {2, 0.2f, 2};
@@ -169,7 +169,7 @@ TEST_F(FloorGuideLineTest, TheLineFollowsThePathTakesTheFloorsHeightAndKeepsTryi
     EXPECT_FALSE(renderer.points.empty()) << "and it tried again";
 }
 
-TEST_F(FloorGuideLineTest, AnEndAboveAFloorObjectTakesTheObjectsOwnHeightNotTheHitPoints) {
+TEST_F(NavmeshPathDrawTest, AnEndAboveAFloorObjectTakesTheObjectsOwnHeightNotTheHitPoints) {
     Object& rug = world->CreateObject("Rug");
     rug.transform().SetPosition({5, 0.3f, 5});
     rug.Add<BoxCollider>().size = {2, 0.2f, 2};

@@ -12,7 +12,7 @@ namespace hr {
 void LockedLook::Apply() {
     Button* b = button.Get();
     if (!b) return;
-    bool locked = !b->interactable || !GroupStateOf(b->object()).interactable;
+    bool locked = !b->interactable || !b->Enabled() || !GroupStateOf(b->object()).interactable;
     if (Image* f = face.Get()) f->color = locked ? lockedFace : faceColour;
     if (Image* l = lip.Get()) l->color = locked ? lockedLip : lipColour;
 }

@@ -22,7 +22,7 @@
 
 namespace hr {
 
-// Greys a kit button's face and lip while it is not interactable (its own switch or a canvas group
+// Greys a kit button's face and lip while it is not interactable (its own switch, its component or a canvas group
 // above), so a locked choice reads as locked at a glance rather than as merely darker.
 class LockedLook : public Component {
 public:

@@ -1,0 +1,283 @@
+#include "scenes/world/EntranceStage.h"
+
+#include <string>
+
+#include "art/Palette.h"
+#include "art/effects/GroundMarkers.h"
+#include "art/effects/GuideLine.h"
+#include "art/effects/Sparkles.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Clip.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shot.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/WorldText.h"
+#include "scenes/GameData.h"
+#include "scenes/school/FloorPlan.h"
+#include "scenes/school/SchoolStage.h"
+#include "scenes/world/FillRing.h"
+#include "world/ClassDoorHandler.h"
+#include "world/ClassLockManager.h"
+#include "world/EnterClass.h"
+#include "world/IneractionActivity.h"
+#include "world/InteractionTrigger.h"
+#include "world/NavmeshPathDraw.h"
+
+namespace hr {
+namespace {
+
+// What marks each classroom's door, in class order.
+constexpr const char* ClassIcons[] = {"🎨", "📐", "🪐", "🧪", "🏛", "🌍"};
+constexpr int IconPixels = 150;
+
+// How far the leaves swing into the room (the left leaf turns this way, the right the other), and how
+// long they take.
+constexpr float LeafOpenDegrees = -105;
+constexpr float LeafSwingSeconds = 0.8f;
+
+// The unlock's shot: close beside the doorway on the key's side, nearer the door than the teacher and
+// the door's marker, so neither stands in the frame; the leaves are seen swinging in past the lock.
+constexpr Vec3 UnlockShotAt{1.25f, 1.35f, 0.75f};
+constexpr Vec3 UnlockShotLooksAt{-0.15f, 1.0f, 0.05f};
+constexpr float UnlockShotFieldOfView = 50;
+constexpr float UnlockShotBlendSeconds = 0.5f;
+
+// Where the cooldown ring lies, in the entrance's frame, and how wide it is.
+constexpr float CooldownInner = 0.55f;
+constexpr float CooldownOuter = 0.82f;
+
+// The key slides into the padlock and turns a quarter; the padlock shivers and springs open. Both
+// are keyed in the padlock's frame, the key riding on the padlock.
+std::shared_ptr<AnimatorController> KeyTurn(Vec3 keyhole) {
+    // Turned so the shaft (its +x) points into the lock, along the door's -z.
+    constexpr float Yaw = 90;
+    const Vec3 out = keyhole + Vec3(0, 0, 0.45f);
+    const Vec3 in = keyhole + Vec3(0, 0, 0.16f);
+    auto clip = std::make_shared<Clip>("Turn", 1.2f);
+    clip->Move("", {{0, out}, {0.55f, in, Ease::OutCubic}, {1.2f, in}});
+    clip->Rotate("",
+                 {{0, {0, Yaw, 0}}, {0.6f, {0, Yaw, 0}}, {0.95f, {90, Yaw, 0}, Ease::OutBack}, {1.2f, {90, Yaw, 0}}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Turn", clip);
+    return controller;
+}
+
+std::shared_ptr<AnimatorController> PadlockSpring(Vec3 at) {
+    auto clip = std::make_shared<Clip>("Spring", 0.9f);
+    clip->Rotate("", {{0, {0, 0, 0}},
+                      {0.12f, {0, 0, 10}},
+                      {0.24f, {0, 0, -10}},
+                      {0.36f, {0, 0, 6}},
+                      {0.48f, {0, 0, 0}},
+                      {0.9f, {-25, 0, 18}, Ease::OutBack}});
+    clip->Move(
+        "",
+        {{0, at}, {0.48f, at}, {0.6f, at + Vec3(0, 0.05f, 0.02f), Ease::OutQuad}, {0.9f, at + Vec3(0, -0.06f, 0.04f)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Spring", clip);
+    return controller;
+}
+
+Animator& StillAnimator(Object& o, std::shared_ptr<AnimatorController> controller) {
+    auto& animator = o.Add<Animator>();
+    animator.SetController(std::move(controller));
+    animator.SetEnabled(false);
+    return animator;
+}
+
+// The same leaf, drawn again swung open: the door's open form.
+Object& OpenLeaf(Object& openDoor, const Object& leaf, float yaw) {
+    Object& copy = openDoor.AddChild(leaf.name);
+    copy.transform().localPosition = leaf.transform().localPosition;
+    copy.transform().localRotation = FromEuler({0, yaw, 0});
+    if (auto* drawn = leaf.Get<MeshRenderer>()) copy.Add<MeshRenderer>(drawn->mesh, drawn->SharedMaterial());
+    return copy;
+}
+
+// The door's moving parts, as the door handler plays them.
+void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name) {
+    Object& closed = *door.door;
+    Object& open = closed.Parent()->AddChild(closed.name + "Open");
+    open.transform().localPosition = closed.transform().localPosition;
+    open.transform().localRotation = closed.transform().localRotation;
+    OpenLeaf(open, *door.leftLeaf, LeafOpenDegrees);
+    OpenLeaf(open, *door.rightLeaf, -LeafOpenDegrees);
+    open.Hide();
+
+    // The padlock hangs on the chain and the key turns in the padlock: all three drop together.
+    door.padlock->SetParent(door.chain.Get(), true);
+    door.key->SetParent(door.padlock.Get(), true);
+    const Vec3 keyhole{0, -0.09f, 0.055f}; // on the padlock's face
+
+    handler.className = name;
+    handler.closeDoor = closed;
+    handler.openDoor = open;
+    handler.chainLock = door.chain;
+    handler.lockObject = door.padlock;
+    handler.key = door.key;
+    handler.doorLeft = door.leftLeaf;
+    handler.doorRight = door.rightLeaf;
+    auto swing = [](DoorSwing& s, Object& leaf, float yaw) {
+        s.leaf = leaf.transform();
+        s.openEuler = {0, yaw, 0};
+        s.seconds = LeafSwingSeconds;
+    };
+    swing(handler.doorLeftAnimator, *door.leftLeaf, LeafOpenDegrees);
+    swing(handler.doorRightAnimator, *door.rightLeaf, -LeafOpenDegrees);
+    StillAnimator(*door.key, KeyTurn(keyhole));
+    StillAnimator(*door.padlock, PadlockSpring(door.padlock->transform().localPosition));
+    door.key->Hide();
+
+    // Glints round the padlock while it springs, and a flash as the chain drops.
+    Object& glints = closed.AddChild("OnLock");
+    glints.transform().localPosition = door.chain->transform().localPosition;
+    effects::AddSparkleLoop(glints, 0.3f);
+    glints.Hide();
+    handler.OnLock = glints;
+    Object& flash = closed.AddChild("OpenDoorParticles");
+    flash.transform().localPosition = door.chain->transform().localPosition;
+    effects::AddSparkleBurst(flash).playOnShow = true;
+    flash.Hide();
+    handler.OpenDoorParticles = flash;
+
+    Object& shot = closed.AddChild("UnlockShot");
+    shot.transform().localPosition = UnlockShotAt;
+    shot.transform().localRotation = LookRotation(UnlockShotLooksAt - UnlockShotAt);
+    auto& view = shot.Add<Shot>();
+    view.fieldOfView = UnlockShotFieldOfView;
+    view.blendSeconds = UnlockShotBlendSeconds;
+    shot.Hide();
+    handler.unlockCam = shot;
+}
+
+// The ring on the floor that fills while the entrance rests after a class.
+void StageCooldown(EnterClass& entrance, Object& entranceObject, Color classColour) {
+    Object& ring = entranceObject.AddChild("Cooldown");
+    ring.transform().localPosition = {0, 0.04f, 0};
+    auto& dwell = effects::AddDwellRing(ring);
+    dwell.innerRadius = CooldownInner;
+    dwell.outerRadius = CooldownOuter;
+    dwell.fillColor = classColour;
+    auto& fill = ring.Add<Image>();
+    fill.type = ImageType::Filled;
+    auto& mirror = ring.Add<FillRing>();
+    mirror.fill = fill;
+    mirror.ring = dwell;
+    ring.Hide();
+    entrance.canvas = ring;
+    entrance.Filler = fill;
+}
+
+} // namespace
+
+StagedEntrances StageEntrances(Object& sceneRoot, const StagedSchool& school) {
+    World& world = sceneRoot.world();
+    const FloorPlan& plan = FloorPlan::Get();
+    auto nameClass = GameData::NameClass(world);
+    StagedEntrances staged;
+    for (std::size_t i = 0; i < school.entrances.size(); ++i) {
+        const StagedEntrance& e = school.entrances[i];
+        const ClassName name = AllClasses[i];
+        const Color colour = plan.school.classrooms[i].color;
+        Object& entrance = *e.entrance;
+
+        auto& door = entrance.Add<ClassDoorHandler>();
+        StageDoor(door, e.door, name);
+
+        auto icon = PaintText(ClassIcons[i], {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
+        effects::AddEntranceMarker(*e.entranceParticle, Vec3(0), icon, colour);
+
+        auto& rule = entrance.Add<EnterClass>();
+        rule.Name = name;
+        rule.PlayerStandPoint = e.standPoint->transform();
+        rule.ActivityHolder = e.activityHolder->transform();
+        rule.EntranceParticle = e.entranceParticle->transform();
+        rule.NameClass = nameClass;
+        rule.IsLockTutorial = GameData::Flag(world, GameData::IsLockTutorialComplete);
+        rule.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+        StageCooldown(rule, entrance, colour);
+
+        // The science room is where every player starts: its door stands open from the first frame.
+        if (name == ClassName::Science)
+            door.OpenTheDoor();
+        else
+            door.CloseTheDoor();
+        staged.entrances[i] = rule;
+        staged.doors[i] = door;
+    }
+    return staged;
+}
+
+void StageClassLocks(Object& sceneRoot) {
+    sceneRoot.AddChild("ClassLockManager").Add<ClassLockManager>();
+}
+
+std::vector<Ref<IneractionActivity>> StageInteractionPoints(const StagedSchool& school, Ref<Transform> player) {
+    struct Point {
+        Ref<Object> object;
+        Activities activity;
+        const char* icon;
+    };
+    const Point points[] = {{school.gym, Activities::GymActivity, "🥊"},
+                            {school.football, Activities::FootballActivity, "⚽"},
+                            {school.basketball, Activities::PlayBasketBall, "🏀"},
+                            {school.cycling, Activities::Cycling, "🚲"}};
+    std::vector<Ref<IneractionActivity>> staged;
+    for (const Point& p : points) {
+        if (!p.object) continue;
+        Object& point = *p.object;
+        World& world = point.world();
+        // The dwell trigger hides itself while the activity stands under the point, so it is a child.
+        auto* pointTrigger = point.Get<BoxCollider>();
+        Object& dwell = point.AddChild("InteractionTrigger");
+        auto& box = dwell.Add<BoxCollider>();
+        box.isTrigger = true;
+        if (pointTrigger) {
+            box.size = pointTrigger->size;
+            box.center = pointTrigger->center;
+            pointTrigger->SetEnabled(false);
+        }
+        Object& ring = dwell.AddChild("DwellRing");
+        ring.transform().localPosition = {0, 0.04f, 0};
+        auto& ground = effects::AddDwellRing(ring);
+        // Green on the marker's yellow, so the filling arc stands out from the ring it lies in.
+        ground.fillColor = Palette::Go;
+        auto& fill = ring.Add<Image>();
+        fill.type = ImageType::Filled;
+        auto& mirror = ring.Add<FillRing>();
+        mirror.fill = fill;
+        mirror.ring = ground;
+        auto icon = PaintText(p.icon, {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
+        effects::AddEntranceMarker(dwell, Vec3(0), icon, Palette::Reward);
+
+        auto& trigger = dwell.Add<InteractionTrigger>();
+        trigger.fill = fill;
+        trigger.canvasIndicator = ring.transform();
+
+        auto& activity = point.Add<IneractionActivity>();
+        activity.ActivityName = p.activity;
+        activity.InteractionTrigger = trigger;
+        activity.Player = player;
+        activity.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+        activity.IsGymActivity = p.activity == Activities::GymActivity;
+        activity.isBasketBallGame = p.activity == Activities::PlayBasketBall;
+        if (activity.isBasketBallGame) activity.BasketBallCort = school.basketballCourt;
+        staged.push_back(activity);
+    }
+    return staged;
+}
+
+NavmeshPathDraw& AddNavmeshGuide(Object& parent, Ref<Transform> destination) {
+    LineRenderer& line = effects::AddGuideLine(parent, {});
+    auto& guide = line.object().Add<NavmeshPathDraw>();
+    guide.destination = destination;
+    guide.Draw();
+    return guide;
+}
+
+} // namespace hr

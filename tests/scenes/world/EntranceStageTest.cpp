@@ -1,0 +1,117 @@
+// The staged unlock panel and activity selector, touched as a player would: the buttons reach their
+// rules, and the lock lesson holds on the staged panel as on the rule.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "art/ui/KitFixture.h"
+#include "art/ui/UiPictures.h"
+#include "core/DBVariables.h"
+#include "core/GameEvent.h"
+#include "core/MetaData.h"
+#include "core/PreferenceHandler.h"
+#include "core/Preferences.h"
+#include "platform/PreferenceStore.h"
+#include "platform/desktop/PosixFileSystem.h"
+#include "scenes/GameData.h"
+#include "scenes/world/EntranceStage.h"
+#include "world/ActivitySelector.h"
+#include "world/ActivitySelectorButton.h"
+#include "world/ClassUnlockPanel.h"
+#include "world/LockGameEvent.h"
+
+namespace hr {
+namespace {
+
+class EntranceStageTest : public testing::KitTest {
+protected:
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("homeroom-entrances-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<PreferenceStore> store;
+    static inline std::vector<Activities> spawned;
+
+    void SetUp() override {
+        std::filesystem::remove_all(folder);
+        store = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), folder);
+        Preferences::Bind(store.get());
+        GameData::Register(world);
+        Widgets::RegisterPictures(world);
+        RegisterEntranceTemplates(world);
+        auto meta = std::make_shared<MetaData>();
+        meta->ClassMeta = std::make_shared<ClassMeta>();
+        meta->ActivityTitle = std::make_shared<ActivityTitle>();
+        meta->ClassMeta->ClassMetaData.push_back(
+            {"Math", {Activities::QuestionAnswer, Activities::CheaterActivity}, Activities::CountryNameActivity});
+        meta->ActivityTitle->ActivitiesTitle = {{Activities::QuestionAnswer, "Question Time"},
+                                                {Activities::CheaterActivity, "Catch the Cheater"},
+                                                {Activities::CountryNameActivity, "Name the Country"}};
+        world.RegisterResource<MetaData>("MetaData", [meta] { return meta; });
+        spawned.clear();
+        GameEvent::SpawnActivity.Add(&EntranceStageTest::Spawned);
+    }
+    void TearDown() override {
+        GameEvent::SpawnActivity.Remove(&EntranceStageTest::Spawned);
+        world.Clear();
+        Preferences::Bind(nullptr);
+        DBManager::Reset();
+        std::filesystem::remove_all(folder);
+    }
+    static void Spawned(Activities a, Transform*) { spawned.push_back(a); }
+
+    void TapNamed(std::string_view name) {
+        ui.Refresh();
+        Object* target = nullptr;
+        for (auto& root : world.Roots())
+            if ((target = root->name == name ? root.get() : root->FindDeep(name))) break;
+        ASSERT_NE(target, nullptr) << name;
+        Tap(target->Get<UiRect>()->ScreenCenter());
+    }
+};
+
+TEST_F(EntranceStageTest, TheStagedPanelPaysInTheLockLessonAndCannotBeClosedOrPassedWithAnAd) {
+    GameData::Cash(world)->currentCurrency.SetValue(ClassUnlockPrice + 20);
+    world.CreateObject("Locks");
+    StageClassLocks(*world.FindObject("Locks"));
+    LockGameEvent::ShowUnlockPanel("Math");
+    Settle(1);
+    auto* panel = world.FindComponent<ClassUnlockPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->ClassName->text, "\u201CMath Class\u201D");
+    EXPECT_FALSE(panel->CloseButton->object().ActiveInHierarchy());
+    TapNamed("UnlockAd");
+    Settle(1);
+    EXPECT_EQ(PreferenceHandler::GetClassLockStatus("Math"), ClassStatus::Closed);
+
+    TapNamed("UnlockCash");
+    Settle(4);
+    EXPECT_EQ(PreferenceHandler::GetClassLockStatus("Math"), ClassStatus::Opened);
+    EXPECT_EQ(GameData::Cash(world)->GetValue(), 20);
+    EXPECT_TRUE(GameData::Flag(world, GameData::IsLockTutorialComplete)->GetValue());
+    EXPECT_EQ(world.FindComponent<ClassUnlockPanel>(true), nullptr);
+}
+
+TEST_F(EntranceStageTest, TheStagedSelectorOffersTheClassAndSpawnsTheTappedChoice) {
+    GameData::Flag(world, GameData::IsTutorialFinish)->SetValue(true);
+    Object& holder = world.CreateObject("MathActivityHolder");
+    Object* made = world.Instantiate("ActivitySelector", &holder);
+    ASSERT_NE(made, nullptr);
+    made->Get<ActivitySelector>()->SetData(ClassName::Math, holder.transform());
+    Settle(1);
+    auto* selector = world.FindComponent<ActivitySelector>();
+    ASSERT_EQ(selector->allActivityButton.size(), 2u);
+    EXPECT_EQ(selector->ActivityTransformParent->object().Children()[1]->Get<ActivitySelectorButton>()->GetActivity(),
+              Activities::CountryNameActivity)
+        << "the ad choice shows second";
+    TapNamed("ActivitySelectorButton");
+    Settle(1);
+    ASSERT_EQ(spawned.size(), 1u);
+    EXPECT_NE(spawned[0], Activities::CountryNameActivity);
+    EXPECT_EQ(world.FindComponent<ActivitySelector>(true), nullptr);
+}
+
+} // namespace
+} // namespace hr
