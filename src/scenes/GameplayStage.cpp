@@ -13,7 +13,9 @@
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/PlayerStage.h"
+#include "scenes/world/SchoolKidsStage.h"
 #include "scenes/world/StickStage.h"
+#include "scenes/world/TeacherSelectionStage.h"
 
 namespace hr {
 namespace {} // namespace
@@ -35,6 +37,8 @@ void StageGameplay(Object& root) {
     StageEntrances(root, school);
     StageClassLocks(root);
     StageInteractionPoints(school, player.player->transform());
+    StageTeacherChoice(*player.player, male);
+    StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
     Ref<Image> black = StageBlackScreen(root);
 
     auto& flow = root.AddChild("GameManager").Add<GameManager>();
@@ -47,6 +51,7 @@ void StageGameplay(Object& root) {
     flow.joystickTargetPos = stick.area->transform().localPosition;
     flow.roof = school.corridorRoof;
     flow.BlackScreen = black;
+    flow.TeacherSelection = TeacherSelectionTemplate;
     flow.ActivitySkipButton = hud.activitySkipButton;
     flow.IsTeacherSelectionShown = GameData::Flag(world, GameData::IsTeacherSelectionShown);
     flow.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);

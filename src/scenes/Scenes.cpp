@@ -6,6 +6,7 @@
 #include "scenes/GameData.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
+#include "scenes/world/TeacherSelectionStage.h"
 
 namespace hr {
 
@@ -14,6 +15,7 @@ void RegisterScenes(World& world) {
     Widgets::RegisterPictures(world);
     RegisterScreenTemplates(world);
     RegisterEntranceTemplates(world);
+    RegisterTeacherSelection(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

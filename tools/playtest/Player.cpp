@@ -15,6 +15,15 @@
 namespace hr::playtest {
 
 Player::Player(PlayerSetup setup) : setup_(std::move(setup)), clock_(std::make_shared<ManualClock>()) {
+    Start();
+}
+
+void Player::Restart() {
+    game_.reset();
+    Start();
+}
+
+void Player::Start() {
     GameSetup g;
     g.assets = setup_.assets;
     g.data = setup_.data;

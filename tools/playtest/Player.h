@@ -38,6 +38,8 @@ public:
 
     Game& game() { return *game_; }
     const PlayerSetup& setup() const { return setup_; }
+    // Quits the game and starts it again on the same saves, as a person reopening it would.
+    void Restart();
     World& world() { return game_->world(); }
     std::uint64_t seed() const { return setup_.seed; }
 
@@ -95,6 +97,8 @@ public:
     void CheckLog();
 
 private:
+    void Start();
+
     PlayerSetup setup_;
     std::shared_ptr<ManualClock> clock_;
     std::unique_ptr<Game> game_;

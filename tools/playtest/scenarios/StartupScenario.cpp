@@ -1,5 +1,6 @@
 // From the splash into the school: the logo and the loading bar, each splash picture in turn, then
-// the school with nothing of the splash left on screen, its display's popups and the walking stick.
+// the school with nothing of the splash left on screen, the first run's teacher choice by touch, its
+// display's popups and the walking stick.
 // The player answered the consent form on an earlier run, so the splash goes straight on. And a
 // returning teacher's visit to the shop.
 
@@ -39,21 +40,26 @@ PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and 
     player.Frame();
     if (player.Find("SplashCanvas")) throw Failure("the splash pictures outlived the splash");
     player.Wait(1.0f);
-    player.Shot("03-school");
+    player.Shot("03-teacher-selection");
+    player.TapWidget("PickFemale");
+    player.TapWidget("ConfirmTeacher");
+    player.WaitUntil([&] { return !player.Find("TeacherSelection"); }, 3, "the teacher selection to close");
+    player.Wait(1.0f);
+    player.Shot("04-school");
 
     // The display's popups open and close by touch.
     player.TapWidget("SettingsButton");
     player.Wait(0.5f);
-    player.Shot("04-settings");
+    player.Shot("05-settings");
     player.TapWidget("MusicSwitch");
     player.Wait(0.3f);
-    player.Shot("05-settings-music-off");
+    player.Shot("06-settings-music-off");
     player.TapWidget("MusicSwitch");
     player.TapWidget("SettingsClose");
     player.Wait(0.3f);
     player.TapWidget("ExitSchoolButton");
     player.Wait(0.5f);
-    player.Shot("06-leave-school");
+    player.Shot("07-leave-school");
     player.TapWidget("SchoolQuitNo");
     player.Wait(0.3f);
     if (player.Find("Leave School? Popup")->ActiveSelf()) throw Failure("the school quit popup stayed open");
@@ -63,7 +69,7 @@ PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and 
     const Vec3 before = teacher.Position();
     player.Hold({540, 420}, {0, 160}, 1.5f);
     if (teacher.Position().z < before.z + 1) throw Failure("the teacher did not walk up the path by the stick");
-    player.Shot("07-walking");
+    player.Shot("08-walking");
 }
 
 } // namespace hr::playtest

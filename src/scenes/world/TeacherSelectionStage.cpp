@@ -1,0 +1,178 @@
+#include "scenes/world/TeacherSelectionStage.h"
+
+#include "art/Palette.h"
+#include "art/cast/Cast.h"
+#include "art/clips/CastClips.h"
+#include "art/kit/Paint.h"
+#include "art/kit/Shapes.h"
+#include "art/ui/Buttons.h"
+#include "art/ui/KitLayers.h"
+#include "art/ui/Panels.h"
+#include "core/GameEvent.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shot.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "scenes/GameData.h"
+#include "world/TeacherSelection.h"
+
+namespace hr {
+namespace {
+
+// The stage stands south of the school's gate, facing away from it, so its shots see only the stage.
+constexpr Vec3 StageCentre{0, 0, -70};
+constexpr float TeacherSpacing = 1.5f;
+// The shots look back at the teachers, so the man (index 0) stands on +x to be on the left.
+constexpr Vec3 StandCamOffset{0, 1.45f, 6.0f};
+constexpr Vec3 StandCamAim{0, 0.8f, 0};
+constexpr Vec3 CloseCamOffset{0, 1.3f, 5.0f};
+constexpr Vec3 CloseCamAim{0, 0.85f, TeacherSelectionManager::StepLength};
+
+// A name button under each teacher: tapping it is tapping the teacher.
+class TeacherNameButton : public Component {
+public:
+    Ref<TeacherSelectionManager> manager;
+    int teacherIndex = 0;
+    void Tap() {
+        if (manager && !Confirmed()) manager->OnTeacherTapped(teacherIndex);
+    }
+
+private:
+    bool Confirmed() const {
+        return manager && manager->IsTeacherSelectionShown && manager->IsTeacherSelectionShown->GetValue();
+    }
+    // Once the choice is confirmed the names have nothing left to choose.
+    void OnFrame() override {
+        if (Confirmed()) object().Hide();
+    }
+};
+
+void RegisterTeacherModel(World& world, const char* name, Figure (*figure)()) {
+    world.RegisterTemplate(name, [figure](Object& root) {
+        CharacterModel model = BuildFigure(figure());
+        CharacterRig rig = PlaceCharacter(root, model);
+        CastClips::Animate(rig, model.plan);
+        auto& tap = root.Add<CapsuleCollider>();
+        tap.isTrigger = true;
+        tap.radius = 0.45f;
+        tap.height = model.plan.height;
+        tap.center = {0, model.plan.height * 0.5f, 0};
+    });
+}
+
+Object& Backdrop(Object& stage) {
+    Object& set = stage.AddChild("Set");
+    MeshData floor = kit::RoundedBox({7, 0.3f, 5}, 0.12f);
+    kit::Paint(floor, Palette::Wood);
+    Object& floorObject = set.AddChild("Floor");
+    floorObject.transform().localPosition = {0, -0.15f, 0.5f};
+    floorObject.Add<MeshRenderer>(Mesh::Make(std::move(floor)), Material::Lit());
+
+    MeshData wall = kit::RoundedBox({10, 9, 0.3f}, 0.1f);
+    kit::PaintGradient(wall, Palette::Wall, Palette::SkyLow);
+    Object& wallObject = set.AddChild("Wall");
+    wallObject.transform().localPosition = {0, 4.0f, -1.6f};
+    wallObject.Add<MeshRenderer>(Mesh::Make(std::move(wall)), Material::Lit());
+
+    MeshData board = kit::RoundedBox({3.6f, 1.3f, 0.12f}, 0.06f);
+    kit::Paint(board, Palette::Chalkboard);
+    Object& boardObject = set.AddChild("Chalkboard");
+    boardObject.transform().localPosition = {0, 2.55f, -1.4f};
+    boardObject.Add<MeshRenderer>(Mesh::Make(std::move(board)), Material::Lit());
+    return set;
+}
+
+Object& StageShot(Object& stage, const char* name, Vec3 at, Vec3 lookAt, float fieldOfView) {
+    Object& cam = stage.AddChild(name);
+    cam.transform().localPosition = at;
+    cam.transform().localRotation = LookRotation(lookAt - at);
+    auto& shot = cam.Add<Shot>();
+    shot.fieldOfView = fieldOfView;
+    shot.blendSeconds = 0.6f;
+    return cam;
+}
+
+void BuildScreen(Object& root) {
+    World& world = root.world();
+    Object& stage = root.AddChild("Stage");
+    stage.transform().localPosition = StageCentre;
+    Backdrop(stage);
+
+    auto& screen = root.Add<TeacherSelectionManager>();
+    screen.teacherPrefabs = {MaleTeacherTemplate, FemaleTeacherTemplate};
+    screen.IsTeacherMale = GameData::Flag(world, GameData::IsTeacherMale);
+    screen.IsTeacherSelectionShown = GameData::Flag(world, GameData::IsTeacherSelectionShown);
+    const float xs[2] = {TeacherSpacing * 0.5f, -TeacherSpacing * 0.5f};
+    for (float x : xs) {
+        Object& spot = stage.AddChild("SpawnPoint");
+        spot.transform().localPosition = {x, 0, 0};
+        screen.spawnPoints.push_back(spot.transform());
+    }
+
+    Object& stand = StageShot(stage, "StandCam", StandCamOffset, StandCamAim, 40);
+    Vec3 maleX{xs[0], 0, 0}, femaleX{xs[1], 0, 0};
+    Object& maleCam = StageShot(stage, "MaleCam", CloseCamOffset + maleX, CloseCamAim + maleX, 36);
+    Object& femaleCam = StageShot(stage, "FemaleCam", CloseCamOffset + femaleX, CloseCamAim + femaleX, 36);
+    maleCam.Hide();
+    femaleCam.Hide();
+    screen.standCam = stand;
+    screen.maleCam = maleCam;
+    screen.femaleCam = femaleCam;
+
+    Object& canvas = AddScreenCanvas(world, "TeacherSelectionCanvas", 20, &root);
+    Widgets::RaisedStyle ribbon{Palette::Secondary, Palette::Secondary.Scaled(Widgets::Measure::LipShade)};
+    Widgets::RaisedParts title = Widgets::Raised(canvas, "Title", {900, 170}, ribbon);
+    title.root->Place({0.5f, 1}, {0, -190}, {900, 170});
+    Widgets::Label(*title.faceRect, "Choose your teacher", 78, 30);
+
+    const std::string names[2] = {Cast::MaleTeacher().name, Cast::FemaleTeacher().name};
+    const Color colours[2] = {Palette::Secondary, Palette::ClothRed};
+    for (int i = 0; i < 2; ++i) {
+        Widgets::ButtonParts pick = Widgets::PillButton(canvas, names[i], colours[i], {430, 150});
+        pick.root->object().name = i == 0 ? "PickMale" : "PickFemale";
+        pick.root->Place({0.5f, 0}, {(i == 0 ? -1 : 1) * 250.0f, 450}, pick.root->Size());
+        auto& name = pick.root->object().Add<TeacherNameButton>();
+        name.manager = screen;
+        name.teacherIndex = i;
+        pick.button->onClick.Add(&name, &TeacherNameButton::Tap);
+    }
+
+    Widgets::ButtonParts confirm = Widgets::PillButton(canvas, "Let's teach!", Palette::Go, {620, 180});
+    confirm.root->object().name = "ConfirmTeacher";
+    confirm.root->Place({0.5f, 0}, {0, 210}, confirm.root->Size());
+    screen.confirmSelectionButton = confirm.button;
+}
+
+} // namespace
+
+void RegisterTeacherSelection(World& world) {
+    RegisterTeacherModel(world, MaleTeacherTemplate, &Cast::MaleTeacher);
+    RegisterTeacherModel(world, FemaleTeacherTemplate, &Cast::FemaleTeacher);
+    world.RegisterTemplate(TeacherSelectionTemplate, BuildScreen);
+}
+
+void ChosenTeacherCheck::OnCreated() {
+    GameEvent::CloseTeacherSelection.Add(this, &ChosenTeacherCheck::SelectionClosed);
+}
+
+void ChosenTeacherCheck::OnDestroyed() {
+    GameEvent::CloseTeacherSelection.Remove(this, &ChosenTeacherCheck::SelectionClosed);
+}
+
+void ChosenTeacherCheck::SelectionClosed() {
+    bool male = isMale && isMale->GetValue();
+    if (male != stagedMale) world().ReloadScene();
+}
+
+void StageTeacherChoice(Object& player, std::shared_ptr<DBBool> isMale) {
+    auto& check = player.Add<ChosenTeacherCheck>();
+    check.stagedMale = isMale && isMale->GetValue();
+    check.isMale = std::move(isMale);
+}
+
+} // namespace hr
