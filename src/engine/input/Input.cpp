@@ -62,8 +62,9 @@ void InputModule::Input() {
     for (const Queued& q : queue_) {
         auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == q.id; });
         bool begun = std::find(begunNow.begin(), begunNow.end(), q.id) != begunNow.end();
-        // A finger that began this frame keeps Began; its release is seen next frame.
-        if (begun && (q.kind == Queued::Up || q.kind == Queued::Cancel)) {
+        // A finger that began this frame keeps Began where it went down; its moves and its release are
+        // seen from the next frame.
+        if (begun && q.kind != Queued::Down) {
             carried.push_back(q);
             continue;
         }
