@@ -103,12 +103,14 @@ TEST_F(ActivitySelectorTest, ALaterPickWithinTheClosingTweenReplacesTheEarlierOn
     auto free = Shown(s);
     free.erase(std::remove_if(free.begin(), free.end(), [](auto* b) { return b->behindAd; }), free.end());
     ASSERT_EQ(free.size(), 2u);
+    // The buttons go with the selector; read what they offer first.
+    std::string first(NameOf(free[0]->GetActivity())), second(NameOf(free[1]->GetActivity()));
     free[0]->SelectActivity();
     RunFor(0.1f);
     free[1]->SelectActivity();
     RunFor(0.5f);
-    EXPECT_EQ(hub->lines, std::vector<std::string>{"spawn " + std::string(NameOf(free[1]->GetActivity()))});
-    EXPECT_EQ(analytics->Count("design ActivitySelected:" + std::string(NameOf(free[0]->GetActivity())) + ":Free"), 1);
+    EXPECT_EQ(hub->lines, std::vector<std::string>{"spawn " + second});
+    EXPECT_EQ(analytics->Count("design ActivitySelected:" + first + ":Free"), 1);
     EXPECT_EQ(world->FindComponent<ActivitySelector>(true), nullptr);
 }
 
