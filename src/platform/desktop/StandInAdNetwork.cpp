@@ -235,8 +235,10 @@ void StandInAdNetwork::Work() {
             continue;
         }
         auto next = pending_.begin();
-        if (Clock::now() < next->first) {
-            wake_.wait_until(lock, next->first);
+        // A copy: the queue may be emptied while this thread waits.
+        Clock::time_point due = next->first;
+        if (Clock::now() < due) {
+            wake_.wait_until(lock, due);
             continue;
         }
         auto work = std::move(next->second);
