@@ -276,7 +276,7 @@ TEST_F(LessonTest, TheBankFollowsTheClassAndAMissingOneAsksNothing) {
         rules.Show();
         EXPECT_EQ(l.QuestionMeta, c.expected);
         RunFor(1.5f); // asking from no bank does nothing
-        if (!c.expected) EXPECT_TRUE(log.Contains(spdlog::level::err, "No question bank"));
+        EXPECT_EQ(log.Contains(spdlog::level::err, "No question bank"), c.expected == nullptr);
         rules.Destroy();
         Frame();
     }
