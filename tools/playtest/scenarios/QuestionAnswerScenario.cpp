@@ -17,7 +17,6 @@
 #include "activities/classroom/questionanswer/QA_ActivityManager.h"
 #include "activities/classroom/questionanswer/StudentAction.h"
 #include "core/CurrencyManager.h"
-#include "core/MetaData.h"
 #include "core/screens/CompletionPanelController.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
@@ -30,6 +29,7 @@
 #include "services/ads/AdsCalling.h"
 #include "world/ActivitySelector.h"
 #include "world/ActivitySelectorButton.h"
+#include "world/EnterClass.h"
 
 namespace hr::playtest {
 namespace {
@@ -46,26 +46,6 @@ void Prepare(PlayerSetup& setup) {
     nlohmann::json save = {{"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},     {"IsLockTutorialComplete", 1},
                            {"IsTeacherSelectionShown", 1}, {"IsTutorialShown", 1}, {"Science", 1}};
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    setup.registerExtra = [](World& world) {
-        auto meta = std::make_shared<MetaData>();
-        meta->ClassMeta = std::make_shared<ClassMeta>();
-        meta->ActivityTitle = std::make_shared<ActivityTitle>();
-        meta->ScienceQuestionData = std::make_shared<QuestionMeta>();
-        meta->DefaultMetaFileName = std::make_shared<String>(std::string("Content"));
-        meta->textSource = [](const std::string&) -> std::optional<std::string> {
-            return "[Class "
-                   "Activities]\nClass,Activities,Ad\nScience,QuestionAnswer;PaperCheckingActivity;CheaterActivity,-\n["
-                   "END]\n"
-                   "[Science Question Data]\nQ,A\n"
-                   "What do plants need to make their food?,Sunlight;Moonlight;Salt\n"
-                   "Which planet is closest to the Sun?,Mercury;Mars;Jupiter\n"
-                   "What gas do we breathe in to live?,Oxygen;Smoke;Helium\n"
-                   "How many legs does a spider have?,Eight;Six;Ten\n[END]\n"
-                   "[Atctivity Title]\nActivity,Title\nQuestionAnswer,Question Time\nPaperCheckingActivity,Check the "
-                   "Papers\nCheaterActivity,Catch the Cheater\n[END]\n";
-        };
-        world.RegisterResource<MetaData>("MetaData", [meta] { return meta; });
-    };
 }
 
 Vec2 OnScreen(Player& player, Vec3 world, const std::string& what) {
@@ -96,16 +76,35 @@ void WalkIntoScience(Player& player, const Transform& teacher) {
                      "the science class's selector");
 }
 
-void PickQuestionAnswer(Player& player) {
+// The lesson among the selector's offers, or null when the class does not offer it this time.
+ActivitySelectorButton* Offered(Player& player) {
     ActivitySelectorButton* choice = nullptr;
-    player.WaitUntil(
-        [&] {
-            for (auto* b : player.world().FindComponents<ActivitySelectorButton>())
-                if (b->GetActivity() == Activities::QuestionAnswer) choice = b;
-            return choice != nullptr;
-        },
-        5, "the question-and-answer choice");
-    player.Wait(0.8f);
+    player.WaitUntil([&] { return !player.world().FindComponents<ActivitySelectorButton>().empty(); }, 5,
+                     "the selector's choices");
+    for (auto* b : player.world().FindComponents<ActivitySelectorButton>())
+        if (b->GetActivity() == Activities::QuestionAnswer) choice = b;
+    return choice;
+}
+
+// Walks into the science class until its selector offers the lesson, and picks it.
+void PickQuestionAnswer(Player& player, const Transform& teacher) {
+    ActivitySelectorButton* choice = nullptr;
+    for (int visit = 0; visit < 4 && !choice; ++visit) {
+        WalkIntoScience(player, teacher);
+        player.Wait(0.8f);
+        if ((choice = Offered(player))) break;
+        // Not offered this time: walk on, let the door rest and come back.
+        player.Shot(fmt::format("02-selector-without-the-lesson-{}", visit + 1));
+        player.TapWidget("SkipActivity");
+        player.Wait(1.0f);
+        const Vec3 corridor = FloorPlan::Get().entrances[ScienceIndex].trigger.center + Vec3(-2.5f, 0, -1.5f);
+        player.SteerAlong(teacher, corridor, Thumb);
+        EnterClass* science = nullptr;
+        for (auto* e : player.world().FindComponents<EnterClass>())
+            if (e->Name == ClassName::Science) science = e;
+        player.WaitUntil([&] { return science && !science->IsCoolingDown(); }, 20, "the science door to rest");
+    }
+    if (!choice) throw Failure("the science class never offered the lesson");
     player.Shot("02-selector");
     if (choice->behindAd)
         player.WaitUntil([&] { return AdsCalling::Instance && AdsCalling::Instance->IsRewardedAdReady(); }, 20,
@@ -133,8 +132,7 @@ PLAYTEST_PREPARED(QuestionAnswer, "question-answer",
     player.Wait(0.5f);
     player.Shot("01-corridor");
     const int cashBefore = GameData::Cash(player.world())->GetValue();
-    WalkIntoScience(player, teacher.transform());
-    PickQuestionAnswer(player);
+    PickQuestionAnswer(player, teacher.transform());
 
     QA_ActivityManager* lesson = nullptr;
     player.WaitUntil([&] { return (lesson = player.world().FindComponent<QA_ActivityManager>()) != nullptr; }, 5,

@@ -160,9 +160,12 @@ void StageStudent(Object& root) {
     auto& action = root.Add<StudentAction>();
     action.Head = parts.head->object();
     action.ArrowImage = AddOverHeadMarker(*parts.overHead, "HandMarker", "✋");
-    action.happyEmoji = AddOverHeadEmoji(*parts.overHead, "HappyEmoji", "😀");
-    action.sadEmoji = AddOverHeadEmoji(*parts.overHead, "SadEmoji", "😢");
-    action.angryEmoji = AddOverHeadEmoji(*parts.overHead, "AngryEmoji", "😠");
+    // The reactions pop up beside the head, where the close-up shows them.
+    Object& beside = root.AddChild("BesideHead");
+    beside.transform().localPosition = {0.34f, 1.1f, 0.3f};
+    action.happyEmoji = AddOverHeadEmoji(beside, "HappyEmoji", "😀", 0.24f);
+    action.sadEmoji = AddOverHeadEmoji(beside, "SadEmoji", "😢", 0.24f);
+    action.angryEmoji = AddOverHeadEmoji(beside, "AngryEmoji", "😠", 0.24f);
 }
 
 void StageLesson(Object& root) {
@@ -213,8 +216,8 @@ void StageLesson(Object& root) {
     MatchLabelSizes({wrong.label, correct.label});
     Object& content = marking.content->object();
     Ref<TickCross> stamp = TickCrossStamp(content, true, 150);
-    stamp->object().Get<UiRect>()->Place({0.5f, 0.5f}, {-230, 0}, Vec2(150));
-    Text& verdictLine = Label(PlacedChild(content, "VerdictLine", {0.5f, 0.5f}, {560, 120}, {90, 0}), "", 64);
+    stamp->object().Get<UiRect>()->Place({0.5f, 0.5f}, {-300, 0}, Vec2(150));
+    Text& verdictLine = Label(PlacedChild(content, "VerdictLine", {0.5f, 0.5f}, {580, 120}, {90, 0}), "", 64);
     auto& verdict = marking.root->object().Add<VerdictStamp>();
     verdict.stamp = stamp;
     verdict.line = verdictLine;
