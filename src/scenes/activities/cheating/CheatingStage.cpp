@@ -134,7 +134,7 @@ void StageLesson(Object& root) {
     Object& aimObject = canvas.AddChild("Aim");
     UiRect& aimRoot = aimObject.Add<UiRect>();
     aimRoot.Stretch();
-    UiRect& hintRect = PlacedChild(aimObject, "CheatingHint", {0.5f, 1}, {980, 120}, {0, -300});
+    UiRect& hintRect = PlacedChild(aimObject, "CheatingHint", {0.5f, 1}, {980, 110}, {0, -215});
     Label(hintRect, "Hold the cross-hair on a cheater!", 58);
     // The cross-hair: a ring meter round two ink bars, placed in screen pixels.
     UiRect& cross = PlacedChild(aimObject, "CrossHair", {0, 0}, Vec2(RingSize), ReferenceScreen * 0.5f);
@@ -157,9 +157,9 @@ void StageLesson(Object& root) {
     hand->Place({0.5f, 0}, {0, 380}, hand->Size());
     hand->object().Add<DragHint>();
 
-    PanelParts popup = Panel(canvas, "Caught!", Palette::Danger, {820, 360});
+    PanelParts popup = Panel(canvas, "Caught!", Palette::Danger, {820, 300});
     popup.root->object().name = "GetOutPopup";
-    popup.root->Place({0.5f, 0.5f}, {0, 420}, {820, 360});
+    popup.root->Place({0.5f, 0.5f}, {0, 390}, {820, 300});
     Label(FillChild(popup.content->object(), "Message", 20, 20, 20, 20), "Out of the class! 👉🚪", 70);
     popup.root->transform().localScale = Vec3(0);
 
