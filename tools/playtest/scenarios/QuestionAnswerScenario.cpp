@@ -5,7 +5,10 @@
 // After the third marking no further question comes; the completion panel grades two right markings of
 // three and the player collects the pay.
 
+#include <fstream>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "ClassroomVisit.h"
 #include "Player.h"
@@ -17,6 +20,7 @@
 #include "core/screens/CompletionPanelController.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 
 namespace hr::playtest {
@@ -94,6 +98,64 @@ PLAYTEST_PREPARED(QuestionAnswer, "question-answer",
                      "the lesson to close");
     player.Wait(1.0f);
     player.Shot("14-back-in-the-school");
+}
+
+} // namespace hr::playtest
+
+namespace hr::playtest {
+namespace {
+
+void PrepareTutorialVisit(PlayerSetup& setup) {
+    PrepareClassroomVisit(setup);
+    // The lesson's own tutorial not yet seen.
+    auto path = setup.data / PreferenceStore::FileName;
+    nlohmann::json save = nlohmann::json::parse(std::ifstream(path));
+    save["IsTutorialShown"] = 0;
+    std::ofstream(path) << save.dump(2);
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(QuestionAnswerTutorial, "question-answer-tutorial",
+                  "The lesson's first visit: a hand points at the right verdict, the other cannot be pressed",
+                  PrepareTutorialVisit) {
+    Object& teacher = EnterTheSchool(player);
+    PickClassActivity(player, teacher.transform(), Activities::QuestionAnswer);
+    QA_ActivityManager* lesson = nullptr;
+    player.WaitUntil([&] { return (lesson = player.world().FindComponent<QA_ActivityManager>()) != nullptr; }, 5,
+                     "the lesson to start");
+    for (int q = 0; q < 3; ++q) {
+        player.WaitUntil(
+            [&] {
+                Object* hint = player.Find("TapHint");
+                return hint && hint->ActiveInHierarchy();
+            },
+            6, fmt::format("hands up for question {}", q + 1));
+        player.Wait(0.5f);
+        StudentAction& chosen = *lesson->HandRaiseStudents.front();
+        player.Tap(OnScreen(player, chosen.transform().Position() + chosen.transform().Up() * 0.85f, "a raised hand"));
+        player.WaitUntil([&] { return player.Find("MarkingHand") && player.Find("MarkingHand")->ActiveInHierarchy(); },
+                         4, "the tutorial hand");
+        player.Wait(1.0f);
+        // The first answer of the tutorial is wrong, the others right; the hand shows the verdict.
+        const char* pointed = q == 0 ? "WrongButton" : "CorrectButton";
+        const char* other = q == 0 ? "CorrectButton" : "WrongButton";
+        if (q == 0) player.Shot("01-tutorial-hand-on-wrong");
+        if (q == 1) player.Shot("02-tutorial-hand-on-correct");
+        if (player.CanTap(other)) {
+            player.TapWidget(other);
+            player.Wait(0.3f);
+            if (!player.Find(pointed)->ActiveInHierarchy())
+                throw Failure("the verdict the hand does not show was taken");
+        }
+        player.TapWidget(pointed);
+        player.Wait(3.0f);
+    }
+    CollectThePay(player, "03-tutorial-completion");
+    if (GameData::ResultScore(player.world())->GetValue() != 3)
+        throw Failure("the tutorial's markings were not all right");
+    if (!GameData::Flag(player.world(), GameData::IsTutorialShown)->GetValue())
+        throw Failure("the lesson's tutorial was not marked as seen");
 }
 
 } // namespace hr::playtest

@@ -89,7 +89,10 @@ void StageStudent(Object& root) {
     parts.body->center.y = SeatedBodyHeight * 0.5f;
     auto& student = root.Add<StudentCheatingHandler>();
     student.CheatingDuration = CheatingSeconds;
-    student.CallOut = AddOverHeadMarker(*parts.overHead, "Peeking", "👀", 0.42f);
+    // Just over the head of a seated child.
+    Object& peek = parts.overHead->AddChild("PeekAnchor");
+    peek.transform().localPosition = {0, -0.3f, 0};
+    student.CallOut = AddOverHeadMarker(peek, "Peeking", "👀", 0.42f);
     student.SadEmoji = AddOverHeadEmoji(*parts.overHead, "SadEmoji", "😢", 0.4f);
     student.HappyEmoji = AddOverHeadEmoji(*parts.overHead, "SmugEmoji", "😏", 0.4f);
 }

@@ -206,13 +206,13 @@ void StageLesson(Object& root) {
     marking.root->object().name = "MarkingPanel";
     marking.root->Place({0.5f, 0}, {0, 470}, MarkingSize);
     UiRect& row = FillChild(marking.content->object(), "Verdicts", 10, 10, 10, 10);
-    auto& layout = row.object().Add<HorizontalLayoutGroup>();
-    layout.spacing = 40;
-    layout.childAlignment = Alignment::MiddleCenter;
+    // Placed side by side by hand, so the tutorial can draw the one it points at last without moving it.
     ButtonParts wrong = PillButton(row.object(), "Wrong", Palette::Danger, VerdictSize);
     wrong.root->object().name = "WrongButton";
+    wrong.root->Place({0.5f, 0.5f}, {-(VerdictSize.x * 0.5f + 20), 0}, wrong.root->Size());
     ButtonParts correct = PillButton(row.object(), "Correct", Palette::Go, VerdictSize);
     correct.root->object().name = "CorrectButton";
+    correct.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, correct.root->Size());
     MatchLabelSizes({wrong.label, correct.label});
     Object& content = marking.content->object();
     Ref<TickCross> stamp = TickCrossStamp(content, true, 150);
@@ -231,7 +231,6 @@ void StageLesson(Object& root) {
     tutorial.RightButton = correct.button;
     tutorial.TutorialHand = hand;
     tutorial.IsTutorialShown = GameData::Flag(world, GameData::IsTutorialShown);
-    tutorial.GridLayoutGroup = layout;
 
     auto currentQuestion = std::make_shared<Int>(0);
     auto answerIndex = std::make_shared<Int>(0);
