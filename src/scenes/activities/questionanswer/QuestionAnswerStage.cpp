@@ -29,7 +29,6 @@
 #include "engine/scene/World.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/LayoutGroup.h"
 #include "scenes/GameData.h"
 #include "scenes/activities/classroom/common/ClassroomEffects.h"
 #include "scenes/activities/classroom/common/ClassroomStage.h"
@@ -181,7 +180,6 @@ void StageLesson(Object& root) {
     Object& endView = PlaceShot(views, "ActivityCompleted", EndViewAt, EndViewLooksAt, 62, 1.0f);
     effects::AddConfettiBurst(endView, {0, -3.0f, -4.2f}).playOnShow = true;
     endView.Hide();
-    (void)classView;
 
     // --- The interface ---
     Object& canvas = AddScreenCanvas(world, "QuestionAnswerCanvas", CanvasOrder::Hud - 1, &root);
@@ -192,8 +190,7 @@ void StageLesson(Object& root) {
     board.root->object().Hide();
 
     UiRect& hintRect = PlacedChild(canvas, "TapHint", {0.5f, 1}, {900, 110}, {0, -640});
-    Text& hint = Label(hintRect, "Tap a raised hand!", 60);
-    (void)hint;
+    Label(hintRect, "Tap a raised hand!", 60);
     hintRect.object().Hide();
 
     BubbleParts bubble = SpeechBubble(canvas, "", BubbleSize, TailSide::Middle, true);
@@ -272,7 +269,7 @@ void StageLesson(Object& root) {
     lesson.StudentCamera = closeUp;
     // The first, third, ... are put away for the end; the others stay.
     lesson.ObjOffOnCompletionPanel = {board.root->object(), seating.students, hintRect.object(),
-                                      views.Find("ClassView"), bubble.root->object()};
+                                      classView, bubble.root->object()};
     panel.qaActivityManager = lesson;
 
     auto& students = lessonObject.Add<StudentManager>();
