@@ -137,7 +137,7 @@ void StageLesson(Object& root) {
     Object& aimObject = canvas.AddChild("Aim");
     UiRect& aimRoot = aimObject.Add<UiRect>();
     aimRoot.Stretch();
-    UiRect& hintRect = PlacedChild(aimObject, "CheatingHint", {0.5f, 1}, {980, 110}, {0, -215});
+    UiRect& hintRect = PlacedChild(aimObject, "CheatingHint", {0.5f, 1}, {980, 100}, {0, -232});
     Label(hintRect, "Hold the cross-hair on a cheater!", 58);
     // The cross-hair: a ring meter round two ink bars, placed in screen pixels.
     UiRect& cross = PlacedChild(aimObject, "CrossHair", {0, 0}, Vec2(RingSize), ReferenceScreen * 0.5f);
