@@ -1,0 +1,139 @@
+#include "ClassroomVisit.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/CurrencyManager.h"
+#include "core/GameManager.h"
+#include "core/screens/CompletionPanelController.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+#include "platform/PreferenceStore.h"
+#include "scenes/GameData.h"
+#include "scenes/school/FloorPlan.h"
+#include "services/ads/AdsCalling.h"
+#include "world/ActivitySelector.h"
+#include "world/ActivitySelectorButton.h"
+#include "world/EnterClass.h"
+
+namespace hr::playtest {
+namespace {
+
+constexpr int ScienceIndex = 3;
+const Vec2 Thumb{540, 330};
+
+void WalkIntoScience(Player& player, const Transform& teacher) {
+    const Vec3 door = FloorPlan::Get().entrances[ScienceIndex].trigger.center;
+    try {
+        player.SteerAlong(teacher, door, Thumb, {.pushPixels = 150, .deadlineSeconds = 30});
+    } catch (const Failure&) {
+        // Walking stops short of the middle once the entrance takes the player in.
+        player.Release();
+    }
+    player.WaitUntil([&] { return player.world().FindComponent<ActivitySelector>() != nullptr; }, 5,
+                     "the science class's selector");
+}
+
+ActivitySelectorButton* Offered(Player& player, Activities activity) {
+    player.WaitUntil([&] { return !player.world().FindComponents<ActivitySelectorButton>().empty(); }, 5,
+                     "the selector's choices");
+    for (auto* b : player.world().FindComponents<ActivitySelectorButton>())
+        if (b->GetActivity() == activity) return b;
+    return nullptr;
+}
+
+} // namespace
+
+void PrepareClassroomVisit(PlayerSetup& setup) {
+    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
+                                               << "\n";
+    nlohmann::json save = {{"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},     {"IsLockTutorialComplete", 1},
+                           {"IsTeacherSelectionShown", 1}, {"IsTutorialShown", 1}, {"Science", 1}};
+    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+}
+
+Object& EnterTheSchool(Player& player) {
+    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    return player.Need("Player");
+}
+
+Vec2 OnScreen(Player& player, Vec3 world, const std::string& what) {
+    auto* renderer = player.world().Module<Renderer>();
+    if (!renderer) throw Failure("no renderer to find " + what + " on screen");
+    Vec3 at = renderer->WorldToScreen(world);
+    if (at.z <= 0 || at.x < 0 || at.x > 1080 || at.y < 0 || at.y > 1920)
+        throw Failure(fmt::format("{} is off the screen at ({:.0f}, {:.0f}, {:.2f})", what, at.x, at.y, at.z));
+    return {at.x, at.y};
+}
+
+void TapRect(Player& player, const UiRect& rect, const std::string& what) {
+    player.WaitUntil([&] { return rect.object().ActiveInHierarchy() && rect.transform().localScale.x > 0.99f; }, 5,
+                     what + " to show");
+    player.Tap(rect.ScreenCenter());
+}
+
+void PickClassActivity(Player& player, const Transform& teacher, Activities activity) {
+    const std::string name(NameOf(activity));
+    ActivitySelectorButton* choice = nullptr;
+    for (int visit = 0; visit < 5 && !choice; ++visit) {
+        WalkIntoScience(player, teacher);
+        player.Wait(0.8f);
+        if ((choice = Offered(player, activity))) break;
+        // Not offered this time: walk on, let the door rest and come back.
+        player.Shot(fmt::format("02-selector-without-{}-{}", name, visit + 1));
+        player.TapWidget("SkipActivity");
+        player.Wait(1.0f);
+        const Vec3 corridor = FloorPlan::Get().entrances[ScienceIndex].trigger.center + Vec3(-2.5f, 0, -1.5f);
+        player.SteerAlong(teacher, corridor, Thumb);
+        EnterClass* science = nullptr;
+        for (auto* e : player.world().FindComponents<EnterClass>())
+            if (e->Name == ClassName::Science) science = e;
+        player.WaitUntil([&] { return science && !science->IsCoolingDown(); }, 20, "the science door to rest");
+    }
+    if (!choice) throw Failure("the science class never offered " + name);
+    player.Shot("02-selector");
+    const bool behindAd = choice->behindAd;
+    if (behindAd)
+        player.WaitUntil([&] { return AdsCalling::Instance && AdsCalling::Instance->IsRewardedAdReady(); }, 20,
+                         "a rewarded ad to be ready");
+    TapRect(player, *choice->object().Get<UiRect>(), "the " + name + " choice");
+    if (behindAd) {
+        // The sample ad counts down before it can be closed.
+        player.Need("HouseAd");
+        player.Wait(5.2f);
+        player.TapWidget("HouseAd Close");
+    }
+}
+
+void CollectThePay(Player& player, const std::string& shot) {
+    const int cashBefore = GameData::Cash(player.world())->GetValue();
+    CompletionPanelController* panel = nullptr;
+    player.WaitUntil([&] { return (panel = player.world().FindComponent<CompletionPanelController>()) != nullptr; }, 6,
+                     "the completion panel");
+    try {
+        player.WaitUntil(
+            [&] {
+                Object* ad = player.Find("HouseAd");
+                return ad && ad->ActiveInHierarchy();
+            },
+            16, "the interstitial");
+        // It counts down before it can be closed.
+        player.Wait(5.2f);
+        player.TapWidget("HouseAd Close");
+    } catch (const Failure&) {
+        // No interstitial this time.
+    }
+    player.Wait(1.5f);
+    player.Shot(shot);
+    TapRect(player, *panel->singleRewardButton->Get<UiRect>(), "the collect button");
+    player.WaitUntil([&] { return GameData::Cash(player.world())->GetValue() > cashBefore; }, 5, "the pay");
+    player.WaitUntil(
+        [&] { return !GameManager::instance || !player.world().FindComponent<CompletionPanelController>(); }, 5,
+        "the panel to close");
+}
+
+} // namespace hr::playtest

@@ -1,0 +1,45 @@
+#pragma once
+
+// What a scenario does to teach in a classroom by touch: a save past the tutorials with the science
+// class open, the walk into the class's entrance until its selector offers the wanted activity, and
+// the completion panel's pay at the end.
+//
+//     PLAYTEST_PREPARED(Lesson, "lesson", "...", PrepareClassroomVisit) {
+//         Object& teacher = EnterTheSchool(player);
+//         PickClassActivity(player, teacher.transform(), Activities::CheaterActivity);
+//         ...
+//         CollectThePay(player, "13-completion");
+//     }
+
+#include <string>
+
+#include "Player.h"
+#include "core/GameTypes.h"
+#include "engine/math/Math.h"
+
+namespace hr {
+class Object;
+class Transform;
+class UiRect;
+} // namespace hr
+
+namespace hr::playtest {
+
+// From the splash (the run's services start there), consent answered before, both tutorials done and
+// the science class open.
+void PrepareClassroomVisit(PlayerSetup& setup);
+// Waits for the school and returns the walking teacher.
+Object& EnterTheSchool(Player& player);
+// Where a point of the world shows on the screen; fails when it is off it.
+Vec2 OnScreen(Player& player, Vec3 world, const std::string& what);
+// Taps an interface rectangle in its middle, once it is shown at its full size.
+void TapRect(Player& player, const UiRect& rect, const std::string& what);
+// Walks into the science class until its selector offers `activity` (walking on and back while it
+// does not), picks it (through the sample ad when it is offered behind one) and takes the shot
+// "02-selector".
+void PickClassActivity(Player& player, const Transform& teacher, Activities activity);
+// Closes the break's interstitial if one comes, takes `shot` of the completion panel, collects the pay
+// and waits to be back in the school. Fails unless the cash grew.
+void CollectThePay(Player& player, const std::string& shot);
+
+} // namespace hr::playtest
