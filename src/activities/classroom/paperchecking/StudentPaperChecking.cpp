@@ -51,12 +51,25 @@ void StudentPaperChecking::WalkOff(KidReaction reaction) {
     Trigger(reaction == KidReaction::Happy ? "Walk" : "SadWalk");
     Tween::RotateLocal(&transform(), {0, 90, 0}, TurnSeconds).OnComplete([this] {
         Vec3 to = transform().localPosition + Vec3(WalkOffMetres, 0, 0);
-        Tween::MoveLocal(&transform(), to, WalkOffSeconds).SetEase(Ease::Linear).OnComplete([this] {
-            Trigger("Stop");
-            for (const Ref<Object>& emoji : {HappyEmoji, SadEmoji, AngryEmoji})
-                if (emoji) emoji->Hide();
-        });
+        Tween::MoveLocal(&transform(), to, WalkOffSeconds).SetEase(Ease::Linear).OnComplete([this] { WalkOn(); });
     });
+}
+
+void StudentPaperChecking::WalkOn() {
+    for (const Ref<Object>& emoji : {HappyEmoji, SadEmoji, AngryEmoji})
+        if (emoji) emoji->Hide();
+    auto watch = [this] {
+        Trigger("Stop");
+        Tween::RotateLocal(&transform(), {0, watchYaw, 0}, TurnSeconds);
+    };
+    if (walkOnMetres <= 0) {
+        watch();
+        return;
+    }
+    Vec3 to = transform().localPosition + Vec3(walkOnMetres, 0, 0);
+    Tween::MoveLocal(&transform(), to, walkOnMetres * WalkOffSeconds / WalkOffMetres)
+        .SetEase(Ease::Linear)
+        .OnComplete(watch);
 }
 
 } // namespace hr

@@ -25,6 +25,10 @@ public:
     Ref<hr::Animator> Animator;
     float StudentMoveDuration = 0.7f;
     Ref<Object> SadEmoji, HappyEmoji, AngryEmoji;
+    // How much further it walks on after leaving the queue, so that children who leave one after
+    // another come to stand apart; then it turns back to watch, facing this way (local yaw).
+    float walkOnMetres = 0;
+    float watchYaw = 240;
 
     // Walks one step up the queue, towards the desk (along the queue's -z).
     void StepForward();
@@ -35,6 +39,7 @@ public:
 private:
     void Trigger(const char* name);
     void WalkOff(KidReaction reaction);
+    void WalkOn();
 
     bool leaving_ = false;
 };

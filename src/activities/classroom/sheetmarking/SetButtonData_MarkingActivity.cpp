@@ -13,12 +13,12 @@ namespace hr {
 
 void SetButtonData_MarkingActivity::Setup() {
     if (resultImage) resultImage->object().Hide();
-    const auto& items = _markingActivityData ? _markingActivityData->markingActivityImages
-                                             : std::vector<MarkingActivityData::MarkingData>{};
-    if (items.empty()) {
+    item_ = nullptr;
+    if (!_markingActivityData || _markingActivityData->markingActivityImages.empty()) {
         spdlog::error("Sheet marking: the lesson has no items to put on its sheets");
         return;
     }
+    const auto& items = _markingActivityData->markingActivityImages;
     item_ = &items[std::size_t(Random::Range(0, static_cast<int>(items.size())))];
     const std::string path = _markingActivityData->path + item_->ImageName;
     auto picture = world().Load<Picture>(path);

@@ -77,7 +77,7 @@ void BuildItem(Object& root) {
     icon.raycastTarget = false;
     item.iconImage = icon;
 
-    UiRect& name = Widgets::PlacedChild(root, "Name", {0, 0.5f}, {300, 120}, {380, 0});
+    UiRect& name = Widgets::PlacedChild(root, "Name", {0, 0.5f}, {250, 120}, {385, 0});
     auto& text = name.object().Add<Text>();
     text.font = FontNames::Chalk;
     text.color = Pencil;
@@ -97,7 +97,7 @@ void BuildItem(Object& root) {
     cross.root->Place({1, 0.5f}, {-100, 0}, cross.root->Size());
     cross.button->onClick.Add(&item, &SetButtonData_MarkingActivity::MarkIncorrect);
 
-    UiRect& stamp = Widgets::PlacedChild(root, "Result", {0, 0.5f}, {130, 130}, {200, -40});
+    UiRect& stamp = Widgets::PlacedChild(root, "Result", {0, 0.5f}, {110, 110}, {60, -50});
     auto& result = stamp.object().Add<Image>();
     result.preserveAspect = true;
     result.raycastTarget = false;
@@ -174,7 +174,7 @@ void BuildActivity(Object& root) {
     spawner.numberOfStudentsToSpawn = 6;
 
     Object& shot = root.AddChild("MarkingShot");
-    const Vec3 at{0.6f, 2.6f, 4.1f}, looksAt{-0.2f, -0.2f, -0.6f};
+    const Vec3 at{1.6f, 2.7f, 4.1f}, looksAt{0, -1.55f, 0};
     shot.transform().localPosition = at;
     shot.transform().localRotation = LookRotation(looksAt - at);
     shot.Add<Shot>().fieldOfView = 62;
