@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "engine/ui/Fonts.h"
@@ -105,7 +106,7 @@ constexpr Thing Things[] = {
     {"lightning", "⚡"},
     {"tree", "🌳"},
     {"palm", "🌴"},
-    {"flower", "🌼"},
+    {"flower", "🌷"},
     {"rose", "🌹"},
     {"sunflower", "🌻"},
     {"tulip", "🌷"},
@@ -127,6 +128,7 @@ constexpr Thing Things[] = {
     {"island", "🏝"},
     {"desert", "🏜"},
     {"rock", "🪨"},
+    {"ice", "🧊"},
     {"wood", "🪵"},
     // Science
     {"magnet", "🧲"},
@@ -138,7 +140,7 @@ constexpr Thing Things[] = {
     {"dna", "🧬"},
     {"skeleton", "💀"},
     {"bone", "🦴"},
-    {"heart", "🫀"},
+    {"organ", "🫀"},
     {"lungs", "🫁"},
     {"brain", "🧠"},
     {"tooth", "🦷"},
@@ -158,9 +160,8 @@ constexpr Thing Things[] = {
     // Maths and school
     {"abacus", "🧮"},
     {"ruler", "📏"},
-    {"triangle", "📐"},
+    {"triangle", "🔺"},
     {"setsquare", "📐"},
-    {"calculator", "🧮"},
     {"clock", "🕒"},
     {"watch", "⌚"},
     {"calendar", "📅"},
@@ -177,9 +178,9 @@ constexpr Thing Things[] = {
     {"notebook", "📓"},
     {"dice", "🎲"},
     {"circle", "⭕"},
+    {"heart", "❤️"},
     {"square", "🟥"},
     {"diamond", "🔷"},
-    {"heartshape", "❤️"},
     {"hundred", "💯"},
     {"coin", "🪙"},
     {"money", "💰"},
@@ -235,7 +236,6 @@ constexpr Thing Things[] = {
     {"gift", "🎁"},
     // History
     {"castle", "🏰"},
-    {"pyramid", "🔺"},
     {"crown", "👑"},
     {"king", "🤴"},
     {"queen", "👸"},
@@ -245,6 +245,12 @@ constexpr Thing Things[] = {
     {"bow", "🏹"},
     {"arrow", "🏹"},
     {"scroll", "📜"},
+    {"quill", "🪶"},
+    {"feather", "🪶"},
+    {"candle", "🕯"},
+    {"colosseum", "🏟"},
+    {"longship", "⛵"},
+    {"canvas", "🖼"},
     {"map", "🗺"},
     {"compass", "🧭"},
     {"ship", "⛵"},
@@ -295,6 +301,36 @@ constexpr Thing Things[] = {
     {"medal", "🏅"},
 };
 
+// Things made of several pictures side by side: a piece is an emoji, its middle and its size as
+// fractions of the square picture.
+struct Piece {
+    const char* emoji;
+    Vec2 centre;
+    float size;
+};
+struct Composite {
+    const char* name;
+    std::vector<Piece> pieces;
+};
+const std::vector<Composite>& Composites() {
+    static const std::vector<Composite> composites = {
+        {"mixorange", {{"🔴", {0.23f, 0.5f}, 0.42f}, {"➕", {0.5f, 0.5f}, 0.16f}, {"🟡", {0.77f, 0.5f}, 0.42f}}},
+        {"mixgreen", {{"🔵", {0.23f, 0.5f}, 0.42f}, {"➕", {0.5f, 0.5f}, 0.16f}, {"🟡", {0.77f, 0.5f}, 0.42f}}},
+        {"dotsseven",
+         {{"🔵", {0.2f, 0.36f}, 0.22f},
+          {"🔵", {0.4f, 0.36f}, 0.22f},
+          {"🔵", {0.6f, 0.36f}, 0.22f},
+          {"🔵", {0.8f, 0.36f}, 0.22f},
+          {"🔴", {0.3f, 0.64f}, 0.22f},
+          {"🔴", {0.5f, 0.64f}, 0.22f},
+          {"🔴", {0.7f, 0.64f}, 0.22f}}},
+    };
+    return composites;
+}
+
+// Things with a drawing of our own in the asset folder's "papers" folder.
+constexpr const char* Drawn[] = {"calculator", "easel", "protractor", "pyramid"};
+
 const std::map<std::string, std::string>& Catalogue() {
     static const std::map<std::string, std::string> catalogue = [] {
         std::map<std::string, std::string> made;
@@ -302,6 +338,25 @@ const std::map<std::string, std::string>& Catalogue() {
         return made;
     }();
     return catalogue;
+}
+
+std::filesystem::path DrawingsFolder() {
+    return std::filesystem::path(Fonts::Shared().Folder()).parent_path() / "papers";
+}
+
+// Lays `piece` over `onto` with its top left at (x, y), blending by alpha.
+void BlendOver(Picture& onto, const Picture& piece, int x, int y) {
+    for (int py = 0; py < piece.height; ++py)
+        for (int px = 0; px < piece.width; ++px) {
+            int tx = x + px, ty = y + py;
+            if (tx < 0 || ty < 0 || tx >= onto.width || ty >= onto.height) continue;
+            Color top = piece.At(px, py);
+            if (top.a <= 0) continue;
+            Color under = onto.At(tx, ty);
+            float a = top.a + under.a * (1 - top.a);
+            auto mix = [&](float t, float u) { return a > 0 ? (t * top.a + u * under.a * (1 - top.a)) / a : 0.0f; };
+            onto.Set(tx, ty, {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a});
+        }
 }
 
 // A plural or a trailing "s" finds the singular thing.
@@ -347,13 +402,57 @@ std::string NormalName(std::string_view name) {
     return out;
 }
 
+namespace {
+
+const Composite* FindComposite(const std::string& key) {
+    for (const Composite& c : Composites())
+        if (key == c.name) return &c;
+    return nullptr;
+}
+
+bool IsDrawn(const std::string& key) {
+    for (const char* d : Drawn)
+        if (key == d) return true;
+    return false;
+}
+
+// The thing's plain picture, `size` square: an emoji, a row of them, or our own drawing.
+std::shared_ptr<Picture> Source(std::string_view name, int size) {
+    const std::string key = NormalName(name);
+    if (const Composite* composite = FindComposite(key)) {
+        auto picture = std::make_shared<Picture>(size, size);
+        for (const Piece& piece : composite->pieces) {
+            auto glyph = Fonts::Shared().EmojiPicture(piece.emoji);
+            if (!glyph) continue;
+            int side = int(piece.size * float(size));
+            Picture fitted = FitSquare(*glyph, side);
+            BlendOver(*picture, fitted, int(piece.centre.x * float(size)) - side / 2,
+                      int(piece.centre.y * float(size)) - side / 2);
+        }
+        return picture;
+    }
+    if (IsDrawn(key)) {
+        auto drawn = Picture::Load((DrawingsFolder() / (key + ".svg")).string(), size, size);
+        return drawn ? std::make_shared<Picture>(FitSquare(*drawn, size)) : nullptr;
+    }
+    const std::string* emoji = Find(name);
+    if (!emoji) return nullptr;
+    auto glyph = Fonts::Shared().EmojiPicture(*emoji);
+    return glyph ? std::make_shared<Picture>(FitSquare(*glyph, size)) : nullptr;
+}
+
+} // namespace
+
 bool KnowsThing(std::string_view name) {
-    return Find(name) != nullptr;
+    const std::string key = NormalName(name);
+    return Find(name) != nullptr || FindComposite(key) || IsDrawn(key);
 }
 
 std::vector<std::string> KnownThings() {
     std::vector<std::string> names;
     for (const auto& [name, emoji] : Catalogue()) names.push_back(name);
+    for (const Composite& c : Composites()) names.push_back(c.name);
+    for (const char* d : Drawn) names.push_back(d);
     return names;
 }
 
@@ -374,12 +473,8 @@ Picture FitSquare(const Picture& source, int size) {
 }
 
 std::shared_ptr<Picture> ThingPicture(std::string_view name, int size) {
-    const std::string* emoji = Find(name);
-    if (!emoji) return nullptr;
-    auto glyph = Fonts::Shared().EmojiPicture(*emoji);
-    if (!glyph) return nullptr;
-    auto picture = std::make_shared<Picture>(FitSquare(*glyph, size));
-    picture->name = "paper/" + NormalName(name);
+    auto picture = Source(name, size);
+    if (picture) picture->name = "paper/" + NormalName(name);
     return picture;
 }
 
@@ -387,19 +482,17 @@ std::shared_ptr<Picture> ThingPicture(std::string_view name, int size) {
 // edges come out hand-drawn. Inside, colour goes on in diagonal crayon strokes that leave paper
 // between them; along the edge a darker crayon line goes round.
 std::shared_ptr<Picture> CrayonDrawing(std::string_view name, int size) {
-    const std::string* emoji = Find(name);
-    if (!emoji) return nullptr;
-    auto glyph = Fonts::Shared().EmojiPicture(*emoji);
-    if (!glyph) return nullptr;
     const int inner = size * 5 / 6;
-    Picture fitted = FitSquare(*glyph, inner);
+    auto source = Source(name, inner);
+    if (!source) return nullptr;
+    const Picture& fitted = *source;
     const float margin = float(size - inner) * 0.5f;
-    auto source = [&](float x, float y) {
+    auto traced = [&](float x, float y) {
         float wx = x + 3.2f * std::sin(y * 0.045f) + 1.6f * std::sin(y * 0.13f + 1.7f);
         float wy = y + 3.2f * std::sin(x * 0.05f + 0.8f) + 1.4f * std::sin(x * 0.11f);
         return Sample(fitted, wx - margin, wy - margin);
     };
-    auto inside = [&](float x, float y) { return source(x, y).a > 0.45f; };
+    auto inside = [&](float x, float y) { return traced(x, y).a > 0.45f; };
 
     auto picture = std::make_shared<Picture>(size, size);
     const int line = std::max(3, size / 70);
@@ -413,7 +506,7 @@ std::shared_ptr<Picture> CrayonDrawing(std::string_view name, int size) {
                 float reach = float(line) * (0.8f + 0.4f * Hash(x / 5, y / 5 + k));
                 edge = !inside(fx + std::cos(angle) * reach, fy + std::sin(angle) * reach);
             }
-            Color c = Saturated(source(fx, fy), 1.35f);
+            Color c = Saturated(traced(fx, fy), 1.35f);
             if (edge) {
                 Color dark = Lerp(c.Scaled(0.45f), Color::Hex(0x2B2D5C), 0.45f);
                 dark.a = 0.92f + 0.08f * Hash(x, y);

@@ -118,8 +118,19 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
                      "the completion panel");
     auto score = GameData::ResultScore(world);
     if (!score || score->GetValue() != 2) throw Failure("two good markings of three did not score 2");
-    player.Wait(2.5f);
-    player.Shot("20-completion");
+    // The break's interstitial may come first: the sample card can be closed after its countdown.
+    auto adShown = [&] {
+        Object* ad = player.Find("HouseAd");
+        return ad && ad->ActiveInHierarchy();
+    };
+    for (float waited = 0; waited < 2 && !adShown(); waited += 0.1f) player.Wait(0.1f);
+    if (adShown()) {
+        player.Shot("20-break-ad");
+        player.Wait(5.2f);
+        player.TapWidget("HouseAd Close", 10);
+    }
+    player.Wait(1.5f);
+    player.Shot("21-completion");
     auto cash = GameData::Cash(world);
     player.TapWidget("Collect Button", 10);
     const int pay = GradeOf(2).reward;
@@ -127,7 +138,7 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
     player.WaitUntil([&] { return world.FindComponent<PaperCheckingActivityManager>(true) == nullptr; }, 10,
                      "the lesson to close");
     player.Wait(1.0f);
-    player.Shot("21-back-in-the-corridor");
+    player.Shot("22-back-in-the-corridor");
 }
 
 } // namespace hr::playtest

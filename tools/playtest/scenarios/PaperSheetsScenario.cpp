@@ -1,12 +1,15 @@
-// The four kinds of paper a child hands in, on the big sheet as the paper-checking lesson shows it in
-// the History classroom: a blank filled in, a drawing, a labelled diagram and a named picture (which
-// three children never reach in one lesson), then the tick, the cross and the bad-marking sign.
+// Every paper of the shipped content on the big sheet, as the paper-checking lesson shows it in the
+// History classroom: blanks filled in, drawings, labelled diagrams and named pictures (which three
+// children never reach in one lesson), the first of each kind with a wrong answer too; then the tick,
+// the cross and the bad-marking sign.
 
 #include "Player.h"
 #include "Scenario.h"
 #include "activities/classroom/paperchecking/PaperSheetHander.h"
 #include "art/ui/UiPictures.h"
 #include "core/ContentTables.h"
+#include "core/MetaData.h"
+
 #include "engine/render/Camera.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Transform.h"
@@ -17,35 +20,34 @@
 #include "scenes/activities/paperchecking/PaperSheetStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
+#include <fmt/format.h>
 
 namespace hr::playtest {
 namespace {
 
 constexpr int HistoryIndex = 4;
 
-std::shared_ptr<PaperCheckingQuestions> SampleBank() {
-    auto bank = std::make_shared<PaperCheckingQuestions>();
-    bank->ClassName = ClassName::History;
-    using T = QuestionsType;
-    bank->QuestionsData = {
-        {T::FillInBlanks, {{"A king wears a _ on his head.", "crown", "hat", "helmet", "sock", "Crown"}}},
-        {T::Drawing, {{"", "castle", "ship", "pyramid", "bridge", "Castle"}}},
-        {T::Labeling, {{"", "Tower:Wall:Gate:Moat", "Gate:Wall:Tower:Moat", "", "", "Castle"}}},
-        {T::PictureName, {{"", "Scroll", "Map", "Book", "Letter", "Scroll"}}},
-    };
-    return bank;
+// The shipped content's paper banks, read as the game reads them.
+std::vector<std::shared_ptr<const PaperCheckingQuestions>> ShippedBanks(World& world) {
+    auto content = world.Load<MetaData>("MetaData");
+    if (!content) return {};
+    if (!content->ArtClassQuestions || content->ArtClassQuestions->QuestionsData.empty()) {
+        content->Init();
+        content->LoadData();
+    }
+    return {content->ArtClassQuestions, content->HistoryClassQuestions, content->MathClassQuestions,
+            content->ScienceClassQuestions};
 }
 
 // Shows one kind of paper after another, as the lesson would for each child.
 class PaperParade : public Component {
 public:
     Ref<PaperSheetHander> sheet;
-    std::shared_ptr<PaperCheckingQuestions> bank;
+    std::vector<std::shared_ptr<const PaperCheckingQuestions>> banks;
 
-    void Show(int kind, bool rightAnswer) {
-        const QuestionsInfo& q = bank->QuestionsData[std::size_t(kind)].QuestionsInfo.front();
+    void Show(const PaperCheckingQuestions::Bucket& bucket, const QuestionsInfo& q, bool rightAnswer) {
         const std::string answer = rightAnswer ? q.Answer : q.Wrong1;
-        switch (QuestionsType(kind)) {
+        switch (bucket.QuestionsType) {
         case QuestionsType::FillInBlanks:
             sheet->SetFillInBlankPaperData(world().Load<Picture>("Vector2/" + q.SpriteName), q.Question, answer);
             break;
@@ -70,13 +72,13 @@ void BuildSheets(Object& root) {
     view.transform().localRotation = LookRotation(looksAt - at);
     view.Add<Shot>().fieldOfView = 62;
 
-    auto bank = SampleBank();
-    RegisterPaperPictures(world, {bank});
+    auto banks = ShippedBanks(world);
+    RegisterPaperPictures(world, banks);
     StagedSheet staged = StagePaperSheet(root);
     staged.owner->text = "Noor's paper";
     auto& parade = root.Add<PaperParade>();
     parade.sheet = staged.views;
-    parade.bank = bank;
+    parade.banks = banks;
     staged.right->object().Show();
     staged.wrong->object().Show();
 }
@@ -93,13 +95,23 @@ PLAYTEST_PREPARED(PaperSheets, "paper-sheets",
     PaperParade* parade = nullptr;
     player.WaitUntil([&] { return (parade = player.world().FindComponent<PaperParade>()) != nullptr; }, 5,
                      "the sheet to stage");
+    if (parade->banks.size() != 4) throw Failure("the shipped content has no paper banks");
     const char* kinds[] = {"fill-in", "drawing", "labels", "picture-name"};
-    for (int kind = 0; kind < 4; ++kind)
-        for (bool right : {true, false}) {
-            parade->Show(kind, right);
-            player.Wait(0.4f);
-            player.Shot("0" + std::to_string(kind + 1) + "-" + kinds[kind] + (right ? "-right" : "-wrong"));
-        }
+    int shown = 0;
+    for (const auto& bank : parade->banks)
+        for (const auto& bucket : bank->QuestionsData)
+            for (const QuestionsInfo& q : bucket.QuestionsInfo) {
+                // Every paper once, the first of each kind also with a wrong answer.
+                const bool first = &q == &bucket.QuestionsInfo.front();
+                for (bool right : {true, false}) {
+                    if (!right && !first) continue;
+                    parade->Show(bucket, q, right);
+                    player.Wait(0.3f);
+                    player.Shot(fmt::format("0-{}-{}-{:02}-{}{}", NameOf(bank->ClassName),
+                                            kinds[int(bucket.QuestionsType)], shown++, q.SpriteName,
+                                            right ? "" : "-wrong"));
+                }
+            }
     for (const char* stamp : {"Tick", "Cross"}) {
         Object& mark = player.Need(stamp);
         mark.transform().localScale = Vec3(1);

@@ -20,7 +20,7 @@ namespace {
 // The diagram's box on the sheet (the labelling view), in reference pixels, and a label's box.
 constexpr Vec2 DiagramBox{860, 760};
 constexpr float DrawingHeight = 500;
-constexpr Vec2 LabelBox{200, 76};
+constexpr Vec2 LabelBox{220, 100};
 constexpr float DiagramDrop = 40; // below the view's middle, clear of the heading
 const Color Pencil = Color::Hex(0x35408F);
 
@@ -42,7 +42,7 @@ void BuildDiagram(Object& root, const papers::DiagramPlan& plan) {
     UiRect& box = root.Add<UiRect>();
     box.Stretch();
     const float drawHeight = DrawingHeight;
-    auto drawing = papers::DiagramDrawing(plan, int(drawHeight * 400 / 420));
+    auto drawing = papers::DiagramDrawing(plan, int(drawHeight));
     Vec2 drawSize = drawing ? Vec2(float(drawing->width), float(drawing->height)) : Vec2(drawHeight);
     drawSize *= drawHeight / drawSize.y;
     UiRect& art = AddUiChild(root, "Drawing");
@@ -75,7 +75,8 @@ void BuildDiagram(Object& root, const papers::DiagramPlan& plan) {
         text.bestFit = true;
         text.minSize = 40;
         text.maxSize = 56;
-        text.wrap = false;
+        text.wrap = true;
+        text.lineSpacing = 0.85f;
         text.alignment = side < 0 ? Alignment::LowerRight : Alignment::LowerLeft;
         // The child writes on a short ruled line.
         UiRect& rule = AddUiChild(rect.object(), "Rule");
