@@ -85,6 +85,7 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
     player.WaitUntil([&] { return world.ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
     Object& teacher = player.Need("Player");
     player.Wait(1.0f);
+    player.Shot("00-corridor");
     const int classIndex = PaperClasses[player.seed() % std::size(PaperClasses)];
     const ClassEntrancePlan& entrance = FloorPlan::Get().entrances[std::size_t(classIndex)];
     // Up the middle of the corridor, then across into the class's entrance.
@@ -92,7 +93,6 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
                       {.deadlineSeconds = 40, .keepHolding = true});
     SteerInto(player, teacher.transform(), entrance.trigger.center);
     player.WaitUntil([&] { return world.FindComponent<ActivitySelector>() != nullptr; }, 4, "the class's selector");
-    player.Shot("01-at-the-door");
     TapPaperChoice(player);
 
     PaperCheckingActivityManager* lesson = nullptr;

@@ -5,6 +5,7 @@
 #include "activities/classroom/common/ArrangeStudentInClass.h"
 #include "activities/classroom/paperchecking/PaperCheckingActivityManager.h"
 #include "activities/classroom/paperchecking/PaperSheetHander.h"
+#include "activities/classroom/paperchecking/PaperViews.h"
 #include "activities/classroom/paperchecking/StudentPaperChecking.h"
 #include "art/Palette.h"
 #include "art/cast/Cast.h"
@@ -101,21 +102,39 @@ private:
     bool drawn_ = false;
 };
 
-// Writes whose paper is on the sheet (the front child's name), and puts the sheet away once the
-// lesson is over.
+// Shows the sheet only while a paper is on it (with whose paper it is: the front child's name), and
+// gives it a little bounce as each new paper is put down.
 class PaperOwnerTab : public Component {
 public:
     Ref<PaperCheckingActivityManager> lesson;
+    Ref<PaperSheetHander> views;
     Ref<Text> label;
     Ref<Object> sheet;
 
 private:
     void OnFrame() override {
-        if (lesson && sheet && lesson->activityCompleted && sheet->ActiveSelf()) sheet->Hide();
-        if (!lesson || !label || lesson->AllStudent.empty() || !lesson->AllStudent.front()) return;
+        if (!lesson || !views || !sheet) return;
+        bool paper = false;
+        for (Object* view : {ObjectOf(views->FillInBlankPaper), ObjectOf(views->DrawingPaper),
+                             ObjectOf(views->GuessTheImage), ObjectOf(views->LabelingPaper)})
+            paper = paper || (view && view->ActiveSelf());
+        paper = paper && !lesson->activityCompleted;
+        if (paper != sheet->ActiveSelf()) sheet->SetActive(paper);
+        if (std::size_t(lesson->TeacherMarkingReport.size()) != papersSeen_) {
+            papersSeen_ = lesson->TeacherMarkingReport.size();
+            Tween::KillAll(sheet->transform());
+            sheet->transform().localScale = Vec3(1);
+            Tween::PunchScale(&sheet->transform(), Vec3(0.05f), 0.35f, 6);
+        }
+        if (!label || lesson->AllStudent.empty() || !lesson->AllStudent.front()) return;
         auto* sprite = lesson->AllStudent.front()->object().Get<KidsSprite>();
         if (sprite && !sprite->kidName.empty()) label->text = sprite->kidName + "'s paper";
     }
+    template <typename T>
+    static Object* ObjectOf(const Ref<T>& view) {
+        return view ? &view->object() : nullptr;
+    }
+    std::size_t papersSeen_ = 0;
 };
 
 // Built figures by kid, shared by every queued child that wears them.
@@ -136,7 +155,7 @@ Object& Emoji(Object& kid, const char* name, const char* emoji) {
     text.fontSize = 120;
     text.outlineWidth = 0;
     Object& holder = text.transform().Parent()->object();
-    holder.transform().localPosition = {0.18f, 1.42f, 0};
+    holder.transform().localPosition = {0, 1.5f, 0};
     holder.Add<FaceCamera>();
     holder.Hide();
     return holder;
@@ -280,6 +299,7 @@ void BuildPaperCheckingActivity(Object& root) {
     owner.lesson = lesson;
     owner.label = sheet.owner;
     owner.sheet = sheet.sheet->object();
+    owner.views = sheet.views;
     lesson.LeaverSpacing = LeaverSpacing;
 }
 

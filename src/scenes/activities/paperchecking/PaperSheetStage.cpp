@@ -145,7 +145,8 @@ Ref<LabelingPaper> LabelView(UiRect& sheet) {
 }
 
 Ref<Transform> Stamp(UiRect& sheet, std::string_view picture, const char* name) {
-    UiRect& rect = Widgets::PlacedChild(sheet.object(), name, {1, 1}, {300, 300}, {-170, -190});
+    // On the sheet's top corner, clear of the heading and the owner's tab.
+    UiRect& rect = Widgets::PlacedChild(sheet.object(), name, {1, 1}, {240, 240}, {-85, -70});
     Widgets::PictureImage(rect, picture).raycastTarget = false;
     rect.transform().localRotation = AngleAxis(-12, Axis::Forward);
     rect.transform().localScale = Vec3(0);
@@ -195,11 +196,11 @@ StagedSheet StagePaperSheet(Object& parent) {
 
     Widgets::ButtonParts right = Widgets::PictureButton(canvas, UiPictureNames::Tick, "Right", Palette::Go, {450, 180});
     right.root->object().name = "RightButton";
-    right.root->Place({0.5f, 0}, {-250, 200}, right.root->Size());
+    right.root->Place({0.5f, 0}, {-250, 70}, right.root->Size());
     Widgets::ButtonParts wrong =
         Widgets::PictureButton(canvas, UiPictureNames::Cross, "Wrong", Palette::Danger, {450, 180});
     wrong.root->object().name = "WrongButton";
-    wrong.root->Place({0.5f, 0}, {250, 200}, wrong.root->Size());
+    wrong.root->Place({0.5f, 0}, {250, 70}, wrong.root->Size());
     Widgets::MatchLabelSizes({right.label, wrong.label});
     staged.right = right.button;
     staged.wrong = wrong.button;
