@@ -77,7 +77,7 @@ void BuildItem(Object& root) {
     icon.raycastTarget = false;
     item.iconImage = icon;
 
-    UiRect& name = Widgets::PlacedChild(root, "Name", {0, 0.5f}, {250, 120}, {385, 0});
+    UiRect& name = Widgets::PlacedChild(root, "Name", {0, 0.5f}, {240, 120}, {380, 0});
     auto& text = name.object().Add<Text>();
     text.font = FontNames::Chalk;
     text.color = Pencil;
@@ -90,11 +90,11 @@ void BuildItem(Object& root) {
 
     Widgets::ButtonParts tick = Widgets::IconButton(root, UiPictureNames::Tick, Palette::Go, 170);
     tick.root->object().name = "MarkCorrect";
-    tick.root->Place({1, 0.5f}, {-290, 0}, tick.root->Size());
+    tick.root->Place({1, 0.5f}, {-215, 0}, tick.root->Size());
     tick.button->onClick.Add(&item, &SetButtonData_MarkingActivity::MarkCorrect);
     Widgets::ButtonParts cross = Widgets::IconButton(root, UiPictureNames::Cross, Palette::Danger, 170);
     cross.root->object().name = "MarkIncorrect";
-    cross.root->Place({1, 0.5f}, {-100, 0}, cross.root->Size());
+    cross.root->Place({1, 0.5f}, {-25, 0}, cross.root->Size());
     cross.button->onClick.Add(&item, &SetButtonData_MarkingActivity::MarkIncorrect);
 
     UiRect& stamp = Widgets::PlacedChild(root, "Result", {0, 0.5f}, {110, 110}, {60, -50});
@@ -135,7 +135,10 @@ private:
         if (heading)
             heading->text = "Sheet " + std::to_string(sheets->SheetNumber + 1) + " of " +
                             std::to_string(sheets->numberOfSheets) + ": is each name right?";
-        if (doneCard && sheets->Finished() && !doneCard->ActiveSelf()) doneCard->Show();
+        if (doneCard && sheets->Finished() && !doneCard->ActiveSelf()) {
+            sheets->object().Hide();
+            doneCard->Show();
+        }
     }
 };
 
@@ -204,12 +207,12 @@ void BuildActivity(Object& root) {
 
     Widgets::ButtonParts start = Widgets::PillButton(canvas, "Start marking", Palette::Go, {620, 180});
     start.root->object().name = "StartMarking";
-    start.root->Place({0, 0}, {540, 620}, start.root->Size());
+    start.root->Place({0.5f, 0}, {0, 560}, start.root->Size());
     start.button->onClick.Add(&game, &GameManager_Markingtask::OnTapToStart);
     game.startButton = start.root->object();
 
     Widgets::PanelParts done = Widgets::Panel(canvas, "All marked!", Palette::Reward, {820, 420});
-    done.root->Place({0, 0}, {540, 800}, done.root->Size());
+    done.root->Place({0.5f, 0}, {0, 620}, done.root->Size());
     UiRect& doneText = Widgets::FillChild(done.content->object(), "Message", 20, 20, 20, 20);
     auto& message = doneText.object().Add<Text>();
     message.text = "Every sheet is marked. Well done!";
