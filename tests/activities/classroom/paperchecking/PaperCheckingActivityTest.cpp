@@ -236,6 +236,16 @@ TEST_F(PaperCheckingTest, AClassWithoutPapersIsReportedAndLeft) {
     EXPECT_TRUE(lesson->studentResults.empty());
 }
 
+TEST_F(PaperCheckingTest, APaperWhosePictureIsMissingIsReportedAndStillMarked) {
+    testing::LogCapture log;
+    bank->QuestionsData[0].QuestionsInfo[0].SpriteName = "unicorn";
+    Start();
+    PressAfterQueue(false, false);
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "the picture \"Vector2/unicorn\" is missing"));
+    EXPECT_TRUE(lesson->PaperSheetHander->FillInBlankPaper->object().ActiveSelf());
+    EXPECT_EQ(lesson->studentResults.size(), 1u);
+}
+
 TEST_F(PaperCheckingTest, AnswersAreRightOneTimeInTwoForDiagramsAndInFourOtherwise) {
     // Many papers without children marking them: each start shows the next one.
     Start(1);
