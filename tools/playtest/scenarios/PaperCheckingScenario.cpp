@@ -114,6 +114,10 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
         player.Shot("1" + std::to_string(paper) + "-reaction");
     }
 
+    // The lesson's end view: the marked children lined up, watching.
+    player.WaitUntil([&] { return lesson->activityCompleted; }, 8, "the lesson to end");
+    player.Wait(0.8f);
+    player.Shot("13-end-view");
     player.WaitUntil([&] { return world.FindComponent<CompletionPanelController>() != nullptr; }, 12,
                      "the completion panel");
     auto score = GameData::ResultScore(world);

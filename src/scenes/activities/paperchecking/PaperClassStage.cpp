@@ -128,7 +128,7 @@ private:
         }
         if (!label || lesson->AllStudent.empty() || !lesson->AllStudent.front()) return;
         auto* sprite = lesson->AllStudent.front()->object().Get<KidsSprite>();
-        if (sprite && !sprite->kidName.empty()) label->text = sprite->kidName + "'s paper";
+        if (sprite && !sprite->kidName.empty()) label->text = "Check " + sprite->kidName + "'s paper";
     }
     template <typename T>
     static Object* ObjectOf(const Ref<T>& view) {
