@@ -73,7 +73,7 @@ class QueueKidLook : public Component {
 public:
     struct Costume {
         Ref<Animator> animator;
-        Figure figure;
+        const CharacterModel* model = nullptr; // kept for the whole run
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Picture> portrait;
     };
@@ -92,8 +92,9 @@ private:
         if (drawn_ || shown_ < 0 || shown_ >= int(costumes.size())) return;
         drawn_ = true;
         Costume& c = costumes[std::size_t(shown_)];
-        Picture drawn = RenderPortrait(world(), BuildFigure(c.figure), Expression::Happy, c.portrait->width,
-                                       c.portrait->height, c.mesh);
+        if (!c.model) return;
+        Picture drawn =
+            RenderPortrait(world(), *c.model, Expression::Happy, c.portrait->width, c.portrait->height, c.mesh);
         if (drawn.Empty()) return;
         c.portrait->pixels = std::move(drawn.pixels);
         c.portrait->Touch();
@@ -137,15 +138,12 @@ private:
     std::size_t papersSeen_ = 0;
 };
 
-// Built figures by kid, shared by every queued child that wears them.
-struct KidModel {
-    CharacterModel model;
-    std::shared_ptr<Mesh> mesh;
-};
-KidModel& ModelOf(int kid) {
-    static std::map<int, KidModel> models;
+// Built figures by kid (plain geometry, no drawing resources), shared by every queued child that
+// wears them.
+const CharacterModel& ModelOf(int kid) {
+    static std::map<int, CharacterModel> models;
     auto it = models.find(kid);
-    if (it == models.end()) it = models.emplace(kid, KidModel{BuildFigure(Cast::Kid(kid, kid % 2)), nullptr}).first;
+    if (it == models.end()) it = models.emplace(kid, BuildFigure(Cast::Kid(kid, kid % 2))).first;
     return it->second;
 }
 
@@ -171,18 +169,17 @@ void BuildStudent(Object& root) {
     look.student = student;
     std::shared_ptr<const AnimatorController> controller;
     for (int kid = 0; kid < Cast::KidCount(); ++kid) {
-        KidModel& built = ModelOf(kid);
-        CharacterRig rig = PlaceCharacter(root, built.model, built.mesh);
-        if (!built.mesh && rig.skin) built.mesh = rig.skin->mesh;
+        const CharacterModel& model = ModelOf(kid);
+        CharacterRig rig = PlaceCharacter(root, model);
         rig.root->name = "Costume" + std::to_string(kid);
-        if (!controller) controller = QueueClips::Child(built.model.plan, ChildWalkPace);
+        if (!controller) controller = QueueClips::Child(model.plan, ChildWalkPace);
         auto& animator = rig.root->Add<Animator>();
         animator.SetController(controller);
         if (rig.face) rig.face->animator = animator;
         auto portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
-        look.costumes.push_back({animator, Cast::Kid(kid, kid % 2), built.mesh, portrait});
+        look.costumes.push_back({animator, &model, rig.skin ? rig.skin->mesh : nullptr, portrait});
         dress.kidCostumes.push_back(rig.root);
-        dress.costumeSprites.push_back({portrait, built.model.name});
+        dress.costumeSprites.push_back({portrait, model.name});
         rig.root->Hide();
     }
     student.Animator = look.costumes.front().animator;
