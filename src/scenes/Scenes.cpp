@@ -6,6 +6,7 @@
 #include "scenes/GameData.h"
 #include "scenes/activities/cheating/CheatingStage.h"
 #include "scenes/activities/questionanswer/QuestionAnswerStage.h"
+#include "scenes/activities/paperchecking/PaperCheckingStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -20,6 +21,7 @@ void RegisterScenes(World& world) {
     RegisterTeacherSelection(world);
     RegisterQuestionAnswerTemplates(world);
     RegisterCheatingTemplates(world);
+    RegisterPaperCheckingTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }
