@@ -81,8 +81,9 @@ constexpr float StudentRadius = 0.2f, StudentHeight = 1.1f;
 constexpr float QueueSpacing = 1.2f;
 constexpr Vec3 QueueFront{0, 0, 1.1f};
 constexpr int StudentsInClass = 3;
-constexpr Vec3 TeacherAt{-0.95f, 0, 3.35f};
-constexpr float TeacherYaw = 140;
+// Beside the table, clear of the bin by the board, watching the child at the table.
+constexpr Vec3 TeacherAt{-0.72f, 0, 3.62f};
+constexpr float TeacherYaw = 150;
 
 struct BottleLook {
     const char* name; // lower case, as the recipes name it
@@ -263,7 +264,8 @@ Object& AddMarker(Object& student, const char* name, const char* emoji) {
     text.text = emoji;
     text.fontSize = 120;
     Object& marker = *text.object().Parent();
-    marker.transform().localPosition = {0, 1.42f, 0};
+    // Beside the head, where the board above the table cannot hide it.
+    marker.transform().localPosition = {0.34f, 1.0f, 0};
     marker.Add<FaceCamera>();
     marker.Hide();
     return marker;
@@ -483,7 +485,7 @@ void BuildActivity(Object& root) {
     // From the board's side of the table, as the teacher sees it: the bowl and bottles in front, the
     // child at the table and the queue behind it up the aisle.
     Object& stand = AddShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.05f, 1.9f}, 62, 0.6f);
-    Object& wrongCam = AddShot(root, "WrongCam", {-1.2f, 1.55f, 4.05f}, {0.05f, 0.8f, 2.45f}, 46, 0);
+    Object& wrongCam = AddShot(root, "WrongCam", {1.35f, 1.45f, 3.95f}, {-0.05f, 0.85f, 2.45f}, 46, 0);
     wrongCam.Get<Shot>()->blend = ShotBlend::Cut;
     wrongCam.Hide();
     Object& completed = root.AddChild("ActivityCompleted");
