@@ -32,6 +32,7 @@ constexpr int ArtIndex = 0;
 constexpr int MaxVisits = 6;
 constexpr int StartingCash = 40;
 constexpr int GoodPay = 66;
+constexpr int RightMarkings = 2;
 const Vec2 Thumb{540, 330};
 
 void Prepare(PlayerSetup& setup) {
@@ -52,7 +53,7 @@ ColorMixingActivity* Lesson(Player& player) {
     return player.world().FindComponent<ColorMixingActivity>();
 }
 
-// The student whose turn it is, once it has poured both bottles and waits for the mark.
+// The student whose turn it is.
 AIController* WaitingStudent(Player& player) {
     for (AIController* s : player.world().FindComponents<AIController>())
         if (s->IsActive()) return s;
@@ -149,8 +150,15 @@ PLAYTEST_PREPARED(ColourMixing, "colour-mixing", "The colour lesson from the cor
     player.WaitUntil([&] { return Shown(player, "Collect Button") || Shown(player, "Collect"); }, 10, "the payout");
     player.Wait(1.5f);
     player.Shot("colour-payout");
+    const int graded = GameData::ResultScore(player.world())->GetValue();
+    if (graded != RightMarkings)
+        throw Failure(fmt::format("the lesson graded {} right markings, not {}", graded, RightMarkings));
     player.TapWidget(Shown(player, "Collect Button") ? "Collect Button" : "Collect", 5);
-    player.WaitUntil([&] { return cash->GetValue() >= before + GoodPay; }, 10, "the Good grade's pay");
+    player.WaitUntil([&] { return cash->GetValue() != before; }, 10, "the Good grade's pay");
+    player.Wait(0.5f);
+    if (cash->GetValue() != before + GoodPay)
+        throw Failure(
+            fmt::format("the payout brought {} cash, not the Good grade's {}", cash->GetValue() - before, GoodPay));
     player.Wait(1.0f);
     player.Shot("colour-back-in-school");
 }
