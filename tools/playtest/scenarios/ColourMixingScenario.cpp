@@ -28,19 +28,19 @@
 namespace hr::playtest {
 namespace {
 
-constexpr int ArtIndex = 0;
+constexpr int ArtIndex = 0, GkIndex = 5;
 constexpr int MaxVisits = 6;
 constexpr int StartingCash = 40;
 constexpr int GoodPay = 66;
 constexpr int RightMarkings = 2;
 const Vec2 Thumb{540, 330};
 
-void Prepare(PlayerSetup& setup) {
+// A player past the tutorial, in front of the school, with the classroom `className` open.
+void PrepareWithOpen(PlayerSetup& setup, const char* className) {
     setup.firstScene = "Gameplay";
-    // A player past the tutorial, in front of the school, with the Art classroom open.
     nlohmann::json save = {
         {"Cash", StartingCash},         {"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1},
-        {"IsTeacherSelectionShown", 1}, {"IsTutorialShown", 1},  {"Art", 1}};
+        {"IsTeacherSelectionShown", 1}, {"IsTutorialShown", 1},  {className, 1}};
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
 }
 
@@ -66,9 +66,9 @@ float BowlFill(Player& player) {
     return liquid ? liquid->FillAmountPercent() : 0;
 }
 
-void Mark(Player& player, int turn, bool markRightly) {
+void Mark(Player& player, const std::string& prefix, int turn, bool markRightly) {
     player.WaitUntil([&] { return Shown(player, "Board"); }, 15, fmt::format("the board's question for turn {}", turn));
-    player.Shot(fmt::format("colour-{}-question", turn));
+    player.Shot(fmt::format("{}{}-question", prefix, turn));
     player.WaitUntil(
         [&] {
             AIController* s = WaitingStudent(player);
@@ -76,7 +76,7 @@ void Mark(Player& player, int turn, bool markRightly) {
         },
         20, fmt::format("student {} to pick up a first bottle", turn));
     player.Wait(0.6f);
-    player.Shot(fmt::format("colour-{}-first-pick", turn));
+    player.Shot(fmt::format("{}{}-first-pick", prefix, turn));
     player.WaitUntil(
         [&] {
             for (auto* pour : player.world().FindComponents<Brimcask::SplitController>())
@@ -84,10 +84,10 @@ void Mark(Player& player, int turn, bool markRightly) {
             return false;
         },
         10, fmt::format("student {}'s first bottle to run into the bowl", turn));
-    player.Shot(fmt::format("colour-{}-pouring", turn));
+    player.Shot(fmt::format("{}{}-pouring", prefix, turn));
     player.WaitUntil([&] { return Shown(player, "Answers"); }, 30,
                      fmt::format("the tick and cross after turn {}", turn));
-    player.Shot(fmt::format("colour-{}-mixed", turn));
+    player.Shot(fmt::format("{}{}-mixed", prefix, turn));
     if (BowlFill(player) < 0.5f)
         throw Failure(fmt::format("the bowl is only {:.2f} full after two pours", BowlFill(player)));
     const auto* ui = player.world().FindComponent<ColorMixing_UIManager>();
@@ -98,33 +98,33 @@ void Mark(Player& player, int turn, bool markRightly) {
     const bool tick = mixRight == markRightly;
     player.TapWidget(tick ? "RightButton" : "WrongButton");
     player.Wait(0.4f);
-    player.Shot(fmt::format("colour-{}-marked", turn));
+    player.Shot(fmt::format("{}{}-marked", prefix, turn));
     player.Wait(1.4f);
-    player.Shot(fmt::format("colour-{}-reaction", turn));
+    player.Shot(fmt::format("{}{}-reaction", prefix, turn));
 }
 
-} // namespace
-
-PLAYTEST_PREPARED(ColourMixing, "colour-mixing", "The colour lesson from the corridor to its payout, by touch",
-                  Prepare) {
+// Walks into the classroom of `classIndex` until it offers the lesson free, plays it through, marking
+// the middle child wrongly, and collects the Good grade's pay.
+void PlayLesson(Player& player, int classIndex, const std::string& prefix) {
     Object& teacher = player.Need("Player", 10);
-    const ClassEntrancePlan& art = FloorPlan::Get().entrances[ArtIndex];
-    const Vec3 corridor{0, 0, art.trigger.center.z};
+    const ClassEntrancePlan& room = FloorPlan::Get().entrances[std::size_t(classIndex)];
+    const Vec3 corridor{0, 0, room.trigger.center.z};
     player.SteerAlong(teacher.transform(), corridor, Thumb, {.deadlineSeconds = 40});
-    player.Shot("colour-corridor");
-    // The Art class offers the lesson among others, one of them behind an ad: the teacher walks in
+    player.Shot(prefix + "corridor");
+    // The class offers the lesson among others, one of them behind an ad: the teacher walks in
     // until the lesson is a free choice, saying "Not now" otherwise.
     ActivitySelectorButton* lesson = nullptr;
     for (int visit = 1; !lesson; ++visit) {
-        if (visit > MaxVisits) throw Failure("the Art class never offered the colour lesson free");
+        if (visit > MaxVisits)
+            throw Failure(fmt::format("the {} class never offered the colour lesson free", room.className));
         // The entrance takes the walk away as the teacher steps in, so the steering ends there.
         try {
-            player.SteerAlong(teacher.transform(), art.trigger.center, Thumb, {.deadlineSeconds = 8});
+            player.SteerAlong(teacher.transform(), room.trigger.center, Thumb, {.deadlineSeconds = 8});
         } catch (const Failure&) {
             player.Release();
         }
         player.WaitUntil([&] { return !player.world().FindComponents<ActivitySelectorButton>().empty(); }, 10,
-                         "the selector to offer the Art class's lessons");
+                         fmt::format("the selector to offer the {} class's lessons", room.className));
         player.Wait(0.8f);
         for (auto* choice : player.world().FindComponents<ActivitySelectorButton>())
             if (choice->GetActivity() == Activities::ColorMixingActivity && !choice->behindAd) lesson = choice;
@@ -133,23 +133,23 @@ PLAYTEST_PREPARED(ColourMixing, "colour-mixing", "The colour lesson from the cor
         player.Wait(1.0f);
         player.SteerAlong(teacher.transform(), corridor, Thumb, {.deadlineSeconds = 10});
     }
-    player.Shot("colour-selector");
+    player.Shot(prefix + "selector");
     player.Tap(lesson->object().Get<UiRect>()->ScreenCenter());
 
     player.WaitUntil([&] { return Lesson(player) != nullptr; }, 10, "the colour lesson to begin");
     player.Wait(1.0f);
-    player.Shot("colour-lesson");
-    Mark(player, 1, true);
-    Mark(player, 2, false);
-    Mark(player, 3, true);
+    player.Shot(prefix + "lesson");
+    Mark(player, prefix, 1, true);
+    Mark(player, prefix, 2, false);
+    Mark(player, prefix, 3, true);
 
     player.WaitUntil([&] { return Shown(player, "ActivityCompleted"); }, 10, "the finished class");
-    player.Shot("colour-done");
+    player.Shot(prefix + "done");
     auto cash = GameData::Cash(player.world());
     const int before = cash->GetValue();
     player.WaitUntil([&] { return Shown(player, "Collect Button") || Shown(player, "Collect"); }, 10, "the payout");
     player.Wait(1.5f);
-    player.Shot("colour-payout");
+    player.Shot(prefix + "payout");
     const int graded = GameData::ResultScore(player.world())->GetValue();
     if (graded != RightMarkings)
         throw Failure(fmt::format("the lesson graded {} right markings, not {}", graded, RightMarkings));
@@ -160,7 +160,21 @@ PLAYTEST_PREPARED(ColourMixing, "colour-mixing", "The colour lesson from the cor
         throw Failure(
             fmt::format("the payout brought {} cash, not the Good grade's {}", cash->GetValue() - before, GoodPay));
     player.Wait(1.0f);
-    player.Shot("colour-back-in-school");
+    player.Shot(prefix + "back-in-school");
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(ColourMixing, "colour-mixing",
+                  "The colour lesson in the Art classroom, from the corridor to its payout",
+                  [](PlayerSetup& setup) { PrepareWithOpen(setup, "Art"); }) {
+    PlayLesson(player, ArtIndex, "colour-");
+}
+
+// The same lesson across the corridor, where the rooms face the other way.
+PLAYTEST_PREPARED(ColourMixingGk, "colour-mixing-gk", "The colour lesson in the GK classroom of the east wing",
+                  [](PlayerSetup& setup) { PrepareWithOpen(setup, "GK"); }) {
+    PlayLesson(player, GkIndex, "colour-gk-");
 }
 
 } // namespace hr::playtest

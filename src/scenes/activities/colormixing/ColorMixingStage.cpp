@@ -412,20 +412,22 @@ Object& AddShot(Object& root, std::string name, Vec3 at, Vec3 lookAt, float fiel
     return o;
 }
 
-// The whole class back at their front-row desks, cheering the finished lesson.
+// The whole class back at the desks either side of the aisle, cheering the finished lesson.
 void StageCheeringClass(Object& completed) {
     const school::InnerPlan& inner = FloorPlan::Get().school.inner;
-    for (int seat = 0; seat < school::InnerPlan::Columns; ++seat) {
-        const KidLookCache& kid = Kids()[std::size_t(seat) % Kids().size()];
-        CharacterRig rig = PlaceCharacter(completed, kid.model, kid.mesh);
-        const CastClipSet& clips = CastClips::For(kid.model.plan);
-        // A sitter's root stands at its feet, in front of the chair it sits back onto.
-        rig.root->transform().localPosition =
-            inner.seats[std::size_t(seat)].position - clips.body.SeatCentre() * Vec3(1, 0, 1);
-        Animator& animator = CastClips::Animate(rig, kid.model.plan);
-        animator.SetBool("Sit", true);
-        rig.root->Add<CheerNowAndThen>().animator = animator;
-    }
+    int kid = 0;
+    for (int row = 0; row < school::InnerPlan::Rows; ++row)
+        for (int column : {1, 2}) {
+            const KidLookCache& look = Kids()[std::size_t(kid++) % Kids().size()];
+            CharacterRig rig = PlaceCharacter(completed, look.model, look.mesh);
+            const CastClipSet& clips = CastClips::For(look.model.plan);
+            // A sitter's root stands at its feet, in front of the chair it sits back onto.
+            const Vec3 seat = inner.seats[std::size_t(row * school::InnerPlan::Columns + column)].position;
+            rig.root->transform().localPosition = seat - clips.body.SeatCentre() * Vec3(1, 0, 1);
+            Animator& animator = CastClips::Animate(rig, look.model.plan);
+            animator.SetBool("Sit", true);
+            rig.root->Add<CheerNowAndThen>().animator = animator;
+        }
 }
 
 Object& StageTeacher(Object& root) {
