@@ -7,6 +7,7 @@
 #include "scenes/activities/cheating/CheatingStage.h"
 #include "scenes/activities/questionanswer/QuestionAnswerStage.h"
 #include "scenes/activities/paperchecking/PaperCheckingStage.h"
+#include "scenes/activities/colormixing/ColorMixingStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -22,6 +23,7 @@ void RegisterScenes(World& world) {
     RegisterQuestionAnswerTemplates(world);
     RegisterCheatingTemplates(world);
     RegisterPaperCheckingTemplates(world);
+    RegisterColorMixingTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }
