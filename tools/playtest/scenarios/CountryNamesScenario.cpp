@@ -135,14 +135,25 @@ PLAYTEST_PREPARED(CountryNames, "country-names",
         bool tick = judgeRight ? truth : !truth;
         player.TapWidget(tick ? "CountryRight" : "CountryWrong");
         right += judgeRight ? 1 : 0;
-        player.Wait(1.2f);
+        if (!judgeRight) {
+            player.Wait(0.2f);
+            player.Shot("10-wrong-jolt");
+        }
+        player.Wait(judgeRight ? 1.2f : 1.0f);
         player.Shot(fmt::format("{:02}-reaction-{}", 7 + turn * 3, turn + 1));
+        if (turn == 0) {
+            player.Wait(1.2f);
+            player.Shot("07-walking-off");
+        }
     }
 
+    player.WaitUntil([&] { return !globe || !globe->object().ActiveInHierarchy(); }, 8, "the closing view");
+    player.Wait(0.5f);
+    player.Shot("14-class-done");
     player.WaitUntil([&] { return player.world().FindComponent<CompletionPanelController>() != nullptr; }, 10,
                      "the completion panel");
     player.Wait(1.5f);
-    player.Shot("14-completion");
+    player.Shot("15-completion");
     auto score = GameData::ResultScore(player.world());
     if (score->GetValue() != right)
         throw Failure(fmt::format("the grade is {} for {} right markings", score->GetValue(), right));
@@ -152,7 +163,7 @@ PLAYTEST_PREPARED(CountryNames, "country-names",
     player.WaitUntil([&] { return player.world().FindComponent<CountryNameActivity>() == nullptr; }, 6,
                      "the class to end");
     player.Wait(1.0f);
-    player.Shot("15-back-in-school");
+    player.Shot("16-back-in-school");
     // Two right markings of three grade "Good".
     const int pay = right == 3 ? 100 : right == 2 ? 66 : right == 1 ? 33 : 10;
     if (cash->GetValue() != cashBefore + pay)

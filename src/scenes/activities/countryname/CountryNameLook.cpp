@@ -92,6 +92,18 @@ void ShotShake::OnFrame() {
     transform().localPosition = rest_ + Vec3(std::sin(t * 1.3f), std::sin(t * 1.7f + 1), 0) * (metres * fade);
 }
 
+void TeacherBows::OnEnabled() {
+    if (!teacher) return;
+    Vec3 toCamera = transform().Position() - teacher->Position();
+    toCamera.y = 0;
+    facing_ = LookRotation(toCamera);
+    if (animator) animator->SetTrigger("Done");
+}
+
+void TeacherBows::OnFrame() {
+    if (teacher) teacher->SetRotation(RotateTowards(teacher->Rotation(), facing_, 360 * Time::DeltaTime()));
+}
+
 void WornPortrait::OnFrame() {
     if (drawn_) return;
     drawn_ = true;
@@ -186,8 +198,9 @@ MarkingInterface StageMarkingInterface(Object& screen) {
         Image& tint = overlay.object().Add<Image>();
         tint.color = (right ? Palette::Go : Palette::Danger).WithAlpha(0.18f);
         tint.raycastTarget = false;
-        UiRect& stamp = PlacedChild(overlay.object(), "Stamp", {0.5f, 0.5f}, Vec2(300), {0, 260});
-        TickCrossStamp(stamp.object(), right, 300);
+        // Where the question stood, above the answer.
+        UiRect& stamp = PlacedChild(overlay.object(), "Stamp", {0.5f, 0.5f}, Vec2(250), {0, 560});
+        TickCrossStamp(stamp.object(), right, 250);
         stamp.object().Add<PopOnShow>();
         overlay.object().Hide();
         (right ? parts.rightOverlay : parts.wrongOverlay) = overlay.object();
@@ -201,8 +214,12 @@ std::shared_ptr<const AnimatorController> GlobeTeacherController(const BodyPlan&
     if (auto it = made.find(&clips); it != made.end()) return it->second;
     auto c = std::make_shared<AnimatorController>();
     c->AddBool("MoveGlobe");
+    c->AddTrigger("Done");
     c->AddState("Idle", clips.Get("Idle"));
     c->AddState("TurnGlobe", clips.Get("Talk"));
+    c->AddState("Cheer", clips.Get("Victory"));
+    c->AddAnyStateTransition("Cheer", 0.2f).If("Done");
+    c->AddTransition("Cheer", "Idle", 0.3f).AtExitTime(0.95f);
     c->AddTransition("Idle", "TurnGlobe", 0.25f).If("MoveGlobe");
     c->AddTransition("TurnGlobe", "Idle", 0.35f).IfNot("MoveGlobe");
     made[&clips] = c;

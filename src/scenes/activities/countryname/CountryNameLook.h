@@ -16,7 +16,9 @@
 
 namespace hr {
 
+class Animator;
 class AnimatorController;
+class Transform;
 class Button;
 class KidCustomization;
 class Text;
@@ -53,6 +55,20 @@ protected:
 private:
     Vec3 rest_{0};
     float elapsed_ = 0;
+};
+
+// On the closing shot: as it is shown, the teacher turns to the camera and cheers the class's work.
+class TeacherBows : public Component {
+public:
+    Ref<Transform> teacher;
+    Ref<Animator> animator;
+
+protected:
+    void OnEnabled() override;
+    void OnFrame() override;
+
+private:
+    Quat facing_{1, 0, 0, 0};
 };
 
 // Draws the portrait of the costume its kid wears, once, into that costume's shared picture.
@@ -93,7 +109,7 @@ struct MarkingInterface {
 };
 MarkingInterface StageMarkingInterface(Object& screen);
 
-// The teacher by the globe: "MoveGlobe" turns the globe with a hand, otherwise idle.
+// The teacher by the globe: "MoveGlobe" turns the globe with a hand, otherwise idle; "Done" cheers.
 std::shared_ptr<const AnimatorController> GlobeTeacherController(const BodyPlan& plan);
 
 } // namespace hr

@@ -44,7 +44,7 @@ namespace {
 namespace Layout {
 // The answering spot, and the way the queue faces (towards the globe, three quarters to the camera).
 constexpr Vec3 Spot{0.65f, 0, 2.2f};
-constexpr float QueueYaw = 215;
+constexpr float QueueYaw = 230;
 constexpr float StudentSpacing = 0.7f;
 constexpr int Students = 3;
 // The globe stands ahead of the spot, in the aisle between the front desks.
@@ -55,14 +55,13 @@ constexpr Vec3 Teacher{-0.55f, 0, 2.0f};
 constexpr float TeacherYaw = 100;
 // Cameras: the lesson seen over the desks, a jolt on the student after a wrong marking, and the room
 // when the lesson is over.
-constexpr Vec3 StandCam{1.35f, 2.5f, -3.0f};
-constexpr Vec3 StandLook{0.38f, 1.0f, 2.3f};
+constexpr Vec3 StandCam{1.5f, 2.5f, -3.0f};
+constexpr Vec3 StandLook{0.45f, 1.0f, 2.3f};
 constexpr float StandFov = 52;
-constexpr Vec3 WrongCam{1.45f, 1.75f, -0.6f};
-constexpr float WrongFov = 40;
-constexpr Vec3 CompletedCam{0.0f, 3.6f, -3.4f};
-constexpr Vec3 CompletedLook{0.0f, 0.9f, 2.0f};
-constexpr float CompletedFov = 55;
+constexpr Vec3 WrongCam{1.7f, 2.1f, -1.7f};
+constexpr float WrongFov = 42;
+constexpr Vec3 CompletedCam{0.7f, 2.5f, -1.7f};
+constexpr float CompletedFov = 46;
 } // namespace Layout
 
 // A student's body: what enters the answering spot.
@@ -142,7 +141,7 @@ Ref<GlobeRotation> StageGlobe(Object& lesson, Vec3 standAt, Vec3 camera, std::sh
 
 // --- The teacher ---
 
-void StageTeacher(Object& lesson) {
+Ref<Animator> StageTeacher(Object& lesson) {
     const auto male = GameData::Flag(lesson.world(), GameData::IsTeacherMale);
     Figure figure = male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher();
     Object& spot = Place(lesson, "Teacher", Layout::Teacher, Layout::TeacherYaw);
@@ -151,6 +150,7 @@ void StageTeacher(Object& lesson) {
     Animator& animator = CastClips::Animate(rig, model.plan);
     animator.SetController(GlobeTeacherController(model.plan));
     spot.Add<TeacherAnimationHandlingCN>().animator = animator;
+    return animator;
 }
 
 // --- The students ---
@@ -232,10 +232,12 @@ void BuildLesson(Object& lesson) {
     Object& cameras = lesson.AddChild("Cameras");
     Object& standCam = StageShot(cameras, "StandCam", Layout::StandCam, Layout::StandLook, Layout::StandFov, true);
     const Vec3 front = Layout::Spot + Vec3(0, 1.0f, 0);
-    Object& wrongCam = StageShot(cameras, "WrongCam", Layout::WrongCam, front, Layout::WrongFov, false);
+    Object& wrongCam =
+        StageShot(cameras, "WrongCam", Layout::WrongCam, front + Vec3(0, 0.15f, 0), Layout::WrongFov, false);
     wrongCam.Add<ShotShake>();
+    const Vec3 teacherChest = Layout::Teacher + Vec3(0, 1.05f, 0);
     Object& completedCam =
-        StageShot(cameras, "CompletedCam", Layout::CompletedCam, Layout::CompletedLook, Layout::CompletedFov, false);
+        StageShot(cameras, "CompletedCam", Layout::CompletedCam, teacherChest, Layout::CompletedFov, false);
 
     // The globe comes before the interface: it must be listening when the interface asks the first
     // question as it is enabled.
@@ -244,7 +246,10 @@ void BuildLesson(Object& lesson) {
     globe->countryName = activity;
     activity.globe = lesson.Find("Globe");
 
-    StageTeacher(lesson);
+    Ref<Animator> teacher = StageTeacher(lesson);
+    auto& bow = completedCam.Add<TeacherBows>();
+    bow.teacher = lesson.Find("Teacher")->transform();
+    bow.animator = teacher;
     StageSeating(lesson);
     activity.arrangeStudent = lesson.Find("Seating")->Get<ArrangeStudentInClass>();
     StageInterface(lesson, activity, standCam, wrongCam, completedCam);

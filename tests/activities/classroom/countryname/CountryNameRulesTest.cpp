@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "activities/classroom/common/ArrangeStudentInClass.h"
 #include "activities/classroom/common/IdleState.h"
 #include "activities/classroom/countryname/AIControllerCountryName.h"
 #include "activities/classroom/countryname/CountryNameActivity.h"
@@ -13,7 +14,9 @@
 #include "core/CurrencyManager.h"
 #include "core/GameEvent.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 #include "support/GameServicesFixture.h"
+#include "world/SchoolKids.h"
 
 namespace hr {
 namespace {
@@ -289,6 +292,81 @@ TEST_F(CountryNameRulesTest, TearsAndTantrumsTurnIntoTheWalkAwayAfterTheirOwnTim
         RunFor(1.0f);
         EXPECT_NEAR(student.transform().localPosition.x - was.x, 0.5f, 0.05f) << "walks off along +x";
     }
+}
+
+// What the completion panel is handed, in order.
+struct Completion {
+    static inline std::vector<std::string> steps;
+    static inline StudentResults results;
+    static void Popup(bool indoor) { steps.push_back(indoor ? "popup indoor" : "popup outdoor"); }
+    static void Complete(const StudentResults& r) {
+        steps.push_back("results");
+        results = r;
+    }
+};
+
+TEST_F(CountryNameRulesTest, EachStudentTakesAQuestionInTurnAndTheClassEndsWithOneRowEachInMarkingOrder) {
+    // Three students, each with its own portrait, seated by the shared seating.
+    world->RegisterTemplate("Student", [](Object& s) {
+        s.Add<AIControllerCountryName>();
+        s.Add<KidsSprite>().kidImage = std::make_shared<Picture>(4, 4);
+    });
+    Object& students = lesson->AddChild("Students");
+    auto& seating = lesson->AddChild("Seating").Add<ArrangeStudentInClass>();
+    seating.studentPrefab = "Student";
+    seating.StudentParent = students;
+    seating.numberOfStudentsToSpawn = 3;
+    for (int i = 0; i < 3; ++i) {
+        Object& seat = lesson->AddChild("Seat" + std::to_string(i));
+        seat.transform().localPosition = {0, 0, -0.7f * float(i)};
+        seating.spawnPoints.push_back(seat.transform());
+    }
+    activity->arrangeStudent = seating;
+    activity->ActivityResultScore = std::make_shared<Int>(0);
+    Object& screen = lesson->AddChild("Screen");
+    auto& ui = screen.Add<CountryNameUIHandler>();
+    ui.countryName = activity;
+    activity->countryNameUIHandler = ui;
+    GameEvent::PopupInstantiate.Add(&Completion::Popup);
+    GameEvent::ActivityComplete.Add(&Completion::Complete);
+    Completion::steps.clear();
+
+    RunFor(CountryNameActivity::CollectSeconds + 0.1f);
+    const auto queue = activity->InstantiatedStudents();
+    ASSERT_EQ(queue.size(), 3u);
+    int sure = 0;
+    for (const Ref<Object>& s : queue) sure += s->Get<AIControllerCountryName>()->WillGiveCorrectAnswer() ? 1 : 0;
+    EXPECT_EQ(sure, 1) << "exactly one student is sure to answer right";
+    EXPECT_TRUE(queue[0]->Get<AIControllerCountryName>()->IsActive());
+    EXPECT_FALSE(queue[1]->Get<AIControllerCountryName>()->IsActive());
+
+    // Tick the first, cross the second, tick the third, whatever they say.
+    std::vector<bool> expected;
+    for (int turn = 0; turn < 3; ++turn) {
+        SCOPED_TRACE("student " + std::to_string(turn + 1));
+        std::size_t answers = hub->answers.size();
+        for (float t = 0; t < 15 && hub->answers.size() == answers; t += 1.0f / 60) Frame();
+        ASSERT_GT(hub->answers.size(), answers) << "no answer came";
+        bool truth = activity->OnGlobeCountryName() == activity->StudentAnswerCountryName();
+        bool tick = turn != 1;
+        tick ? ui.OnPress_Correct() : ui.OnPress_Wrong();
+        expected.push_back(tick == truth);
+        RunFor(CountryNameActivity::ReactionSeconds + 0.1f);
+        EXPECT_FALSE(queue[std::size_t(turn)]->ActiveSelf()) << "the marked student leaves the queue";
+        RunFor(CountryNameActivity::NextQuestionSeconds);
+    }
+    RunFor(CountryNameActivity::CompletionViewSeconds + 0.2f);
+    EXPECT_EQ(Completion::steps, (std::vector<std::string>{"popup indoor", "results"}));
+    ASSERT_EQ(Completion::results.size(), 3u);
+    int right = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Completion::results[i].isAnswerCorrect, bool(expected[i]));
+        EXPECT_EQ(Completion::results[i].studentImage, queue[i]->Get<KidsSprite>()->kidImage);
+        right += expected[i] ? 1 : 0;
+    }
+    EXPECT_EQ(activity->ActivityResultScore->GetValue(), right);
+    GameEvent::PopupInstantiate.Remove(&Completion::Popup);
+    GameEvent::ActivityComplete.Remove(&Completion::Complete);
 }
 
 } // namespace
