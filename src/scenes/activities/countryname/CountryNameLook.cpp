@@ -177,8 +177,9 @@ MarkingInterface StageMarkingInterface(Object& screen) {
 
     // Tick and cross over the thumbs, with a line that says what they are for.
     UiRect& buttons = PlacedChild(screen, "MarkingButtons", {0.5f, 0}, {1000, 420}, {0, 560});
-    UiRect& ask = PlacedChild(buttons.object(), "IsItRight", {0.5f, 1}, {900, 110}, {0, -55});
-    Label(ask, "Is the answer right?", 64);
+    UiRect& ask = PlacedChild(buttons.object(), "IsItRight", {0.5f, 1}, {760, 110}, {0, -55});
+    RoundBox(ask, Palette::Ink.WithAlpha(0.55f), 55);
+    Label(ask, "Is the answer right?", 60, 40);
     const Vec2 buttonSize{480, 190};
     ButtonParts tick = PictureButton(buttons.object(), UiPictureNames::Tick, "Right", Palette::Go, buttonSize);
     tick.root->object().name = "CountryRight";
