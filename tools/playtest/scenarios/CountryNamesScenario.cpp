@@ -36,14 +36,9 @@ const Vec2 Thumb{540, 330};
 
 void PrepareLesson(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
-    // A teacher past the tutorial, with the GK class open, on a machine that checks no connection.
-    nlohmann::json save = {{"Cash", StartingCash},
-                           {"IsTutorialFinish", 1},
-                           {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1},
-                           {"GK", 1},
-                           {"IsInternetOn", 0}};
+    // A teacher past the tutorial, with the GK class open.
+    nlohmann::json save = {{"Cash", StartingCash},        {"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},
+                           {"IsLockTutorialComplete", 1}, {"IsTeacherSelectionShown", 1}, {"GK", 1}};
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
 }
 
