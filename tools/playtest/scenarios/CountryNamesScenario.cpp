@@ -120,6 +120,7 @@ PLAYTEST_PREPARED(CountryNames, "country-names",
                          fmt::format("the globe to settle for student {}", turn + 1));
         if (turn == 0) player.Shot("04-globe-settling");
         player.WaitUntil([&] { return Shown(player, "WhichCountryIsIt"); }, 8, "the question");
+        player.Wait(0.5f);
         player.Shot(fmt::format("{:02}-flag-{}", 5 + turn * 3, turn + 1));
         player.WaitUntil([&] { return Shown(player, "MarkingButtons"); }, 5, "the student's answer");
         player.Wait(0.4f);

@@ -8,6 +8,7 @@
 #include "art/cast/CharacterRig.h"
 #include "art/clips/CastClips.h"
 #include "art/clips/Portrait.h"
+#include "art/props/Flags.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
@@ -78,6 +79,11 @@ void PopOnShow::OnFrame() {
         transform().localScale = rest_;
         elapsed_ = -1;
     }
+}
+
+void FlagCard::OnEnabled() {
+    auto* card = object().Get<SpriteRenderer>();
+    if (card && !card->picture && country) card->picture = FlagPicture(*country);
 }
 
 void ShotShake::OnEnabled() {

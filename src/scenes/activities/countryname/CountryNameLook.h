@@ -18,6 +18,7 @@ namespace hr {
 
 class Animator;
 class AnimatorController;
+struct CountryFlag;
 class Transform;
 class Button;
 class KidCustomization;
@@ -40,6 +41,15 @@ private:
     Vec3 rest_{1};
     bool haveRest_ = false;
     float elapsed_ = -1;
+};
+
+// A flag marker's picture, drawn the first time the marker is shown rather than all at once.
+class FlagCard : public Component {
+public:
+    const CountryFlag* country = nullptr;
+
+protected:
+    void OnEnabled() override;
 };
 
 // Shakes its object about where it stands for a moment each time it is shown.

@@ -130,8 +130,9 @@ Ref<GlobeRotation> StageGlobe(Object& lesson, Vec3 standAt, Vec3 camera, std::sh
         marker.transform().localPosition =
             GlobePoint(country.latitude, country.longitude) * (Layout::GlobeRadius + FlagLift);
         marker.transform().localRotation = SurfaceRotation(country.latitude, country.longitude);
-        auto& card = marker.Add<SpriteRenderer>(FlagPicture(country), FlagHeight);
+        auto& card = marker.Add<SpriteRenderer>(nullptr, FlagHeight);
         card.lit = false;
+        marker.Add<FlagCard>().country = &country;
         marker.Add<PopOnShow>();
         marker.Hide();
         rotation.flags.push_back(marker);
