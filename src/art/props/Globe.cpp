@@ -98,7 +98,7 @@ MeshData GlobeStand(float radius, float height) {
     return kit::Assemble(parts);
 }
 
-std::shared_ptr<const Picture> LoadGlobeMap(const std::string& path) {
+std::shared_ptr<Picture> LoadGlobeMap(const std::string& path) {
     std::string file = path;
     if (file.empty())
         file = (std::filesystem::path(Fonts::Shared().Folder()).parent_path() / "pictures" / "earth.jpg").string();

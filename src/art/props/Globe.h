@@ -32,6 +32,6 @@ MeshData GlobeStand(float radius, float height);
 
 // The map of the Earth from the asset folder's pictures (or the file given), or null with an error
 // logged that names the file when it cannot be read.
-std::shared_ptr<const Picture> LoadGlobeMap(const std::string& path = "");
+std::shared_ptr<Picture> LoadGlobeMap(const std::string& path = "");
 
 } // namespace hr

@@ -114,7 +114,7 @@ Ref<GlobeRotation> StageGlobe(Object& lesson, Vec3 standAt, Vec3 camera, std::sh
     holder.transform().localRotation = LookRotation(ballWorld - camera);
 
     Object& ball = holder.AddChild("Ball");
-    auto map = LoadGlobeMap();
+    std::shared_ptr<const Picture> map = lesson.world().Load<Picture>(GlobeMapResource);
     auto material = Material::Lit(map ? Palette::White : Color::Hex(0x3FA7F5));
     material->texture = map;
     material->SetFloat(MaterialProperty::Gloss, 0.35f);
@@ -272,6 +272,7 @@ std::shared_ptr<const FlagCollection> GlobeFlagCollection() {
 void RegisterCountryNameTemplates(World& world) {
     world.RegisterTemplate(std::string(NameOf(Activities::CountryNameActivity)), BuildLesson);
     world.RegisterTemplate(CountryNameStudentTemplate, BuildStudent);
+    world.RegisterResource<Picture>(GlobeMapResource, [] { return LoadGlobeMap(); });
 }
 
 } // namespace hr

@@ -18,6 +18,8 @@ class AnimatorController;
 struct BodyPlan;
 
 inline constexpr const char* CountryNameStudentTemplate = "CountryNameStudent";
+// The globe's map, loaded (and brightened) once and kept while a globe shows it.
+inline constexpr const char* GlobeMapResource = "pictures/earth";
 
 void RegisterCountryNameTemplates(World& world);
 

@@ -5,13 +5,17 @@
 #include "activities/classroom/countryname/AIControllerCountryName.h"
 #include "activities/classroom/countryname/GlobeRotation.h"
 #include "activities/classroom/countryname/StudentAnswer.h"
+#include "art/Palette.h"
+#include "art/props/Globe.h"
 #include "engine/WorldFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
+#include "support/LogCapture.h"
 
 namespace hr {
 namespace {
@@ -130,6 +134,19 @@ TEST_F(CountryNameStageTest, AStudentsBodyCarriesItsControllerAndItsBubbleRuleSi
     EXPECT_NE(&*answers[0]->panel, &answers[0]->object());
     EXPECT_TRUE(IsUnder(*answers[0]->panel, answers[0]->object()));
     EXPECT_TRUE(answers[0]->object().ActiveInHierarchy()) << "it must hear the answer while the bubble is hidden";
+}
+
+TEST_F(CountryNameStageTest, WithoutItsMapTheGlobeIsPlainBlueAndTheMissingFileIsNamed) {
+    testing::LogCapture log;
+    world.RegisterResource<Picture>(GlobeMapResource, [] { return LoadGlobeMap("/no/such/folder/earth.jpg"); });
+    Object& lesson = Lesson(scene);
+    Frame();
+    auto* ball = lesson.Find("Globe/Facing/Ball");
+    ASSERT_NE(ball, nullptr);
+    const Material& look = *ball->Get<MeshRenderer>()->SharedMaterial();
+    EXPECT_EQ(look.texture, nullptr);
+    EXPECT_NE(look.color, Palette::White);
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "/no/such/folder/earth.jpg"));
 }
 
 } // namespace
