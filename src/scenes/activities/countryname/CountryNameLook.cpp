@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "activities/classroom/countryname/CountryNameEvents.h"
 #include "art/Palette.h"
 #include "art/cast/Cast.h"
 #include "art/cast/CharacterRig.h"
@@ -84,6 +85,24 @@ void PopOnShow::OnFrame() {
 void FlagCard::OnEnabled() {
     auto* card = object().Get<SpriteRenderer>();
     if (card && !card->picture && country) card->picture = FlagPicture(*country);
+}
+
+void SpinCaption::OnEnabled() {
+    CountryNameEvents::OnGlobeStart.Add(this, &SpinCaption::Spinning);
+    CountryNameEvents::OnGlobeStop.Add(this, &SpinCaption::Stopped);
+}
+
+void SpinCaption::OnDisabled() {
+    CountryNameEvents::OnGlobeStart.Remove(this, &SpinCaption::Spinning);
+    CountryNameEvents::OnGlobeStop.Remove(this, &SpinCaption::Stopped);
+}
+
+void SpinCaption::Spinning() {
+    if (caption && !caption->ActiveSelf()) caption->Show();
+}
+
+void SpinCaption::Stopped() {
+    if (caption) caption->Hide();
 }
 
 void ShotShake::OnEnabled() {
@@ -180,6 +199,18 @@ MarkingInterface StageMarkingInterface(Object& screen) {
     prompt.root->object().Add<PopOnShow>().seconds = 0.25f;
     prompt.root->object().Hide();
     parts.prompt = prompt.root->object();
+
+    // In the question's place while the globe spins: what to watch.
+    RaisedStyle paper{.face = Palette::Paper, .lip = Palette::Paper.Scaled(Measure::LipShade), .radius = 60};
+    RaisedParts watch = Raised(screen, "WatchTheGlobe", {720, 130}, paper);
+    watch.root->Place({0.5f, 1}, {0, -340}, watch.root->Size());
+    Text& watchText = Label(*watch.faceRect, "Watch the globe spin!", 60, 36);
+    watchText.color = Palette::Ink;
+    watchText.outlineWidth = 0;
+    watchText.shadowColor = Color::Hex(0x2B2D5C, 0);
+    watch.root->object().Add<PopOnShow>().seconds = 0.25f;
+    watch.root->object().Hide();
+    parts.spinCaption = watch.root->object();
 
     // Tick and cross over the thumbs, with a line that says what they are for.
     UiRect& buttons = PlacedChild(screen, "MarkingButtons", {0.5f, 0}, {1000, 420}, {0, 560});

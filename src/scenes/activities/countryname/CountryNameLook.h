@@ -52,6 +52,21 @@ protected:
     void OnEnabled() override;
 };
 
+// While the globe spins, tells the player to watch it: the caption shows at each spin's start and
+// goes when the globe stops.
+class SpinCaption : public Component {
+public:
+    Ref<Object> caption;
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void Spinning();
+    void Stopped();
+};
+
 // Shakes its object about where it stands for a moment each time it is shown.
 class ShotShake : public Component {
 public:
@@ -113,6 +128,7 @@ AnswerBubble StageAnswerBubble(Object& student);
 
 struct MarkingInterface {
     Ref<Object> prompt;
+    Ref<Object> spinCaption;
     Ref<Object> buttons;
     Ref<Button> tick, cross;
     Ref<Object> rightOverlay, wrongOverlay;

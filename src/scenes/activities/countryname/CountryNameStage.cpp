@@ -205,7 +205,7 @@ void StageSeating(Object& lesson) {
 // --- The interface ---
 
 void StageInterface(Object& lesson, CountryNameActivity& activity, Object& standCam, Object& wrongCam,
-                    Object& completedCam) {
+                    Object& completedCam, SpinCaption& spinWatch) {
     Object& screen = AddScreenCanvas(lesson.world(), "CountryNameInterface", CountryCanvasOrder, &lesson);
     auto& ui = screen.Add<CountryNameUIHandler>();
     ui.canvas = screen.Get<Canvas>();
@@ -222,6 +222,7 @@ void StageInterface(Object& lesson, CountryNameActivity& activity, Object& stand
     ui.correctBtn = parts.tick;
     ui.wrongBtn = parts.cross;
     ui.correctMarkingBG = parts.rightOverlay;
+    spinWatch.caption = parts.spinCaption;
     ui.wrongMarkingBG = parts.wrongOverlay;
 }
 
@@ -241,7 +242,8 @@ void BuildLesson(Object& lesson) {
         StageShot(cameras, "CompletedCam", Layout::CompletedCam, teacherChest, Layout::CompletedFov, false);
 
     // The globe comes before the interface: it must be listening when the interface asks the first
-    // question as it is enabled.
+    // question as it is enabled. So does the caption that follows its spins.
+    auto& spinWatch = lesson.AddChild("SpinWatch").Add<SpinCaption>();
     const Vec3 globeAt = Layout::Spot + Forward(Layout::QueueYaw) * Layout::GlobeAhead;
     Ref<GlobeRotation> globe = StageGlobe(lesson, globeAt, Layout::StandCam, GlobeFlagCollection());
     globe->countryName = activity;
@@ -253,7 +255,7 @@ void BuildLesson(Object& lesson) {
     bow.animator = teacher;
     StageSeating(lesson);
     activity.arrangeStudent = lesson.Find("Seating")->Get<ArrangeStudentInClass>();
-    StageInterface(lesson, activity, standCam, wrongCam, completedCam);
+    StageInterface(lesson, activity, standCam, wrongCam, completedCam, spinWatch);
 }
 
 } // namespace
