@@ -36,6 +36,8 @@ public:
     StateMachine stateMachine;
     const Ref<Animator>& GetAnimator() const { return animator; }
 
+    // The sad walk away after tears or a tantrum, for the front student; the shared turn states ask for
+    // it by the shared name.
     void GoToDisappointmentWalkStateState();
     void GoToDisappointmentWalkState() override;
     void GoToIdleState();
