@@ -43,10 +43,7 @@ void GlobeRotation::StartTheGlobeRotation() {
     }
     for (auto& flag : flags)
         if (flag) flag->Hide();
-    // A question asked while the last one is still spinning starts over from where the globe is.
-    Stop(sequence_);
-    rotateTowardsTarget = false;
-    sequence_ = Run(SpinSequence());
+    Run(SpinSequence());
 
     const auto& list = flagCollection->flagsList;
     randomCountry = Random::Range(0, static_cast<int>(list.size()));

@@ -47,7 +47,6 @@ private:
     int randomCountry = 0;
     Vec3 targetFlagRotation{0};
     bool rotateTowardsTarget = false;
-    RoutineId sequence_ = 0;
 };
 
 } // namespace hr
