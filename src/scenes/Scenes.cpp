@@ -8,6 +8,7 @@
 #include "scenes/activities/questionanswer/QuestionAnswerStage.h"
 #include "scenes/activities/paperchecking/PaperCheckingStage.h"
 #include "scenes/activities/colormixing/ColorMixingStage.h"
+#include "scenes/activities/countryname/CountryNameStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -24,6 +25,7 @@ void RegisterScenes(World& world) {
     RegisterCheatingTemplates(world);
     RegisterPaperCheckingTemplates(world);
     RegisterColorMixingTemplates(world);
+    RegisterCountryNameTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

@@ -1,0 +1,118 @@
+#include "art/props/Globe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <spdlog/spdlog.h>
+
+#include "art/Palette.h"
+#include "art/kit/Assembly.h"
+#include "art/kit/Shapes.h"
+#include "engine/ui/Fonts.h"
+
+namespace hr {
+namespace {
+
+// North along the surface at that place.
+Vec3 NorthTangent(float latitudeDegrees, float longitudeDegrees) {
+    float lat = latitudeDegrees * DegToRad, lon = longitudeDegrees * DegToRad;
+    return {-std::sin(lat) * std::sin(lon), std::cos(lat), std::sin(lat) * std::cos(lon)};
+}
+
+constexpr Color Brass = Color::Hex(0xFFC93C);
+constexpr Color ToyOcean = Color::Hex(0x3FA7F5);
+
+// The photograph's deep night-blue seas become the toy school's bright ocean, keeping their shading,
+// and the land is lifted a little, so the globe reads at a glance from across the room.
+void Brighten(Picture& map) {
+    for (int y = 0; y < map.height; ++y)
+        for (int x = 0; x < map.width; ++x) {
+            Color c = map.At(x, y);
+            float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+            float blueness = std::clamp((c.b - std::max(c.r, c.g)) * 5.0f, 0.0f, 1.0f);
+            float sea = blueness * std::clamp((0.5f - light) * 4.0f, 0.0f, 1.0f);
+            Color land{std::pow(c.r, 0.8f), std::pow(c.g, 0.8f), std::pow(c.b, 0.8f)};
+            Color ocean = ToyOcean.Scaled(0.75f + light * 1.2f);
+            map.Set(x, y, Lerp(land, ocean, sea * 0.85f));
+        }
+    map.Touch();
+}
+
+} // namespace
+
+Vec3 GlobePoint(float latitudeDegrees, float longitudeDegrees) {
+    float lat = latitudeDegrees * DegToRad, lon = longitudeDegrees * DegToRad;
+    return {std::cos(lat) * std::sin(lon), std::sin(lat), -std::cos(lat) * std::cos(lon)};
+}
+
+Quat SurfaceRotation(float latitudeDegrees, float longitudeDegrees) {
+    Vec3 out = GlobePoint(latitudeDegrees, longitudeDegrees);
+    Vec3 north = NorthTangent(latitudeDegrees, longitudeDegrees);
+    Vec3 east = glm::cross(north, -out);
+    return glm::normalize(glm::quat_cast(Mat3(east, north, -out)));
+}
+
+Quat FrontRotation(float latitudeDegrees, float longitudeDegrees) {
+    return glm::inverse(SurfaceRotation(latitudeDegrees, longitudeDegrees));
+}
+
+MeshData GlobeSphere(float radius, int columns, int rows) {
+    MeshData mesh;
+    mesh.name = "Globe";
+    for (int row = 0; row <= rows; ++row) {
+        float v = float(row) / float(rows);
+        float lat = 90.0f - 180.0f * v;
+        for (int column = 0; column <= columns; ++column) {
+            float u = float(column) / float(columns);
+            float lon = -180.0f + 360.0f * u;
+            Vertex vertex;
+            vertex.normal = GlobePoint(lat, lon);
+            vertex.position = vertex.normal * radius;
+            vertex.uv = {u, v};
+            vertex.color = Palette::White;
+            mesh.vertices.push_back(vertex);
+        }
+    }
+    const auto stride = std::uint32_t(columns + 1);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            std::uint32_t a = std::uint32_t(row) * stride + std::uint32_t(column), b = a + 1, c = a + stride, d = c + 1;
+            // Clockwise seen from outside.
+            mesh.indices.insert(mesh.indices.end(), {a, b, c, b, d, c});
+        }
+    return mesh;
+}
+
+MeshData GlobeStand(float radius, float height) {
+    const float ring = radius + 0.05f;
+    const kit::Part parts[] = {
+        {kit::Cylinder(0.22f, 0.06f, 0.02f, 20), Palette::Wood.Scaled(0.85f), {0, 0, 0}},
+        {kit::Cylinder(0.15f, 0.05f, 0.02f, 20), Palette::Wood, {0, 0.06f, 0}},
+        {kit::Cylinder(0.03f, height - ring, 0.01f, 10), Palette::Wood.Scaled(0.85f), {0, 0.1f, 0}},
+        // The meridian ring stands in the plane the camera looks across, behind the ball's rim.
+        {kit::Torus(ring, 0.018f, 32, 6), Brass, {0, height, 0}, {0, 90, 0}},
+        {kit::Sphere(0.035f, 8, 5), Brass, {0, height + ring, 0}},
+        {kit::Sphere(0.035f, 8, 5), Brass, {0, height - ring, 0}},
+    };
+    return kit::Assemble(parts);
+}
+
+std::shared_ptr<Picture> LoadGlobeMap(const std::string& path) {
+    std::string file = path;
+    if (file.empty())
+        file = (std::filesystem::path(Fonts::Shared().Folder()).parent_path() / "pictures" / "earth.jpg").string();
+    if (!std::filesystem::exists(file)) {
+        spdlog::error("The globe's map {} is missing: the globe is drawn in plain blue", file);
+        return nullptr;
+    }
+    auto map = Picture::Load(file);
+    if (!map) {
+        spdlog::error("The globe's map {} could not be read: the globe is drawn in plain blue", file);
+        return nullptr;
+    }
+    Brighten(*map);
+    return map;
+}
+
+} // namespace hr

@@ -1,0 +1,33 @@
+#pragma once
+
+// The country-name lesson as it is staged in any classroom: the globe on its stand before the board,
+// the teacher beside it, three students queueing to answer, the cameras, the question and the tick and
+// cross. The template is placed on the classroom's own frame (+z towards the board).
+//
+//     RegisterCountryNameTemplates(world);
+//     world.Instantiate("CountryNameActivity", &classroomHolder);
+
+#include <memory>
+
+#include "activities/classroom/countryname/FlagCollection.h"
+
+namespace hr {
+
+class World;
+class AnimatorController;
+struct BodyPlan;
+
+inline constexpr const char* CountryNameStudentTemplate = "CountryNameStudent";
+// The globe's map, loaded (and brightened) once and kept while a globe shows it.
+inline constexpr const char* GlobeMapResource = "pictures/earth";
+
+void RegisterCountryNameTemplates(World& world);
+
+// Every country of the globe with the rotation that shows its flag, in the globe's marker order.
+std::shared_ptr<const FlagCollection> GlobeFlagCollection();
+
+// The state machine a country-name student plays: Idle, StepForward, Happy (a cheer, then a walk),
+// Crying, Angry and DisappointmentWalk, paced to the speeds the lesson moves them at.
+std::shared_ptr<const AnimatorController> CountryStudentController(const BodyPlan& plan);
+
+} // namespace hr
