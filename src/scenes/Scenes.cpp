@@ -4,6 +4,8 @@
 #include "core/GameTypes.h"
 #include "engine/scene/World.h"
 #include "scenes/GameData.h"
+#include "scenes/activities/basketball/BasketballStage.h"
+#include "scenes/activities/football/FootballStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -16,6 +18,8 @@ void RegisterScenes(World& world) {
     RegisterScreenTemplates(world);
     RegisterEntranceTemplates(world);
     RegisterTeacherSelection(world);
+    RegisterFootballTemplates(world);
+    RegisterBasketballTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }
