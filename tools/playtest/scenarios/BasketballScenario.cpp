@@ -92,7 +92,7 @@ PLAYTEST_PREPARED(Basketball, "basketball", "Walk to the court, miss with a feeb
     player.Release();
     player.WaitUntil([&] { return player.Find("SwipeControls") && player.Find("SwipeControls")->ActiveInHierarchy(); },
                      3, "the throw controls");
-    player.Wait(0.6f);
+    player.Wait(1.0f);
     if (player.world().FindComponent<CannonController>()->LastShotTime() > 0)
         throw Failure("the thumb that walked the teacher here threw a ball");
     player.Shot("basketball-02-aim");
@@ -110,15 +110,15 @@ PLAYTEST_PREPARED(Basketball, "basketball", "Walk to the court, miss with a feeb
     WaitForBaskets(player, 1);
     player.Shot("basketball-05-first");
 
-    HoopAt(player, 2.4f);
+    HoopAt(player, 2.0f);
     player.Shot("basketball-06-right");
     Throw(player, {460, 600});
     WaitForBaskets(player, 2);
 
-    HoopAt(player, -2.4f);
+    HoopAt(player, -2.0f);
     Throw(player, {-460, 600});
     WaitForBaskets(player, 3);
-    player.Wait(2.4f);
+    player.Wait(1.5f);
     player.Shot("basketball-07-celebration");
 
     player.WaitUntil([&] { return player.CanTap("Collect Button"); }, 8, "the completion panel's collect button");

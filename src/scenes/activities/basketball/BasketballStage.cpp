@@ -60,7 +60,7 @@ constexpr int DunksToWin = 3;
 
 // The hoop's places across the baseline, in the order it visits them: the middle, then the right and
 // the left as the camera sees them (+z is the screen's right).
-constexpr float PlaceAcross = 2.4f;
+constexpr float PlaceAcross = 2.0f;
 constexpr std::array<float, 3> PlaceOffsets{0, PlaceAcross, -PlaceAcross};
 constexpr float HoopGlideSpeed = 1.4f; // of a move a second
 
@@ -75,7 +75,7 @@ constexpr float AimAboveRing = 0.02f;
 // The camera behind and above the teacher, wide enough for the hoop at either side place.
 constexpr Vec3 CameraAt{4.6f, 3.4f, 0};
 constexpr Vec3 CameraLooksAt{-3.0f, 2.3f, 0};
-constexpr float CameraFieldOfView = 56;
+constexpr float CameraFieldOfView = 60;
 
 Vec3 RingLocal() {
     const FloorPlan& plan = FloorPlan::Get();

@@ -7,6 +7,7 @@
 #include "activities/outdoor/basketball/CannonInterface.h"
 #include "activities/outdoor/basketball/ProjectileMath.h"
 #include "activities/outdoor/basketball/SwipeController.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsFixture.h"
 
 namespace hr {
@@ -46,6 +47,38 @@ TEST(SwipeDeadZoneTest, EachAxisInsideTheThresholdReadsAsZero) {
     };
     const Case cases[] = {{{60, 20}, {60, 0}}, {{50, -50}, {50, -50}}, {{49, 10}, {0, 0}}, {{-200, 300}, {-200, 300}}};
     for (const Case& c : cases) EXPECT_EQ(swipe.DeltaOf({0, 0}, c.end), c.delta);
+}
+
+class SwipeReadingTest : public testing::WorldTest {
+protected:
+    InputModule& input = world.AddModule<InputModule>();
+    // The delta read in each frame of a gesture.
+    std::vector<Vec2> deltas;
+    void FrameReading(SwipeController& swipe) {
+        Frame();
+        deltas.push_back(swipe.GetSwipeDelta());
+    }
+};
+
+TEST_F(SwipeReadingTest, ASwipeReadsOnceOnReleaseAndAFingerDownBeforeTheReaderReadsNone) {
+    input.PointerDown(0, {500, 300}); // the finger that walked the teacher here
+    Frame();
+    auto& swipe = world.CreateObject("Aim").Add<SwipeController>();
+    input.PointerMove(0, {500, 900});
+    FrameReading(swipe);
+    input.PointerUp(0, {500, 900});
+    FrameReading(swipe);
+    EXPECT_EQ(deltas, (std::vector<Vec2>{Vec2(0), Vec2(0)}));
+
+    deltas.clear();
+    input.PointerDown(0, {500, 300});
+    FrameReading(swipe);
+    input.PointerMove(0, {620, 800});
+    FrameReading(swipe);
+    input.PointerUp(0, {620, 800});
+    FrameReading(swipe);
+    FrameReading(swipe);
+    EXPECT_EQ(deltas, (std::vector<Vec2>{Vec2(0), Vec2(0), Vec2(120, 500), Vec2(0)}));
 }
 
 TEST(CursorLimitsTest, TheCursorStaysWithinItsWorldLimits) {
