@@ -171,8 +171,8 @@ void Pitch(const Assembly& world, const Bounds& p) {
         }
         g.Add(kit::Cylinder(0.07f, 3.7f, 0, 8), Palette::White, {-1.85f, 1.9f, 0}, Turn(0, 0, -90));
         // The net: a lattice of white cords from the bar back to the ground behind, and down each side.
-        const Color cord = Color::Hex(0xF4F8FF);
-        constexpr float Mesh = 0.3f, Cord = 0.012f;
+        const Color cord = Color::Hex(0xD2E4FF);
+        constexpr float Mesh = 0.36f, Cord = 0.012f;
         auto back = [](float u, float v) { return Vec3(-1.8f + 3.6f * u, 1.85f * v, -0.9f + 0.6f * v); };
         for (float x = -1.8f; x <= 1.8f + 1e-3f; x += Mesh) {
             const Vec3 line[] = {back((x + 1.8f) / 3.6f, 0), back((x + 1.8f) / 3.6f, 1)};
