@@ -60,7 +60,7 @@ MeshData HoopRim() {
 
 MeshData HoopNet() {
     // A tapering sleeve of cords: the lathe's bands alternate white and a faint blue for the mesh.
-    const Vec2 profile[] = {{HoopRingRadius, 0.0f}, {0.25f, -0.16f}, {0.2f, -0.32f}, {0.18f, -0.45f}};
+    const Vec2 profile[] = {{HoopRingRadius, 0.0f}, {0.27f, -0.16f}, {0.22f, -0.32f}, {0.2f, -0.45f}};
     MeshData net = kit::Lathe(profile, 14);
     kit::Paint(net, Palette::White);
     kit::PaintWhere(net, Color::Hex(0xDCE8FF), [](Vec3 p) {

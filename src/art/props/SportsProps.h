@@ -11,7 +11,7 @@ namespace hr::props {
 inline constexpr float FootballRadius = 0.11f;
 inline constexpr float BasketballRadius = 0.11f;
 // A roomy ring: a throw at 45 degrees from the hands drops in at under 40, so the ring leaves it space.
-inline constexpr float HoopRingRadius = 0.3f; // to the middle of the rim's tube
+inline constexpr float HoopRingRadius = 0.32f; // to the middle of the rim's tube
 inline constexpr float HoopRimTube = 0.025f;
 inline constexpr float HoopStandBack = 1.2f; // from the ring to the pole's middle
 inline constexpr float HoopBoardBack = 0.5f; // from the ring to the board's face

@@ -70,7 +70,9 @@ constexpr float HoopGlideSpeed = 1.4f; // of a move a second
 constexpr Vec3 Hands{-0.3f, 2.4f, 0};
 constexpr float MetresPerPixel = 0.006f;
 constexpr float AimRestHeight = 0.3f;
-constexpr float AimAboveRing = 0.02f;
+// Physics steps the ball a little below its exact arc (about 9 cm over a throw), so the highest aim
+// stands that much over the ring and the ball drops through its middle.
+constexpr float AimAboveRing = 0.09f;
 
 // The camera behind and above the teacher, wide enough for the hoop at either side place.
 constexpr Vec3 CameraAt{4.6f, 3.4f, 0};
@@ -175,7 +177,7 @@ StagedHoop StageHoop(Object& root, Vec3 ring) {
     for (int i = 0; i < RimPieces; ++i) {
         const float a = 2 * Pi * i / RimPieces;
         auto& piece = rim.Add<SphereCollider>();
-        piece.radius = props::HoopRimTube * 1.4f;
+        piece.radius = props::HoopRimTube;
         piece.center = {std::cos(a) * props::HoopRingRadius, 0, std::sin(a) * props::HoopRingRadius};
         piece.bounciness = 0.5f;
     }
