@@ -259,7 +259,8 @@ StagedCourtScreen StageScreen(Object& root) {
     RoundBox(caption, Color::Hex(0x2B2D5C, 0.6f), 55);
     Label(caption, "Make 3 baskets!", 60, 30).outlineWidth = 0;
 
-    Ref<Object> hint = SwipeHintLayer(canvas, "Swipe up to throw!", {0, -560}, {0, 480});
+    // Beside the teacher and under her feet, so neither hides her.
+    Ref<Object> hint = SwipeHintLayer(canvas, "Swipe up to throw!", {250, -430}, {0, 480}, {0, -870});
     auto& prompt = canvas.Add<PlaybasketballWithRad>();
     prompt.handIcon = hint;
     canvas.Add<Basketball_UiManager>();

@@ -73,8 +73,12 @@ Ref<Object> Banner(Object& canvas, std::string name, std::string text, Color col
 }
 
 Ref<Object> SwipeHintLayer(Object& canvas, std::string caption, Vec2 handAt, Vec2 travel) {
+    return SwipeHintLayer(canvas, std::move(caption), handAt, travel, handAt + Vec2(0, -190));
+}
+
+Ref<Object> SwipeHintLayer(Object& canvas, std::string caption, Vec2 handAt, Vec2 travel, Vec2 captionAt) {
     UiRect& layer = FillChild(canvas, "SwipeHint");
-    UiRect& plate = PlacedChild(layer.object(), "Caption", {0.5f, 0.5f}, {760, 130}, handAt + Vec2(0, -190));
+    UiRect& plate = PlacedChild(layer.object(), "Caption", {0.5f, 0.5f}, {760, 130}, captionAt);
     RoundBox(plate, Color::Hex(0x2B2D5C, 0.72f), 65);
     Text& text = Label(plate, std::move(caption), 64, 30);
     text.outlineWidth = 0;

@@ -26,8 +26,10 @@ void StageSwipeTrail(Object& parent);
 // A big word stamped over the play ("GOAL!"), hidden until shown.
 Ref<Object> Banner(Object& canvas, std::string name, std::string text, Color colour, Vec2 offset, float size = 120);
 
-// The swipe hint: a hand sliding upwards over a short caption, hidden until shown.
+// The swipe hint: a hand sliding upwards and a short caption (under the hand unless placed), hidden
+// until shown.
 Ref<Object> SwipeHintLayer(Object& canvas, std::string caption, Vec2 handAt, Vec2 travel);
+Ref<Object> SwipeHintLayer(Object& canvas, std::string caption, Vec2 handAt, Vec2 travel, Vec2 captionAt);
 
 // One slot of a result row: an empty ring with a faint emoji, and the tick and cross stamps that
 // fill it (both hidden).
