@@ -58,13 +58,15 @@ BallController& BallOnSpot(Player& player, int spot) {
     return *kick;
 }
 
-// A swipe up from the thumb's place, rising `rise` pixels and sliding `across`.
-void Swipe(Player& player, float across, float rise) {
+// A swipe up from the thumb's place, rising `rise` pixels and sliding `across`; a picture of the
+// trail halfway when `shot` is named.
+void Swipe(Player& player, float across, float rise, const std::string& shot = {}) {
     player.Press(KickFrom);
     const int steps = 6;
     for (int i = 1; i <= steps; ++i) {
         player.Frame();
         player.MoveTo(KickFrom + Vec2(across, rise) * (float(i) / steps));
+        if (i == steps - 1 && !shot.empty()) player.Shot(shot);
     }
     player.Frame();
     player.Release();
@@ -115,7 +117,7 @@ PLAYTEST_PREPARED(Football, "football", "Walk to the pitch, take three penalties
     player.Shot("football-02-aim");
 
     // Too little rise: nothing happens, and the same ball can be kicked.
-    Swipe(player, 0, 300);
+    Swipe(player, 0, 300, "football-02b-trail");
     player.Wait(0.5f);
     if (glm::length(ball.transform().Position() - rest) > 0.05f) throw Failure("a short swipe kicked the ball");
 
