@@ -117,7 +117,7 @@ PLAYTEST_PREPARED(Football, "football", "Walk to the pitch, take three penalties
     player.Shot("football-02-aim");
 
     // Too little rise: nothing happens, and the same ball can be kicked.
-    Swipe(player, 0, 300, "football-02b-trail");
+    Swipe(player, 0, 300);
     player.Wait(0.5f);
     if (glm::length(ball.transform().Position() - rest) > 0.05f) throw Failure("a short swipe kicked the ball");
 
@@ -134,7 +134,7 @@ PLAYTEST_PREPARED(Football, "football", "Walk to the pitch, take three penalties
     // Left spot: flung far to the side, it goes wide.
     BallController& second = BallOnSpot(player, 1);
     player.Wait(0.3f);
-    Swipe(player, -520, 800);
+    Swipe(player, -520, 800, "football-05a-trail");
     player.WaitUntil([&] { return Judged(player) == 2; }, 6, "the wide shot judged");
     player.Shot("football-05-wide");
     if (Shootout(player)->score != 1) throw Failure("the wide shot scored");

@@ -27,7 +27,7 @@ constexpr int SportCanvasOrder = CanvasOrder::Hud + 1;
 // A finger-wide streak at the trail's depth in front of the camera.
 constexpr float TrailDepth = 1.0f;
 constexpr float TrailWidth = 0.018f;
-constexpr float TrailClearSpeed = 2.2f;
+constexpr float TrailClearSpeed = 0.6f; // metres a second: a swipe's streak lingers about half a second
 constexpr float SlotSize = 150;
 
 } // namespace
