@@ -9,6 +9,8 @@
 #include "scenes/activities/paperchecking/PaperCheckingStage.h"
 #include "scenes/activities/colormixing/ColorMixingStage.h"
 #include "scenes/activities/countryname/CountryNameStage.h"
+#include "scenes/activities/basketball/BasketballStage.h"
+#include "scenes/activities/football/FootballStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -26,6 +28,8 @@ void RegisterScenes(World& world) {
     RegisterPaperCheckingTemplates(world);
     RegisterColorMixingTemplates(world);
     RegisterCountryNameTemplates(world);
+    RegisterFootballTemplates(world);
+    RegisterBasketballTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

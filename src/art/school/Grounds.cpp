@@ -170,12 +170,26 @@ void Pitch(const Assembly& world, const Bounds& p) {
             g.Solid({x, 0.95f, 0}, {0.16f, 1.9f, 0.16f});
         }
         g.Add(kit::Cylinder(0.07f, 3.7f, 0, 8), Palette::White, {-1.85f, 1.9f, 0}, Turn(0, 0, -90));
-        MeshData net =
-            kit::Surface(6, 3, [](float u, float v) { return Vec3(-1.8f + 3.6f * u, 1.85f * v, -0.9f + 0.6f * v); });
-        kit::Paint(net, Color::Hex(0xE8F1FF));
-        g.AddPainted(net);
-        g.AddPainted(net, {}, AngleAxis(180, Axis::Up) * Quat(1, 0, 0, 0), Vec3(1, 1, 1));
-        for (float x : {-1.8f, 1.8f}) g.Box({x, 0.9f, -0.6f}, {0.03f, 1.8f, 0.9f}, Color::Hex(0xE8F1FF), 0.01f);
+        // The net: a lattice of white cords from the bar back to the ground behind, and down each side.
+        const Color cord = Color::Hex(0xD2E4FF);
+        constexpr float Mesh = 0.36f, Cord = 0.012f;
+        auto back = [](float u, float v) { return Vec3(-1.8f + 3.6f * u, 1.85f * v, -0.9f + 0.6f * v); };
+        for (float x = -1.8f; x <= 1.8f + 1e-3f; x += Mesh) {
+            const Vec3 line[] = {back((x + 1.8f) / 3.6f, 0), back((x + 1.8f) / 3.6f, 1)};
+            g.Add(kit::Tube(line, Cord, Cord, 4, 1), cord);
+        }
+        for (float y = 0.15f; y <= 1.85f + 1e-3f; y += Mesh) {
+            const float v = y / 1.85f;
+            g.Box(back(0.5f, v), {3.6f, Cord * 2, Cord * 2}, cord, 0.004f);
+            for (float x : {-1.8f, 1.8f})
+                g.Box({x, y, -0.45f + 0.3f * v}, {Cord * 2, Cord * 2, 0.9f - 0.6f * v}, cord, 0.004f);
+        }
+        for (float x : {-1.8f, 1.8f})
+            for (float z = -0.3f; z >= -0.9f - 1e-3f; z -= Mesh) {
+                const float top = 1.85f * (z + 0.9f) / 0.6f; // where the back net meets this upright
+                const Vec3 line[] = {Vec3(x, 0, z), Vec3(x, top, z)};
+                if (top > 0.05f) g.Add(kit::Tube(line, Cord, Cord, 4, 1), cord);
+            }
     }
 }
 
@@ -358,8 +372,12 @@ void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
 
 void BuildCourt(const Assembly& world, const SchoolPlan& plan) {
     const Bounds& court = plan.grounds.court;
-    Court(world, court);
+    BuildCourtFloor(world, plan);
     Hoop(world, {court.min.x + 1.6f, 3.05f, court.Center().z});
+}
+
+void BuildCourtFloor(const Assembly& world, const SchoolPlan& plan) {
+    Court(world, plan.grounds.court);
 }
 
 MeshData BuildOutskirts(const SchoolPlan& plan) {

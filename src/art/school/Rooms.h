@@ -31,6 +31,8 @@ void BuildWall(const Assembly& world, const WallPlan& wall, float thickness);
 void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch);
 // The basketball court and its hoop, apart from the ground around them so a game can hide them.
 void BuildCourt(const Assembly& world, const SchoolPlan& plan);
+// The court's painted floor alone, for a game that brings its own hoop.
+void BuildCourtFloor(const Assembly& world, const SchoolPlan& plan);
 MeshData BuildOutskirts(const SchoolPlan& plan);
 MeshData BuildCorridorRoof(const SchoolPlan& plan);
 DoorModel BuildDoor(std::string name, const DoorPlan& door, Color color);
