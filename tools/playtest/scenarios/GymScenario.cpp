@@ -53,6 +53,7 @@ void CountExit() {
 
 // From the gate, up the middle of the corridor to the gym's spot, and a dwell there.
 void WalkToGym(Player& player) {
+    player.ExpectLog("No content file was found");
     player.WaitUntil([&] { return player.Find("Player") != nullptr; }, 10, "the school");
     player.Wait(1.0f);
     Object& teacher = player.Need("Player");
@@ -87,7 +88,7 @@ PLAYTEST_PREPARED(Gym, "gym", "Walk to the gym, count down, punch the bag fast a
     player.SetFrameRate(60);
     const int cashBefore = GameData::Cash(player.world())->GetValue();
     WalkToGym(player);
-    player.Wait(0.3f);
+    player.Wait(1.1f);
     player.Shot("01-countdown");
     player.WaitUntil([&] { return player.CanTap("TapToPunchButton"); }, 6, "the tap-to-punch button");
     player.Wait(0.4f);

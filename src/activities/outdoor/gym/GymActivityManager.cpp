@@ -18,7 +18,6 @@
 namespace hr {
 namespace {
 
-const Color White{1, 1, 1, 1};
 const Color Red{1, 0, 0, 1};
 const Color Green{0, 1, 0, 1};
 
@@ -29,6 +28,7 @@ void GymActivityManager::OnEnabled() {
     SoundManager::InvokePlaySound("gymbg");
     Subscribe(true);
     ShowSeconds();
+    if (gymUi && gymUi->timerText) timerColor_ = gymUi->timerText->color;
 }
 
 void GymActivityManager::OnDisabled() {
@@ -150,11 +150,11 @@ void GymActivityManager::ResetCombo() {
 Routine GymActivityManager::Blink() {
     isBlinking = true;
     while (timeOfGymActivity > 0 && timeOfGymActivity < 10) {
-        if (gymUi && gymUi->timerText) gymUi->timerText->color = gymUi->timerText->color == Red ? White : Red;
+        if (gymUi && gymUi->timerText) gymUi->timerText->color = gymUi->timerText->color == Red ? timerColor_ : Red;
         if (gymUi && gymUi->clockImage) gymUi->clockImage->color = gymUi->clockImage->color == Red ? Green : Red;
         co_await Seconds(BlinkSeconds);
     }
-    if (gymUi && gymUi->timerText) gymUi->timerText->color = White;
+    if (gymUi && gymUi->timerText) gymUi->timerText->color = timerColor_;
     isBlinking = false;
 }
 

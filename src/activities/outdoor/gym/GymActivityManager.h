@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/ActivityManager.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/timing/Routine.h"
 
@@ -76,6 +77,9 @@ private:
     Routine Countdown();
     Routine WinSequence();
     Routine Blink();
+
+    // The time's own colour, which the blinking alternates with red.
+    Color timerColor_{1, 1, 1, 1};
 };
 
 } // namespace hr

@@ -15,7 +15,10 @@ void BagSwing::OnPhysicsStep() {
     if (!body || !anchor) return;
     const Transform& bag = body->transform();
     const Vec3 top = bag.TransformPoint(hangPoint);
-    const Vec3 stretch = anchor->Position() - top;
+    const Vec3 toHook = anchor->Position() - top;
+    const float length = glm::length(toHook);
+    if (length <= chainLength || length < 1e-5f) return;
+    const Vec3 stretch = toHook / length * (length - chainLength);
     // The top's own velocity: the body's, plus its spin carried to that point.
     const Vec3 spin = body->AngularVelocity();
     const Vec3 velocity = body->Velocity() + glm::cross(spin, top - body->WorldCenterOfMass());

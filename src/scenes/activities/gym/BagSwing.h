@@ -1,8 +1,8 @@
 #pragma once
 
-// The gym's heavy bag on real physics: a dynamic body hung from `anchor` by a stiff, damped tether at
-// its top, so a punch pushed into it swings it and it settles back under its hook. The chain is drawn
-// from the hook to the bag's top every frame.
+// The gym's heavy bag on real physics: a dynamic body hung from `anchor` by a chain `chainLength`
+// long, a stiff, damped tether that only pulls when the chain is taut, so a punch pushed into it swings
+// it and it settles back under its hook. The chain is drawn from the hook to the bag's top every frame.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
@@ -19,6 +19,7 @@ public:
     Ref<Transform> anchor;      // the hook
     Ref<Transform> chain;       // a unit-long link along +y, stretched from the hook to the bag
     Vec3 hangPoint{0, 0.6f, 0}; // the top of the bag, in its own space
+    float chainLength = 0.5f;   // metres
     float stiffness = 4000;     // newtons per metre of stretch
     float damping = 120;        // newtons per metre a second
 

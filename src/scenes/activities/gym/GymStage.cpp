@@ -46,20 +46,20 @@ namespace {
 
 using namespace Widgets;
 
-// Where things stand in the gym, in world metres: the bag hangs in the middle of the court's circle
-// with the teacher squared up to it from the west, seen from the south over the low wall.
-constexpr Vec3 BagSpot{9.6f, 0, 32.6f};
-constexpr Vec3 TeacherSpot{8.72f, 0, 32.6f};
+// Where things stand in the gym, in world metres: the bag hangs on its stand by the mats with the
+// teacher squared up to it from the west, seen side-on from the south over the low wall.
+constexpr Vec3 BagSpot{7.6f, 0, 33.8f};
+constexpr Vec3 TeacherSpot{6.72f, 0, 33.8f};
 constexpr float TeacherFacing = 90; // towards +x, the bag
-constexpr Vec3 ShotSpot{6.9f, 2.55f, 28.3f};
-constexpr Vec3 ShotLook{9.0f, 1.05f, 32.6f};
-constexpr float ShotFieldOfView = 40;
+constexpr Vec3 ShotSpot{7.2f, 1.95f, 29.5f};
+constexpr Vec3 ShotLook{7.2f, 1.3f, 33.8f};
+constexpr float ShotFieldOfView = 44;
 
 // The bag: a heavy cylinder whose top hangs from the gantry's hook by a chain.
 constexpr float BagRadius = 0.26f, BagHeight = 1.1f, BagMass = 30;
-constexpr float BagHangY = 1.95f; // the bag's middle at rest
+constexpr float BagHangY = 1.45f; // the bag's middle at rest
 constexpr float HookY = 2.55f;
-constexpr float JabImpulse = 26, UppercutImpulse = 34, SuperImpulse = 120;
+constexpr float JabImpulse = 8, UppercutImpulse = 11, SuperImpulse = 34; // newton-seconds
 
 // Tuned for a newcomer: about five taps a second fill the meter well inside the time, two a second
 // do not.
@@ -71,25 +71,25 @@ void Draw(Object& o, MeshData mesh, std::shared_ptr<Material> material = Materia
     o.Add<MeshRenderer>(Mesh::Make(std::move(mesh)), std::move(material));
 }
 
-// The gantry the bag hangs from: two posts on weighted feet and a beam with a hook.
-void BuildGantry(Object& gym, Vec3 spot) {
-    Object& gantry = gym.AddChild("BagGantry");
-    gantry.transform().localPosition = spot;
+// The stand the bag hangs from: a post on a weighted foot beside it and an arm over it to the hook.
+constexpr float StandOffset = 0.85f;
+
+void BuildStand(Object& gym, Vec3 spot) {
+    Object& stand = gym.AddChild("BagStand");
+    stand.transform().localPosition = spot + Vec3(StandOffset, 0, 0);
     const Color steel = Palette::Ink.Scaled(1.5f);
+    const float top = HookY + 0.2f;
     const kit::Part parts[] = {
-        {kit::RoundedBox({0.12f, 2.75f, 0.12f}, 0.03f), steel, {0, 1.375f, -1.0f}},
-        {kit::RoundedBox({0.12f, 2.75f, 0.12f}, 0.03f), steel, {0, 1.375f, 1.0f}},
-        {kit::RoundedBox({0.14f, 0.12f, 2.2f}, 0.03f), steel, {0, 2.75f, 0}},
-        {kit::RoundedBox({0.7f, 0.1f, 0.3f}, 0.03f), Palette::Danger, {0, 0.05f, -1.0f}},
-        {kit::RoundedBox({0.7f, 0.1f, 0.3f}, 0.03f), Palette::Danger, {0, 0.05f, 1.0f}},
-        {kit::Cylinder(0.03f, 0.2f, 0.005f, 8), Palette::Reward, {0, HookY, 0}},
+        {kit::RoundedBox({0.13f, top, 0.13f}, 0.035f), steel, {0, top * 0.5f, 0}},
+        {kit::RoundedBox({StandOffset + 0.2f, 0.12f, 0.13f}, 0.035f), steel, {-StandOffset * 0.5f, top, 0}},
+        {kit::RoundedBox({0.12f, 0.14f, 0.12f}, 0.03f), steel, {-StandOffset + 0.02f, top - 0.12f, 0}},
+        {kit::RoundedBox({0.7f, 0.12f, 0.7f}, 0.04f), Palette::Danger, {0, 0.06f, 0}},
+        {kit::Cylinder(0.03f, 0.12f, 0.005f, 8), Palette::Reward, {-StandOffset, HookY, 0}},
     };
-    Draw(gantry, kit::Assemble(parts));
-    for (float z : {-1.0f, 1.0f}) {
-        auto& post = gantry.Add<BoxCollider>();
-        post.center = {0, 1.375f, z};
-        post.size = {0.14f, 2.75f, 0.14f};
-    }
+    Draw(stand, kit::Assemble(parts));
+    auto& post = stand.Add<BoxCollider>();
+    post.center = {0, top * 0.5f, 0};
+    post.size = {0.14f, top, 0.14f};
 }
 
 struct StagedBag {
@@ -125,6 +125,7 @@ StagedBag BuildBag(Object& gym, Vec3 spot) {
     swing.anchor = hook.transform();
     swing.chain = chain.transform();
     swing.hangPoint = {0, BagHeight * 0.5f, 0};
+    swing.chainLength = HookY - BagHangY - BagHeight * 0.5f;
     return {swing};
 }
 
@@ -206,7 +207,7 @@ StagedTeacher StageBoxer(Object& gym, const Figure& figure, Vec3 spot) {
 
     auto& events = teacher.Add<GymAnimEventHandler>();
     Object& impact = gym.AddChild("PunchStars");
-    impact.transform().localPosition = BagSpot + Vec3(-BagRadius, 1.55f, 0);
+    impact.transform().localPosition = BagSpot + Vec3(-BagRadius, 1.4f, 0);
     events.punchParticleEffect = effects::AddSparkleBurst(impact);
     events.punchParticleEffect2 = effects::AddSparkleBurst(impact, {0, 0.25f, 0});
     animator.OnEvent("TriggerPunchEffect", &events, &GymAnimEventHandler::TriggerPunchEffect);
@@ -276,10 +277,10 @@ StagedGymUi StageGymScreens(Object& root, GymActivityManager& manager) {
     ui.clock = clock.object();
     clock.object().Hide();
 
-    UiRect& count = PlacedChild(play.object(), "Countdown", {0.5f, 0.5f}, {900, 360}, {0, 180});
+    UiRect& count = PlacedChild(play.object(), "Countdown", {0.5f, 0.5f}, {900, 420}, {0, 120});
     Text& countText = count.object().Add<Text>();
     countText.text = "3";
-    countText.fontSize = 220;
+    countText.fontSize = 300;
     countText.outlineWidth = 12;
     countText.color = Palette::Reward;
     count.object().Add<TweenAnimation>();
@@ -288,12 +289,12 @@ StagedGymUi StageGymScreens(Object& root, GymActivityManager& manager) {
 
     // The start: a big button and what to do once it is pressed.
     UiRect& start = FillChild(play.object(), "TapToPunch");
-    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {920, 210}, {0, 640});
+    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {860, 190}, {0, 690});
     RoundBox(hintPlate, Palette::Ink.WithAlpha(0.78f), 50);
-    Label(hintPlate, "Tap fast, anywhere!\nFill the power bar before the clock runs out.", 50, 30);
+    Label(hintPlate, "Tap fast, anywhere!\nFill the POWER bar in time", 48, 26);
     ButtonParts tap = PillButton(start.object(), "Tap to punch!", Palette::Go, {640, 190});
     tap.root->object().name = "TapToPunchButton";
-    tap.root->Place({0.5f, 0}, {0, 360}, tap.root->Size());
+    tap.root->Place({0.5f, 0}, {0, 470}, tap.root->Size());
     tap.button->onClick.Add(&manager, &GymActivityManager::StartActivity);
     ui.tapToPunch = start.object();
     start.object().Hide();
@@ -307,7 +308,7 @@ void StageGymActivity(Object& root) {
     Object& gym = root.AddChild("GymFloor");
     gym.transform().localPosition = -FloorPlan::Get().gym.trigger.center;
 
-    BuildGantry(gym, BagSpot);
+    BuildStand(gym, BagSpot);
     StagedBag bag = BuildBag(gym, BagSpot);
     StagedTeacher boxer = StageBoxer(gym, figure, TeacherSpot);
 
