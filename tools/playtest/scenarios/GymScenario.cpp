@@ -14,7 +14,6 @@
 #include "activities/outdoor/gym/GymActivityManager.h"
 #include "core/CurrencyManager.h"
 #include "core/GameEvent.h"
-#include "core/MetaData.h"
 #include "core/Variables.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -33,17 +32,10 @@ constexpr int StartingCash = 120;
 // A player past the tutorial, whose outdoor activities are open.
 void UseSchool(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
-    nlohmann::json save = {{"Cash", StartingCash},
-                           {"IsTutorialFinish", 1},
-                           {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1}};
+    nlohmann::json save = {{"Cash", StartingCash},        {"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},
+                           {"IsLockTutorialComplete", 1}, {"IsTeacherSelectionShown", 1}, {"IsInternetOn", 0}};
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
     std::ofstream(setup.data / "consent.json") << "{\"personalisedAds\": false}\n";
-    setup.registerExtra = [](World& world) {
-        auto content = std::make_shared<MetaData>();
-        world.RegisterResource<MetaData>("MetaData", [content] { return content; });
-    };
 }
 
 int exits = 0;
@@ -53,9 +45,9 @@ void CountExit() {
 
 // From the gate, up the middle of the corridor to the gym's spot, and a dwell there.
 void WalkToGym(Player& player) {
-    player.ExpectLog("No content file was found");
     player.WaitUntil([&] { return player.Find("Player") != nullptr; }, 10, "the school");
     player.Wait(1.0f);
+    player.Shot("00-school");
     Object& teacher = player.Need("Player");
     for (Vec3 waypoint : {Vec3(-0.3f, 0, 12), Vec3(-0.3f, 0, 28.5f)})
         player.SteerAlong(teacher.transform(), waypoint, Thumb, {.deadlineSeconds = 25, .keepHolding = true});
