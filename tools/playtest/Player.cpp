@@ -11,9 +11,11 @@
 #include "engine/navigation/NavigationModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
+#include "platform/PreferenceStore.h"
 
 namespace hr::playtest {
 
@@ -27,6 +29,18 @@ void Player::Restart() {
 }
 
 void Player::Start() {
+    // A scenario that starts past the splash misses the remote configuration the splash delivers,
+    // which switches the connectivity watch off; it is stored here as the splash would, so that no
+    // scenario asks the real network.
+    if (!setup_.firstScene.empty()) {
+        const auto file = setup_.data / PreferenceStore::FileName;
+        nlohmann::json saved = nlohmann::json::object();
+        if (std::ifstream in(file); in) saved = nlohmann::json::parse(in, nullptr, false);
+        if (saved.is_object() && !saved.contains("IsInternetOn")) {
+            saved["IsInternetOn"] = 0;
+            std::ofstream(file) << saved.dump(2);
+        }
+    }
     GameSetup g;
     g.assets = setup_.assets;
     g.data = setup_.data;
@@ -170,6 +184,25 @@ bool Player::CanTap(std::string_view name) const {
     for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
         if (at == o) return true;
     return false;
+}
+
+std::vector<Vec2> Player::TappableButtons() const {
+    std::vector<Vec2> centres;
+    UiModule* ui = game_->world().Module<UiModule>();
+    if (!ui) return centres;
+    ui->Refresh();
+    for (Button* button : game_->world().FindComponents<Button>()) {
+        UiRect* rect = button->object().Get<UiRect>();
+        if (!rect) continue;
+        const Vec2 centre = rect->ScreenCenter();
+        Graphic* hit = ui->Raycast(centre);
+        for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
+            if (at == &button->object()) {
+                centres.push_back(centre);
+                break;
+            }
+    }
+    return centres;
 }
 
 void Player::TapWidget(std::string_view name, float deadlineSeconds) {
