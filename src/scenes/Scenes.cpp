@@ -4,6 +4,7 @@
 #include "core/GameTypes.h"
 #include "engine/scene/World.h"
 #include "scenes/GameData.h"
+#include "scenes/activities/bicycle/BicycleStage.h"
 #include "scenes/activities/gym/GymStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
     RegisterEntranceTemplates(world);
     RegisterTeacherSelection(world);
     RegisterGymTemplates(world);
+    RegisterBicycleTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

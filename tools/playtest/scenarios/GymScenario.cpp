@@ -4,20 +4,17 @@
 // through the outdoor completion panel. In the timed-out bout the player taps lazily, the clock runs
 // out, the failed panel comes up, and its Collect is the only way back to the school.
 
-#include <fstream>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/outdoor/gym/GymActivityManager.h"
 #include "core/CurrencyManager.h"
 #include "core/GameEvent.h"
 #include "core/Variables.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 
@@ -27,15 +24,9 @@ namespace {
 const Vec2 Thumb{540, 330};
 // Where a punching finger lands: the middle of the screen, clear of every button.
 const Vec2 PunchSpot{540, 1060};
-constexpr int StartingCash = 120;
 
-// A player past the tutorial, whose outdoor activities are open.
 void UseSchool(PlayerSetup& setup) {
-    setup.firstScene = "Gameplay";
-    nlohmann::json save = {{"Cash", StartingCash},        {"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1}, {"IsTeacherSelectionShown", 1}, {"IsInternetOn", 0}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    std::ofstream(setup.data / "consent.json") << "{\"personalisedAds\": false}\n";
+    UseSchoolPastTutorial(setup);
 }
 
 int exits = 0;

@@ -31,6 +31,7 @@ void GymUiHandler::AddClickListners() {
 }
 
 void GymUiHandler::OnPress_LaterBtn() {
+    ClickedLater(ActivityName);
     GymActivityEvents::DiscardActivity.Raise();
 }
 

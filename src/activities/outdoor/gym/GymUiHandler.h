@@ -4,7 +4,7 @@
 // its background, the countdown, the clock and its time, the "tap to punch" button and the failure
 // panel. Its later move leaves the gym without playing.
 
-#include "engine/scene/Component.h"
+#include "activities/outdoor/common/ActivityOnRad.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -14,7 +14,7 @@ class Button;
 class Image;
 class Text;
 
-class GymUiHandler : public Component {
+class GymUiHandler : public ActivityOnRad {
 public:
     static constexpr std::string_view ActivityName = "GymActivity";
 

@@ -289,7 +289,7 @@ StagedGymUi StageGymScreens(Object& root, GymActivityManager& manager) {
 
     // The start: a big button and what to do once it is pressed.
     UiRect& start = FillChild(play.object(), "TapToPunch");
-    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {860, 190}, {0, 690});
+    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {860, 210}, {0, 700});
     RoundBox(hintPlate, Palette::Ink.WithAlpha(0.78f), 50);
     Label(hintPlate, "Tap fast, anywhere!\nFill the POWER bar in time", 48, 26);
     ButtonParts tap = PillButton(start.object(), "Tap to punch!", Palette::Go, {640, 190});

@@ -151,6 +151,20 @@ TEST_F(GymBoutTest, ATapGainsMoreAtALowerFrameRateAndAHeldFingerDrains) {
     }
 }
 
+TEST_F(GymBoutTest, LaterLeavesTheGymWithoutPlaying) {
+    StartAnalytics();
+    int leaves = 0;
+    static int* counter = nullptr;
+    counter = &leaves;
+    auto leave = [] { ++*counter; };
+    GameEvent::OnClassLeave.Add(+leave);
+    ui->OnPress_LaterBtn();
+    GameEvent::OnClassLeave.Remove(+leave);
+    EXPECT_EQ(leaves, 1);
+    EXPECT_EQ(analytics->Events(), std::vector<std::string>{"design ActivitiesOnRad:GymActivity:Later"});
+    EXPECT_EQ(Outcomes::exits, 0);
+}
+
 TEST_F(GymBoutTest, QuickTapsBuildTheComboAndAPauseStartsItOver) {
     Begin();
     struct Step {
