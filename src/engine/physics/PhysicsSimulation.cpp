@@ -75,9 +75,9 @@ BodyState* PhysicsSimulation::Find(const Rigidbody& rb) const {
 }
 
 BodyState* PhysicsSimulation::RiderOf(const Collider& c) const {
+    if (bodyByObject.empty()) return nullptr;
     for (const Object* o = &c.object(); o; o = o->Parent())
-        if (auto* rb = o->Get<Rigidbody>())
-            if (BodyState* body = Find(*rb)) return body;
+        if (auto it = bodyByObject.find(o); it != bodyByObject.end()) return it->second;
     return nullptr;
 }
 
@@ -114,6 +114,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
     body.kinematic = !rb.IsKinematic(); // forces the first sync to set the kind
     bodies.push_back(std::move(state));
     bodyIndex[&rb] = &body;
+    bodyByObject[&rb.object()] = &body;
     SyncBody(body);
     return body;
 }
@@ -131,6 +132,8 @@ void PhysicsSimulation::RemoveBody(BodyState& body) {
     if (body.vehicle) dynamics.removeAction(body.vehicle.get());
     if (body.inWorld) dynamics.removeRigidBody(body.body.get());
     bodyIndex.erase(body.rb);
+    if (auto it = bodyByObject.find(&body.rb->object()); it != bodyByObject.end() && it->second == &body)
+        bodyByObject.erase(it);
     std::erase_if(bodies, [&](const auto& b) { return b.get() == &body; });
 }
 

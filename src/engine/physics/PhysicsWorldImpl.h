@@ -174,6 +174,9 @@ struct PhysicsSimulation {
     std::unordered_map<const Collider*, ColliderState*> colliderIndex;
     std::vector<std::unique_ptr<BodyState>> bodies;
     std::unordered_map<const Rigidbody*, BodyState*> bodyIndex;
+    // The same bodies by the object they sit on: a collider's rider is found by walking up its parents,
+    // every step, without asking each one for its components.
+    std::unordered_map<const Object*, BodyState*> bodyByObject;
     std::vector<std::unique_ptr<WheelState>> wheels;
     std::unordered_map<const WheelCollider*, WheelState*> wheelIndex;
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShape>> meshCache;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -57,14 +59,14 @@ public:
     template <typename T>
     T* Get() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (IsA<T>(*c)) return dynamic_cast<T*>(c.get());
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetAll() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         return out;
     }
     // The first component of type T on this object or below it, in tree order.
@@ -103,7 +105,18 @@ public:
     bool KeptAcrossLoads() const { return keptAcrossLoads_; }
 
 private:
-    friend class World;
+    // Whether a component is a T, remembered per concrete type: a lookup is asked every frame of
+    // many objects, and most of their components are not what is asked for.
+    template <typename T>
+    static bool IsA(const Component& c) {
+        static thread_local std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(c);
+        if (auto it = known.find(type); it != known.end()) return it->second;
+        const bool is = dynamic_cast<const T*>(&c) != nullptr;
+        known.emplace(type, is);
+        return is;
+    }
+
     friend class World;
     friend class Component;
     Object(World& world, std::string name);
@@ -113,7 +126,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeHidden) const {
         if (!includeHidden && !ActiveInHierarchy()) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (IsA<T>(*c)) out.push_back(dynamic_cast<T*>(c.get()));
         for (auto& child : children_) child->CollectInChildren<T>(out, includeHidden);
     }
     void PropagateActive(bool nowActive);
