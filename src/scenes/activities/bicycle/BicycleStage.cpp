@@ -397,11 +397,16 @@ LevelParts StageLevel(Object& course, int index, const BicycleCourse& layout, co
     const Track::LanePose finish = Track::At(layout.finishS);
     Object& arch = PlaceAt(level, "FinishArch", finish.position, finish.heading);
     Draw(arch, props::FinishArch(Track::Lane + 0.3f, ArchHeight));
-    Text& banner = AddWorldText(arch, "Banner", {560, 100}, 0.0045f);
-    banner.text = "FINISH";
-    banner.fontSize = 80;
-    banner.color = Palette::Go;
-    banner.object().Parent()->transform().localPosition = {0, ArchHeight - 0.15f, -0.07f};
+    // The banner reads from both sides: to the rider coming up and in the finish shot beyond it.
+    for (float side : {-1.0f, 1.0f}) {
+        Text& banner = AddWorldText(arch, side < 0 ? "Banner" : "BannerBack", {560, 100}, 0.0045f);
+        banner.text = "FINISH";
+        banner.fontSize = 80;
+        banner.color = Palette::Go;
+        Transform& board = banner.object().Parent()->transform();
+        board.localPosition = {0, ArchHeight - 0.15f, side * 0.07f};
+        if (side > 0) board.localRotation = FromEuler({0, 180, 0});
+    }
     auto& line = arch.Add<BoxCollider>();
     line.isTrigger = true;
     line.center = {0, 1.0f, 0};
