@@ -11,6 +11,8 @@
 #include "scenes/activities/countryname/CountryNameStage.h"
 #include "scenes/activities/basketball/BasketballStage.h"
 #include "scenes/activities/football/FootballStage.h"
+#include "scenes/activities/bicycle/BicycleStage.h"
+#include "scenes/activities/gym/GymStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -30,6 +32,8 @@ void RegisterScenes(World& world) {
     RegisterCountryNameTemplates(world);
     RegisterFootballTemplates(world);
     RegisterBasketballTemplates(world);
+    RegisterGymTemplates(world);
+    RegisterBicycleTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

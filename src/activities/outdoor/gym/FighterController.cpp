@@ -1,0 +1,43 @@
+#include "activities/outdoor/gym/FighterController.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Object.h"
+#include "engine/timing/Time.h"
+
+namespace hr {
+
+void FighterController::OnStarted() {
+    animator = object().Get<Animator>();
+}
+
+void FighterController::OnFrame() {
+    const float now = static_cast<float>(Time::Now());
+    if (now - lastTapTime > comboResetTime) {
+        punchCount = 0;
+        animationSpeed = 1;
+        if (animator) {
+            animator->SetInteger("PunchCount", 0);
+            animator->speed = 1;
+        }
+    }
+    if (!Input::GetMouseButtonDown(0)) return;
+    punchCount = std::clamp(punchCount + 1, 1, 3);
+    lastTapTime = now;
+    animationSpeed = std::clamp(animationSpeed + speedIncreaseFactor, 1.0f, maxSpeed);
+    if (animator) {
+        animator->speed = animationSpeed;
+        animator->SetInteger("PunchCount", punchCount);
+    }
+}
+
+void FighterController::ResetPunch() {
+    if (animator) {
+        animator->SetInteger("PunchCount", 0);
+        animator->speed = 1;
+    }
+}
+
+} // namespace hr
