@@ -4,6 +4,7 @@
 // countdown, the spray. Every response is graded Perfect and pays 100; after each the scene goes and
 // the next of its kind waits at another placement.
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -16,13 +17,17 @@
 #include "activities/outdoor/corridor/CorridorScene.h"
 #include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationModule.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
+#include "scenes/services/HouseAdCard.h"
 
 namespace hr::playtest {
 namespace {
@@ -32,7 +37,6 @@ constexpr int StartingCash = 120;
 constexpr int PerfectPay = 100;
 
 void ReturningTeacher(PlayerSetup& setup) {
-    setup.firstScene = "Gameplay";
     nlohmann::json save = {{"Cash", StartingCash}, {"IsTutorialFinish", 1},   {"IsLockTutorialComplete", 1},
                            {"IsIntroFTUE", 1},     {"IsTutorialShown", 1},    {"IsTeacherSelectionShown", 1},
                            {"TutorialCount", 7},   {"ActivityResultScore", 0}};
@@ -84,21 +88,56 @@ bool CanTapHere(Player& player, SelectOptionBtn& button) {
     return false;
 }
 
-void CloseAnyAd(Player& player) {
+// Closes a shown ad by touch: an interstitial once its close button unlocks, a rewarded one after
+// its countdown has earned the reward.
+void CloseAnyAd(Player& player, bool rewarded = false) {
     if (!player.Find("HouseAd")) return;
-    player.WaitUntil([&] { return player.CanTap("HouseAd Close"); }, 10, "the ad's close button");
+    if (rewarded) player.Wait(HouseAdCard::RewardSeconds + 0.3f);
+    player.WaitUntil(
+        [&] {
+            Object* close = player.Find("HouseAd Close");
+            auto* button = close ? close->Get<Button>() : nullptr;
+            return button && button->IsInteractable() && player.CanTap("HouseAd Close");
+        },
+        10, "the ad's close button");
     player.TapWidget("HouseAd Close");
     player.WaitUntil([&] { return !player.Find("HouseAd"); }, 2, "the ad to close");
 }
 
+float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+    p.y = a.y = b.y = 0;
+    Vec3 ab = b - a;
+    float t = glm::dot(ab, ab) > 0 ? std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f) : 0;
+    return glm::length(p - (a + ab * t));
+}
+
+// A spot a few metres off the ring to look at the scene from: on the floor, reached by a walk that
+// keeps clear of the ring, preferably south of it, where the follow camera looks from.
+Vec3 LookoutFor(Player& player, const CorridorScene& scene) {
+    constexpr float Off = 4.5f, Clear = 1.3f;
+    const NavMesh* mesh = player.world().Module<NavigationModule>()->Mesh();
+    Vec3 ring = scene.interactionTrigger->transform().Position();
+    Vec3 teacher = Teacher(player).Position();
+    Vec3 forward = scene.transform().Forward(), right = scene.transform().Right();
+    Vec3 towards = teacher - ring;
+    towards.y = 0;
+    for (Vec3 way :
+         {Vec3(0, 0, -1), glm::length(towards) > 0.1f ? glm::normalize(towards) : -forward, -forward, right, -right}) {
+        Vec3 spot;
+        std::vector<Vec3> corners;
+        if (!mesh->SamplePosition(ring + way * Off, 0.4f, spot) || !mesh->FindPath(teacher, spot, corners)) continue;
+        bool clear = true;
+        for (std::size_t i = 1; i < corners.size(); ++i)
+            clear &= DistanceToSegment(ring, corners[i - 1], corners[i]) > Clear;
+        if (clear) return spot;
+    }
+    throw Failure("no clear spot to look at the scene from");
+}
+
 // Walks up to the scene, looking at it from a little way off first, and stands on its ring.
 void WalkUp(Player& player, CorridorScene& scene, const std::string& shot) {
-    // Stop short on the side the teacher comes from, so the walk never crosses the ring early.
     Vec3 ring = scene.interactionTrigger->transform().Position();
-    Vec3 from = Teacher(player).Position() - ring;
-    from.y = 0;
-    Vec3 approach = ring + (glm::length(from) > 0.1f ? glm::normalize(from) : Vec3(0, 0, -1)) * 4.5f;
-    player.SteerAlong(Teacher(player), approach, Thumb, {.arriveMetres = 1.2f, .deadlineSeconds = 60});
+    player.SteerAlong(Teacher(player), LookoutFor(player, scene), Thumb, {.arriveMetres = 1.0f, .deadlineSeconds = 60});
     player.Wait(0.6f);
     player.Shot(shot);
     player.SteerAlong(Teacher(player), ring, Thumb, {.arriveMetres = 0.3f, .deadlineSeconds = 20});
@@ -129,7 +168,7 @@ void Deal(Player& player, Activities kind, const std::string& option, bool behin
         player.Need("HouseAd", 3);
         player.Wait(1.0f);
         player.Shot(prefix + "-d-ad");
-        CloseAnyAd(player);
+        CloseAnyAd(player, true);
     }
     player.WaitUntil([&] { return options->Responded(); }, 3, "the response to start");
     player.Wait(0.45f);
@@ -163,11 +202,7 @@ void PlayAllThree(Player& player, Activities kind, const std::string& name) {
     Deal(player, kind, "OptionPrincipal", false, "2-" + name + "-principal");
     Deal(player, kind, "OptionSpray", true, "3-" + name + "-spray");
     CorridorScene& next = Nearest(player, kind);
-    Vec3 ring = next.interactionTrigger->transform().Position();
-    Vec3 from = Teacher(player).Position() - ring;
-    from.y = 0;
-    player.SteerAlong(Teacher(player), ring + glm::normalize(from) * 4.5f, Thumb,
-                      {.arriveMetres = 1.2f, .deadlineSeconds = 60});
+    player.SteerAlong(Teacher(player), LookoutFor(player, next), Thumb, {.arriveMetres = 1.0f, .deadlineSeconds = 60});
     player.Wait(0.5f);
     player.Shot("4-" + name + "-the-next-one-waits");
 }

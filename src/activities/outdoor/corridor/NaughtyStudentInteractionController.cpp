@@ -33,16 +33,24 @@ void NaughtyStudentInteractionController::Offer(Ref<Animator> student) {
     if (btn3) btn3->OnSelectOption.Add(this, &NaughtyStudentInteractionController::SprayStudent);
     if (infoData) {
         SetLabel(negativeInfo, RandomMessage(infoData->negativeMessages));
-        SetLabel(positiveInfo1, RandomMessage(infoData->positiveMessages));
-        SetLabel(positiveInfo2, RandomMessage(infoData->positiveMessages));
+        // Two different cheers when there are two to give: the same line twice reads as a mistake.
+        const auto& cheers = infoData->positiveMessages;
+        if (!cheers.empty()) {
+            std::size_t first = Pick(cheers.size());
+            std::size_t second = cheers.size() > 1 ? (first + 1 + Pick(cheers.size() - 1)) % cheers.size() : first;
+            SetLabel(positiveInfo1, cheers[first]);
+            SetLabel(positiveInfo2, cheers[second]);
+        }
     }
     SetShown(canvas, true);
 }
 
+std::size_t NaughtyStudentInteractionController::Pick(std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(world().Rng());
+}
+
 std::string NaughtyStudentInteractionController::RandomMessage(const std::vector<std::string>& messages) {
-    if (messages.empty()) return {};
-    std::uniform_int_distribution<std::size_t> pick(0, messages.size() - 1);
-    return messages[pick(world().Rng())];
+    return messages.empty() ? std::string() : messages[Pick(messages.size())];
 }
 
 // The first response wins: a rewarded option's reward may arrive after another button was pressed.

@@ -89,6 +89,7 @@ private:
     Routine PunchSequence();
     Routine SpraySequence();
     Routine CompletionSequence();
+    std::size_t Pick(std::size_t count);
     std::string RandomMessage(const std::vector<std::string>& messages);
 
     Ref<Animator> studentAnimator;

@@ -55,11 +55,11 @@ constexpr const char* GloveTemplate = "CorridorGlove";
 constexpr const char* SprayTemplate = "CorridorSpray";
 constexpr const char* PowTemplate = "CorridorPow";
 
-// The options sit over the school's display and under the reward panel.
-constexpr int OptionsCanvasOrder = 20;
+// The options sit under the display, so its skip button and its notices (no ad ready) stay in view.
+constexpr int OptionsCanvasOrder = 5;
 constexpr Vec3 RingSize{1.4f, 2.0f, 1.4f};
-constexpr Vec2 CalloutSize{430, 170};
-constexpr float ShotFieldOfView = 58;
+constexpr Vec2 CalloutSize{430, 160};
+constexpr float ShotFieldOfView = 60;
 
 // A scene's own frame: the placement's position and facing; +z looks from where the teacher walks up
 // towards the students.
@@ -79,26 +79,26 @@ constexpr school::Spot VictimSpot{{-0.5f, 0, 0.9f}, 70};
 constexpr school::Spot VictimWalkAway{{-1.95f, 0, 1.4f}, 290};
 const Layout BullyLayout{
     .trigger = {{0, 0, -2.0f}, 0},
-    .teacher = {{0.1f, 0, -1.7f}, 10},
-    .camera = {1.4f, 2.4f, -4.6f},
-    .lookAt = {0.1f, 0.45f, 0.1f},
-    .gloveSpawn = {{0.55f, 1.0f, -1.3f}, 0},
-    .gloveHit = {{0.45f, 0.95f, 0.55f}, 0},
-    .hit = {0.5f, 1.0f, 0.72f},
-    .spraySpawn = {{0.35f, 1.1f, -1.15f}, 10},
+    .teacher = {{-0.45f, 0, -1.5f}, 25},
+    .camera = {0.7f, 2.05f, -4.6f},
+    .lookAt = {0.15f, -0.35f, 0.3f},
+    .gloveSpawn = {{-0.25f, 1.0f, -1.2f}, 25},
+    .gloveHit = {{0.4f, 0.95f, 0.55f}, 25},
+    .hit = {0.3f, 1.45f, 0.55f},
+    .spraySpawn = {{-0.25f, 1.1f, -1.05f}, 22},
     .walkAway = {{1.3f, 0, 4.4f}, 12},
 };
 
 // The sprayer stands at the placement facing the wall.
 const Layout GraffitiLayout{
     .trigger = {{0.3f, 0, -2.1f}, 0},
-    .teacher = {{0.35f, 0, -1.9f}, -10},
-    .camera = {-1.4f, 2.3f, -4.9f},
-    .lookAt = {0.05f, 0.6f, 0.2f},
-    .gloveSpawn = {{0.75f, 1.0f, -1.5f}, -20},
-    .gloveHit = {{0.12f, 0.95f, -0.25f}, -20},
-    .hit = {0.05f, 1.0f, -0.1f},
-    .spraySpawn = {{0.55f, 1.1f, -1.4f}, -24},
+    .teacher = {{-0.7f, 0, -1.6f}, 20},
+    .camera = {0.9f, 2.05f, -4.6f},
+    .lookAt = {0, -0.2f, 0.4f},
+    .gloveSpawn = {{-0.4f, 1.0f, -1.35f}, 18},
+    .gloveHit = {{0.02f, 0.95f, -0.28f}, 18},
+    .hit = {-0.15f, 1.45f, -0.2f},
+    .spraySpawn = {{-0.35f, 1.1f, -1.2f}, 15},
     .walkAway = {{-3.6f, 0, 0.2f}, 270},
 };
 
@@ -217,7 +217,7 @@ Ref<SelectOptionBtn> AddOption(Object& rows, std::string name, ButtonParts parts
     option.button = parts.button;
     option.txt = parts.label;
     Widgets::BubbleParts words = Widgets::SpeechBubble(rows, "", CalloutSize, Widgets::TailSide::Left, true);
-    words.root->Place({0.5f, 0}, {300, y + 20}, CalloutSize);
+    words.root->Place({0.5f, 0}, {300, y + 10}, CalloutSize);
     if (auto* face = words.root->object().GetInChildren<Image>(true)) face->color = bubble;
     callout = words.text;
     return option;
@@ -229,7 +229,7 @@ void AddOptions(Object& root, NaughtyStudentInteractionController& options) {
     canvas.Hide();
     options.canvas = canvas;
 
-    UiRect& ask = Widgets::PlacedChild(canvas, "Question", {0.5f, 0}, {900, 130}, {0, 1100});
+    UiRect& ask = Widgets::PlacedChild(canvas, "Question", {0.5f, 0}, {900, 130}, {0, 1030});
     Widgets::RoundBox(ask, Palette::Paper, 60);
     Text& question = Widgets::Label(ask, "How will you deal with this?", 60, 24);
     question.color = Palette::Ink;
@@ -239,9 +239,9 @@ void AddOptions(Object& root, NaughtyStudentInteractionController& options) {
     ButtonParts spray = Widgets::AdButton(canvas, "Spray them!", {560, 160}, Palette::Go);
     Widgets::MatchLabelSizes({principal.label, punch.label, spray.label});
     // Above the display's skip button, which stays in the bottom corner while the scene runs.
-    options.btn1 = AddOption(canvas, "OptionPrincipal", principal, 880, options.negativeInfo, Palette::Paper);
-    options.btn2 = AddOption(canvas, "OptionPunch", punch, 680, options.positiveInfo1, Palette::Paper);
-    options.btn3 = AddOption(canvas, "OptionSpray", spray, 480, options.positiveInfo2, Palette::Paper);
+    options.btn1 = AddOption(canvas, "OptionPrincipal", principal, 820, options.negativeInfo, Palette::Paper);
+    options.btn2 = AddOption(canvas, "OptionPunch", punch, 630, options.positiveInfo1, Palette::Paper);
+    options.btn3 = AddOption(canvas, "OptionSpray", spray, 440, options.positiveInfo2, Palette::Paper);
     options.btn3->isRadBtn = true;
     options.infoData = Callouts();
 }
@@ -343,7 +343,7 @@ void StageGraffitiScene(Object& root) {
     // The paint mist between the can and the wall.
     Object& mist = root.AddChild("SprayFX");
     mist.transform().localPosition = {0.12f, 1.3f, 0.3f};
-    mist.transform().localRotation = FromEuler({90, 0, 0});
+    mist.transform().localRotation = FromEuler({-90, 0, 0});
     AddPaintMist(mist, Palette::ClothPink, Palette::ClothTeal);
     scene.sprayFX = mist;
 
@@ -366,8 +366,12 @@ void StageSpray(Object& root) {
     can.Add<MeshRenderer>(Mesh::Make(props::SprayCan(Palette::ClothGreen)), Material::Lit());
     Object& mist = can.AddChild("Mist");
     mist.transform().localPosition = {0, 0.11f, 0.03f};
-    mist.transform().localRotation = FromEuler({90, 0, 0});
-    AddPaintMist(mist, Palette::ClothGreen, Palette::ClothYellow);
+    mist.transform().localRotation = FromEuler({-90, 0, 0});
+    // A long jet: it must reach the student a couple of metres off.
+    ParticleSystem& jet = AddPaintMist(mist, Palette::ClothGreen, Palette::ClothYellow);
+    jet.speed = {2.6f, 3.4f};
+    jet.drag = 0.8f;
+    jet.ratePerSecond = 110;
 }
 
 void StagePow(Object& root) {
