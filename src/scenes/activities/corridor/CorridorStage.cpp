@@ -343,7 +343,7 @@ void StageGraffitiScene(Object& root) {
     // The paint mist between the can and the wall.
     Object& mist = root.AddChild("SprayFX");
     mist.transform().localPosition = {0.12f, 1.3f, 0.3f};
-    mist.transform().localRotation = FromEuler({-90, 0, 0});
+    mist.transform().localRotation = FromEuler({90, 0, 0});
     AddPaintMist(mist, Palette::ClothPink, Palette::ClothTeal);
     scene.sprayFX = mist;
 
@@ -366,7 +366,7 @@ void StageSpray(Object& root) {
     can.Add<MeshRenderer>(Mesh::Make(props::SprayCan(Palette::ClothGreen)), Material::Lit());
     Object& mist = can.AddChild("Mist");
     mist.transform().localPosition = {0, 0.11f, 0.03f};
-    mist.transform().localRotation = FromEuler({-90, 0, 0});
+    mist.transform().localRotation = FromEuler({90, 0, 0});
     // A long jet: it must reach the student a couple of metres off.
     ParticleSystem& jet = AddPaintMist(mist, Palette::ClothGreen, Palette::ClothYellow);
     jet.speed = {2.6f, 3.4f};
