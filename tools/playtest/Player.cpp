@@ -1,6 +1,9 @@
 #include "Player.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "LogWatch.h"
@@ -11,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
+#include "platform/PreferenceStore.h"
 
 namespace hr::playtest {
 
@@ -24,6 +28,18 @@ void Player::Restart() {
 }
 
 void Player::Start() {
+    // A scenario that starts past the splash misses the remote configuration the splash delivers,
+    // which switches the connectivity watch off; it is stored here as the splash would, so that no
+    // scenario asks the real network.
+    if (!setup_.firstScene.empty()) {
+        const auto file = setup_.data / PreferenceStore::FileName;
+        nlohmann::json saved = nlohmann::json::object();
+        if (std::ifstream in(file); in) saved = nlohmann::json::parse(in, nullptr, false);
+        if (saved.is_object() && !saved.contains("IsInternetOn")) {
+            saved["IsInternetOn"] = 0;
+            std::ofstream(file) << saved.dump(2);
+        }
+    }
     GameSetup g;
     g.assets = setup_.assets;
     g.data = setup_.data;
@@ -195,6 +211,22 @@ void Player::SavePicture(const std::string& name, const Picture& picture) {
     std::filesystem::create_directories(setup_.shots);
     auto path = setup_.shots / (name + ".png");
     if (!picture.SavePng(path.string())) throw Failure("could not save the picture " + path.string());
+}
+
+std::vector<std::string> Player::DesignEvents() const {
+    std::vector<std::string> names;
+    std::ifstream in(setup_.data / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "design") names.push_back(event.value("name", ""));
+    }
+    return names;
+}
+
+int Player::CountDesignEvent(const std::string& name) const {
+    int n = 0;
+    for (const auto& event : DesignEvents()) n += event == name ? 1 : 0;
+    return n;
 }
 
 } // namespace hr::playtest
