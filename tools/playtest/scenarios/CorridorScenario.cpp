@@ -114,7 +114,7 @@ float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
 // A spot a few metres off the ring to look at the scene from: on the floor, reached by a walk that
 // keeps clear of the ring, preferably south of it, where the follow camera looks from.
 Vec3 LookoutFor(Player& player, const CorridorScene& scene) {
-    constexpr float Off = 4.5f, Clear = 1.3f;
+    constexpr float Off = 6.0f, Clear = 1.3f;
     const NavMesh* mesh = player.world().Module<NavigationModule>()->Mesh();
     Vec3 ring = scene.interactionTrigger->transform().Position();
     Vec3 teacher = Teacher(player).Position();

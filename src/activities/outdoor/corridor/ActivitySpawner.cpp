@@ -4,8 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "activities/outdoor/corridor/BullyActivityManager.h"
-#include "activities/outdoor/corridor/GraffitiActivityManager.h"
+#include "activities/outdoor/corridor/CorridorScene.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"

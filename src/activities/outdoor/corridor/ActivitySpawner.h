@@ -3,7 +3,8 @@
 // Keeps the corridor scenes standing in the school: a bully inside the building (once the guided
 // tutorial is over), a bully outside it and a graffiti sprayer. Each waits at one placement of its
 // list; when one has been played and removes itself, the next of its kind is placed at once at another
-// placement of the same list.
+// placement of the same list. A scene takes its placement's facing too, so a sprayer always faces
+// the wall it paints.
 //
 // Placing starts once the tutorial's first class and unlock lesson are done. While the guided tutorial
 // runs, its graffiti step needs the sprayer at graffiti placement 1 and its bully step the bully at
@@ -19,9 +20,7 @@
 
 namespace hr {
 
-class BullyActivityManager;
 class CorridorScene;
-class GraffitiActivityManager;
 
 class ActivitySpawner : public Component {
 public:

@@ -83,7 +83,7 @@ const Layout BullyLayout{
     .camera = {0.7f, 2.05f, -4.6f},
     .lookAt = {0.15f, -0.35f, 0.3f},
     .gloveSpawn = {{-0.25f, 1.0f, -1.2f}, 25},
-    .gloveHit = {{0.4f, 0.95f, 0.55f}, 25},
+    .gloveHit = {{0.35f, 1.0f, 0.3f}, 25},
     .hit = {0.3f, 1.45f, 0.55f},
     .spraySpawn = {{-0.25f, 1.1f, -1.05f}, 22},
     .walkAway = {{1.3f, 0, 4.4f}, 12},
@@ -96,7 +96,7 @@ const Layout GraffitiLayout{
     .camera = {0.9f, 2.05f, -4.6f},
     .lookAt = {0, -0.2f, 0.4f},
     .gloveSpawn = {{-0.4f, 1.0f, -1.35f}, 18},
-    .gloveHit = {{0.02f, 0.95f, -0.28f}, 18},
+    .gloveHit = {{0, 1.0f, -0.45f}, 18},
     .hit = {-0.15f, 1.45f, -0.2f},
     .spraySpawn = {{-0.35f, 1.1f, -1.2f}, 15},
     .walkAway = {{-3.6f, 0, 0.2f}, 270},
@@ -159,7 +159,9 @@ Object& AddDwellTrigger(Object& parent, const school::Spot& spot, const std::str
     auto& mirror = ring.Add<FillRing>();
     mirror.fill = fill;
     mirror.ring = ground;
-    effects::AddEntranceMarker(dwell, Vec3(0), effects::EmojiIcon(icon), Palette::Danger);
+    // A short marker at the ring's near edge, so that from the follow camera it never hides the students.
+    auto& marker = effects::AddEntranceMarker(dwell, {0, 0, -0.35f}, effects::EmojiIcon(icon), Palette::Danger);
+    marker.arrowHeight = 0.55f;
     auto& trigger = dwell.Add<InteractionTrigger>();
     trigger.fill = fill;
     trigger.canvasIndicator = ring.transform();
@@ -306,7 +308,6 @@ void StageBullyScene(Object& root) {
 }
 
 void StageGraffitiScene(Object& root) {
-    World& world = root.world();
     auto& scene = root.Add<GraffitiActivityManager>();
     auto& options = root.Add<NaughtyStudentInteractionController>();
     scene.naughtyStudentInteractionController = options;
@@ -351,12 +352,11 @@ void StageGraffitiScene(Object& root) {
     AddSign(root, Vec3(0, 1.75f, 0), "😈", scene);
     AddShotAndTeacher(root, scene, options, GraffitiLayout);
     FillOptions(root, options, GraffitiLayout);
-    (void)world;
 }
 
 void StageGlove(Object& root) {
     Object& glove = root.AddChild("Glove");
-    glove.transform().localScale = Vec3(1.4f);
+    glove.transform().localScale = Vec3(1.8f);
     glove.Add<MeshRenderer>(Mesh::Make(props::BoxingGlove(Palette::Danger)), Material::Lit());
 }
 
