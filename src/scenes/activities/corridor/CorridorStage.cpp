@@ -85,7 +85,7 @@ const Layout BullyLayout{
     .gloveSpawn = {{-0.25f, 1.0f, -1.2f}, 25},
     .gloveHit = {{0.35f, 1.0f, 0.3f}, 25},
     .hit = {0.3f, 1.45f, 0.55f},
-    .spraySpawn = {{-0.25f, 1.1f, -1.05f}, 22},
+    .spraySpawn = {{-0.25f, 1.1f, -1.05f}, 28},
     .walkAway = {{1.3f, 0, 4.4f}, 12},
 };
 
@@ -98,7 +98,7 @@ const Layout GraffitiLayout{
     .gloveSpawn = {{-0.4f, 1.0f, -1.35f}, 18},
     .gloveHit = {{0, 1.0f, -0.45f}, 18},
     .hit = {-0.15f, 1.45f, -0.2f},
-    .spraySpawn = {{-0.35f, 1.1f, -1.2f}, 15},
+    .spraySpawn = {{-0.35f, 1.1f, -1.2f}, 19},
     .walkAway = {{-3.6f, 0, 0.2f}, 270},
 };
 
