@@ -121,8 +121,11 @@ std::shared_ptr<const AnimatorController> Build(const CastClipSet& cast, Role ro
     c->AddState("Knockout", clips::MakeKnockout(body));
     c->AddState("Spray", clips::MakeSprayed(body));
     c->AddState("Victory", cast.Get("Victory"));
+    c->AddState("Busted", cast.Get("Disappointment"));
     c->SetDefaultState(DefaultState(role));
-    c->AddTransition("Shock", "Idle", 0.4f).AtExitTime(1.0f);
+    // Caught: the jolt, then a slump, then waiting to hear what happens.
+    c->AddTransition("Shock", "Busted", 0.3f).AtExitTime(0.9f);
+    c->AddTransition("Busted", "Idle", 0.4f).AtExitTime(0.95f);
     c->AddAnyStateTransition("Victory", 0.15f).If("Win");
     c->AddTransition("Victory", "Idle", 0.3f).AtExitTime(0.95f);
     return c;

@@ -30,8 +30,8 @@ namespace CorridorClips {
 // Who plays the controller; it decides the state each starts (and restarts) in.
 enum class Role { Bully, Victim, Sprayer, Teacher };
 
-// States: Idle, Taunt (a looping rage), Cry, Spraying, Shock (then Idle), Walk, Knockout, Spray,
-// Victory (on the trigger "Win", then Idle). Shared per body and role.
+// States: Idle, Taunt (a looping rage), Cry, Spraying, Shock (then a slump, Busted, then Idle), Walk,
+// Knockout, Spray, Victory (on the trigger "Win", then Idle). Shared per body and role.
 std::shared_ptr<const AnimatorController> Controller(const BodyPlan& plan, Role role);
 
 } // namespace CorridorClips
