@@ -97,7 +97,8 @@ void Register(World& world) {
     Keep<DBInt>(world, TutorialCount, [] {
         auto count = std::make_shared<DBInt>();
         count->Key = TutorialCount;
-        count->Configure(0, 0, true);
+        // -1 until the guided stage starts: with nothing stored it reads as its default.
+        count->Configure(-1, -1, true);
         count->Load();
         return count;
     });
