@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/GameData.h"
 #include "scenes/Scenes.h"
+#include "scenes/activities/corridor/CorridorStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ConnectivityStage.h"
@@ -38,6 +39,7 @@ void StageGameplay(Object& root) {
     StageEntrances(root, school);
     StageClassLocks(root);
     StageInteractionPoints(school, player.player->transform());
+    StageCorridorScenes(root);
     StageTeacherChoice(*player.player, male);
     StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
     Ref<Image> black = StageBlackScreen(root);

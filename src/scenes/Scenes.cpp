@@ -13,6 +13,7 @@
 #include "scenes/activities/football/FootballStage.h"
 #include "scenes/activities/bicycle/BicycleStage.h"
 #include "scenes/activities/gym/GymStage.h"
+#include "scenes/activities/corridor/CorridorStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -34,6 +35,7 @@ void RegisterScenes(World& world) {
     RegisterBasketballTemplates(world);
     RegisterGymTemplates(world);
     RegisterBicycleTemplates(world);
+    RegisterCorridorTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+// The corridor scenes' props: the boxing glove on its spring that the teacher's punch sends flying,
+// the graffiti a sprayer leaves on a wall, and the comic burst of a hit.
+//
+//     MeshData glove = props::BoxingGlove(Palette::Danger);            // punches along +z
+//     auto walls = props::GraffitiPictures();                          // one picture per design
+//     auto pow = props::PowPicture();
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/MeshData.h"
+#include "engine/render/Picture.h"
+
+namespace hr::props {
+
+// A padded glove pointing along +z with its thumb up, on a coiled spring trailing back along -z.
+MeshData BoxingGlove(Color leather);
+
+// Every graffiti design, each a picture about 4:3: spray-painted shapes with a tag word sprayed over
+// some. Drawn once and shared.
+const std::vector<std::shared_ptr<const Picture>>& GraffitiPictures();
+
+// A jagged comic burst with "POW!" across it.
+std::shared_ptr<const Picture> PowPicture();
+
+} // namespace hr::props
