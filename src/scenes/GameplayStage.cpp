@@ -8,6 +8,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/GameData.h"
 #include "scenes/Scenes.h"
+#include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ScreenStage.h"
@@ -16,6 +17,7 @@
 #include "scenes/world/SchoolKidsStage.h"
 #include "scenes/world/StickStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
+#include "scenes/world/TutorialStage.h"
 
 namespace hr {
 namespace {} // namespace
@@ -37,6 +39,8 @@ void StageGameplay(Object& root) {
     StageEntrances(root, school);
     StageClassLocks(root);
     StageInteractionPoints(school, player.player->transform());
+    StagedPrincipal principal = StagePrincipal(root, school, player.player->transform());
+    Ref<Object> tutorial = StageTutorial(root, school, player, principal);
     StageTeacherChoice(*player.player, male);
     StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
     Ref<Image> black = StageBlackScreen(root);
@@ -57,6 +61,8 @@ void StageGameplay(Object& root) {
     flow.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
     flow.IsLockTutorialComplete = GameData::Flag(world, GameData::IsLockTutorialComplete);
     flow.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+    flow.OutdoorActivity = principal.outdoorActivity;
+    flow.TutorialManager = tutorial;
 }
 
 } // namespace hr

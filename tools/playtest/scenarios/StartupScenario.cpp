@@ -46,6 +46,8 @@ PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and 
     player.WaitUntil([&] { return !player.Find("TeacherSelection"); }, 3, "the teacher selection to close");
     player.Wait(1.0f);
     player.Shot("04-school");
+    player.TapWidget("TutorialJoystickButton"); // the first run's tutorial begins
+    player.Wait(0.3f);
 
     // The display's popups open and close by touch.
     player.TapWidget("SettingsButton");
