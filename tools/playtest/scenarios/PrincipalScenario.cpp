@@ -16,6 +16,7 @@
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolRoutes.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
@@ -60,11 +61,17 @@ void EnterSchool(Player& player) {
     player.Wait(1.0f);
 }
 
+// The activity the flow controller is running, when it is the one named.
+bool Running(std::string_view activity) {
+    Object* current = GameManager::instance ? GameManager::instance->CurrentActivity() : nullptr;
+    return current && current->name == activity;
+}
+
 // Walks to a point's dwell ring and stands in it until its activity is there.
 void DwellAt(Player& player, Vec3 point, std::string_view activity) {
     Transform& teacher = player.Need("Player").transform();
-    player.SteerAlong(teacher, point, Thumb, {.pushPixels = 160, .arriveMetres = 0.35f, .deadlineSeconds = 40});
-    player.WaitUntil([&] { return player.Find(activity) != nullptr; }, 3, fmt::format("the {} to start", activity));
+    WalkRoute(player, teacher, point, Thumb, [&] { return Running(activity); });
+    player.WaitUntil([&] { return Running(activity); }, 3, fmt::format("the {} to start", activity));
 }
 
 // Watches the rewarded ad that a tap has just opened, closing it after `seconds`.
@@ -76,6 +83,14 @@ void WatchAd(Player& player, float seconds) {
 }
 
 void CollectPay(Player& player, const std::string& shot) {
+    // After the lessons an ad break comes over the panel; it is closed as soon as it lets itself be.
+    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 8, "the completion panel");
+    for (float waited = 0; waited < 4 && !player.Find("HouseAd"); waited += 0.25f) player.Wait(0.25f);
+    if (player.Find("HouseAd")) {
+        player.Wait(5.5f);
+        player.TapWidget("HouseAd Close");
+        player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad break to end");
+    }
     player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 6, "the completion panel");
     player.Wait(1.5f);
     player.Shot(shot);
@@ -121,7 +136,7 @@ PLAYTEST_PREPARED(LateTeacher, "late-teacher",
     player.Wait(1.5f);
     player.Shot("07-the-errand-is-offered-next");
     player.TapWidget("ActivitySkipButton");
-    player.WaitUntil([&] { return !player.Find("FindingActivity"); }, 2, "the errand to go");
+    player.WaitUntil([&] { return !Running("FindingActivity"); }, 2, "the errand to go");
     player.Wait(1.0f);
 
     // Late again: the cheeky excuse.
@@ -169,21 +184,15 @@ PLAYTEST_PREPARED(FetchErrand, "fetch-errand",
     Transform& teacher = player.Need("Player").transform();
     const Vec3 target = place.transform().Position();
     // The walk ends where the object is touched: the errand takes the teacher out at once.
-    struct Touched {};
     bool pictured = false;
-    try {
-        player.SteerAlong(teacher, target, Thumb,
-                          {.pushPixels = 170, .arriveMetres = 0.2f, .deadlineSeconds = 90, .eachFrame = [&] {
-                               Vec3 d = teacher.Position() - target;
-                               if (!pictured && d.x * d.x + d.z * d.z < 7.0f * 7.0f) {
-                                   pictured = true;
-                                   player.Shot("03-the-marked-hiding-place");
-                               }
-                               if (GameData::ResultScore(player.world())->GetValue() == 3) throw Touched{};
-                           }});
-    } catch (const Touched&) {
-        player.Release();
-    }
+    WalkRoute(player, teacher, target, Thumb, [&] {
+        Vec3 d = teacher.Position() - target;
+        if (!pictured && d.x * d.x + d.z * d.z < 7.0f * 7.0f) {
+            pictured = true;
+            player.Shot("03-the-marked-hiding-place");
+        }
+        return GameData::ResultScore(player.world())->GetValue() == 3;
+    });
     player.WaitUntil([&] { return GameData::ResultScore(player.world())->GetValue() == 3; }, 2, "the object found");
     player.Wait(0.5f);
     player.Shot("04-found-it");

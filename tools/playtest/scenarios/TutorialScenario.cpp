@@ -17,6 +17,7 @@
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolRoutes.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/ContentTables.h"
 #include "core/CurrencyManager.h"
@@ -56,17 +57,13 @@ Transform& Teacher(Player& player) {
 
 // Walks towards `destination` until `arrived` holds (a trigger took the teacher), or fails.
 void WalkUntil(Player& player, Vec3 destination, const std::function<bool()>& arrived, const std::string& what) {
-    struct Arrived {};
-    try {
-        player.SteerAlong(Teacher(player), destination, Thumb,
-                          {.pushPixels = 160, .arriveMetres = 0.1f, .deadlineSeconds = 60, .eachFrame = [&] {
-                               if (arrived()) throw Arrived{};
-                           }});
-    } catch (const Arrived&) {
-        player.Release();
-        return;
-    }
+    if (WalkRoute(player, Teacher(player), destination, Thumb, arrived, 0.1f)) return;
     player.WaitUntil(arrived, 2, what);
+}
+
+bool Running(std::string_view activity) {
+    Object* current = GameManager::instance ? GameManager::instance->CurrentActivity() : nullptr;
+    return current && current->name == activity;
 }
 
 bool SelectorOpen(Player& player) {
@@ -74,7 +71,15 @@ bool SelectorOpen(Player& player) {
 }
 
 void CollectPay(Player& player, const std::string& shot) {
+    // After the lessons an ad break comes over the panel; it is closed as soon as it lets itself be.
     player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 8, "the completion panel");
+    for (float waited = 0; waited < 4 && !player.Find("HouseAd"); waited += 0.25f) player.Wait(0.25f);
+    if (player.Find("HouseAd")) {
+        player.Wait(5.5f);
+        player.TapWidget("HouseAd Close");
+        player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad break to end");
+    }
+    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 6, "the completion panel");
     player.Wait(1.5f);
     player.Shot(shot);
     player.TapWidget("Collect Button");
@@ -139,11 +144,11 @@ void PlayStep(Player& player, int step, const StepPlace& place) {
     if (place.corridorScene && !player.Find(place.activity))
         throw Failure(fmt::format("step {}: there is no {} in the school to walk up to yet", step, place.activity));
     WalkUntil(
-        player, place.at, [&] { return player.Find(place.activity) != nullptr || StoredStep(player) != step; },
+        player, place.at, [&] { return Running(place.activity) || StoredStep(player) != step; },
         fmt::format("step {} to begin", step));
     if (step == 6) {
         PlayErrand(player, prefix);
-    } else if (player.Find(place.activity) && StoredStep(player) == step) {
+    } else if (Running(place.activity) && StoredStep(player) == step) {
         player.Wait(1.5f);
         player.Shot(prefix + "-" + place.activity);
         player.TapWidget("ActivitySkipButton");

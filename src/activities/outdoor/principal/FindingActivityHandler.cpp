@@ -55,6 +55,8 @@ void FindingActivityHandler::OnStarted() {
     for (const Ref<NavmeshPathDraw>& line : NavMesh)
         if (line && player) line->destination = player->transform();
     GameEvent::InvokeOnPrincipleActivityFinish(false);
+    // Nothing to mark during the briefing either: the class bar would stand at nought behind it.
+    GameEvent::InvokeOnDisableProgressBar();
     ActivityStarted();
     SoundManager::InvokePlaySound("BgMain");
 }

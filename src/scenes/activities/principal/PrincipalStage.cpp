@@ -106,6 +106,8 @@ constexpr const char* Scolding = "You're late AGAIN!\nWhat is your excuse this t
 constexpr const char* ApologyAnswer = "Say sorry";
 constexpr Vec2 HeaderSize{980, 300};
 constexpr Vec2 AnswerSize{860, 170};
+constexpr float AnswerGap = 40;
+constexpr float AnswerRise = 300; // from the options' foot to the lower answer
 
 void StageLateAnswers(Object& root, TeacherLateActivityManager& scene) {
     World& world = root.world();
@@ -119,16 +121,17 @@ void StageLateAnswers(Object& root, TeacherLateActivityManager& scene) {
     header.root->object().Hide();
     ui.Header = header.root;
 
-    UiRect& options = PlacedChild(canvas, "Options", {0.5f, 0}, {AnswerSize.x, 2 * AnswerSize.y + 60},
-                                  {0, LateTeacherUiManager::OptionsAwayY});
-    options.Place({0.5f, 0}, {0, LateTeacherUiManager::OptionsAwayY}, options.Size());
+    // The answers stand above the display's skip button, which stays in the bottom corner.
+    const Vec2 optionsSize{AnswerSize.x, AnswerRise + 2 * AnswerSize.y + AnswerGap};
+    UiRect& options = PlacedChild(canvas, "Options", {0.5f, 0}, optionsSize);
+    options.Place({0.5f, 0}, {0, LateTeacherUiManager::OptionsAwayY}, optionsSize);
     ButtonParts apology = AdButton(options.object(), ApologyAnswer, AnswerSize);
     apology.root->object().name = "LateAdAnswer";
     apology.root->Place({0.5f, 1}, {0, 0}, AnswerSize);
     apology.button->onClick.Add(&scene, &TeacherLateActivityManager::OnRadButtonPressed);
     ButtonParts excuse = PillButton(options.object(), LateTeacherUiManager::MaleAnswer, Palette::Danger, AnswerSize);
     excuse.root->object().name = "LateSlapAnswer";
-    excuse.root->Place({0.5f, 0}, {0, 0}, AnswerSize);
+    excuse.root->Place({0.5f, 1}, {0, -AnswerSize.y - AnswerGap}, AnswerSize);
     excuse.button->onClick.Add(&scene, &TeacherLateActivityManager::PunishTeacher);
     ui.MaleOption = excuse.label;
     options.object().Hide();
@@ -160,13 +163,13 @@ void StageLateScene(Object& root) {
     talk.Hide();
     scene.PrincipleCam = talk;
     const Vec3 between = (TeacherSpot + Slap) * 0.5f + Up(1.35f);
-    Object& result = PlaceShot(cast, "ResultCam", between + Vec3(2.9f, 0.2f, -0.4f), between, 40, 0.35f);
+    Object& result = PlaceShot(cast, "ResultCam", between + Vec3(3.6f, 0.15f, -0.5f), between + Up(0.05f), 42, 0.35f);
     result.Hide();
     scene.ResultCam = result;
 
     // The end shot faces the teacher; after an ad a cheering teacher stands there instead.
     Object& end = cast.AddChild("CompletedCam");
-    PlaceShot(end, "Lens", TeacherSpot + Vec3(0.5f, 1.45f, 2.6f), teacherHead + Up(-0.4f), 38, 0.5f);
+    PlaceShot(end, "Lens", TeacherSpot + Vec3(0.7f, 1.55f, 3.9f), teacherHead + Up(-0.6f), 42, 0.5f);
     SceneFigure winner = PlaceSceneFigure(end, TheTeacher(world), SceneRole::Teacher, TeacherSpot, 0);
     GestureWhenShown(winner, "Victory");
     effects::AddConfettiBurst(*winner.root, Up(2.2f));
@@ -283,7 +286,9 @@ void StageItem(Object& root, std::string_view name) {
 
 // The principal's orders: a board at the bottom with the object's icon, his words and OK; then a strip
 // at the top naming what to look for, with the hint button under it.
-constexpr Vec2 OrderBoardSize{1000, 560};
+constexpr Vec2 OrderBoardSize{1000, 600};
+constexpr float OrderBoardRise = 460;
+constexpr float OkHeight = 150;
 constexpr Vec2 ObjectiveSize{860, 150};
 constexpr float IconSize = 170;
 
@@ -292,22 +297,22 @@ void StageErrandScreens(Object& root, FindingActivityHandler& errand) {
     Object& canvas = AddScreenCanvas(world, "ErrandCanvas", CanvasOrder::Hud + 1, &root);
     errand.TalkCanvas = canvas;
 
+    // Above the display's skip button, which stays usable in the bottom corner.
     PanelParts board = Panel(canvas, "Principal", Palette::Secondary, OrderBoardSize);
-    board.root->Place({0.5f, 0}, {0, 150}, OrderBoardSize);
+    board.root->Place({0.5f, 0}, {0, OrderBoardRise}, OrderBoardSize);
     board.root->object().name = "ErrandOrders";
     Object& content = board.content->object();
-    UiRect& icon = PlacedChild(content, "Icon", {0, 1}, Vec2(IconSize), {IconSize * 0.5f + 30, -IconSize * 0.5f - 30});
+    UiRect& icon = PlacedChild(content, "Icon", {0, 1}, Vec2(IconSize), {IconSize * 0.5f + 20, -IconSize * 0.5f - 20});
     errand.BottomIcon = icon.object().Add<Image>();
-    UiRect& words = PlacedChild(content, "Words", {0, 1}, {OrderBoardSize.x - IconSize - 150, 230},
-                                {IconSize + 60 + (OrderBoardSize.x - IconSize - 150) * 0.5f, -145});
-    Text& info = Label(words, "", 54);
+    UiRect& words = FillChild(content, "Words", IconSize + 50, OkHeight + 50, 20, 10);
+    Text& info = Label(words, "", 52);
     info.color = Palette::Ink;
     info.outlineWidth = 0;
     info.alignment = Alignment::MiddleLeft;
     errand.InfoText = info;
-    ButtonParts ok = PillButton(content, "OK, I'll find it!", Palette::Go, {560, 150});
+    ButtonParts ok = PillButton(content, "OK, I'll find it!", Palette::Go, {560, OkHeight});
     ok.root->object().name = "ErrandOk";
-    ok.root->Place({0.5f, 0}, {0, 40}, ok.root->Size());
+    ok.root->Place({0.5f, 0}, {0, 30}, ok.root->Size());
     errand.OkButton = ok.button;
     board.root->object().Hide();
     errand.BottomBG = board.root->object();
