@@ -187,7 +187,7 @@ PLAYTEST_PREPARED(FetchErrand, "fetch-errand",
     bool pictured = false;
     WalkRoute(player, teacher, target, Thumb, [&] {
         Vec3 d = teacher.Position() - target;
-        if (!pictured && d.x * d.x + d.z * d.z < 7.0f * 7.0f) {
+        if (!pictured && d.x * d.x + d.z * d.z < 4.0f * 4.0f) {
             pictured = true;
             player.Shot("03-the-marked-hiding-place");
         }
