@@ -37,3 +37,8 @@ endforeach()
 add_custom_target(homeroom_assets ALL DEPENDS ${package_outputs} ${editable_outputs})
 add_dependencies(homeroom homeroom_assets)
 include(cmake/Sounds.cmake)
+
+# `cmake --install` lays the game out as a folder that runs from anywhere: the program in bin/ and its
+# assets, licences included, in share/homeroom/assets, where the program looks for them.
+install(TARGETS homeroom RUNTIME DESTINATION bin)
+install(DIRECTORY ${HOMEROOM_ASSET_DIR}/ DESTINATION share/homeroom/assets)

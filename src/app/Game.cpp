@@ -19,6 +19,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "platform/desktop/CurlWebRequester.h"
+#include "platform/desktop/DesktopPageOpener.h"
 #include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
@@ -27,6 +28,7 @@
 #include "platform/desktop/StandInConsent.h"
 #include "platform/desktop/StandInReports.h"
 #include "platform/desktop/StandInWebRequester.h"
+#include "scenes/GameData.h"
 #include "scenes/Scenes.h"
 #include "scenes/services/ServiceStage.h"
 #include "services/ads/AdServiceKeys.h"
@@ -75,7 +77,11 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     world_->RegisterResource<SoundSettings>("Sounds", [assets = setup_.assets] { return LoadSoundSettings(assets); });
     world_->RegisterResource<std::string>("ApplicationVersion",
                                           [] { return std::make_shared<std::string>(GameVersion); });
+    // The address the connectivity watch asks, from the settings.
+    auto probe = setup_.settings.value("internet", nlohmann::json::object()).value("probeUrl", std::string());
+    world_->RegisterResource<std::string>("InternetTestUrl", [probe] { return std::make_shared<std::string>(probe); });
     RegisterScenes(*world_);
+    GameData::RegisterContent(*world_, setup_.assets / "content");
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
 
@@ -110,6 +116,12 @@ void Game::AddServices() {
     services.primaryAds = standInAds("primary");
     services.fallbackAds = standInAds("fallback");
     services.reachability = std::make_shared<DesktopReachability>();
+    services.pages = std::make_shared<DesktopPageOpener>();
+    // By default the page shipped with the game, which says what it keeps.
+    auto privacy = setup_.settings.value("privacy", nlohmann::json::object());
+    services.privacyPage = privacy.value("page", std::string());
+    if (services.privacyPage.empty())
+        services.privacyPage = "file://" + std::filesystem::absolute(setup_.assets / "pages" / "privacy.html").string();
     auto consent = std::make_shared<StandInConsent>(
         setup_.data, StandInConsent::BehaviourFrom(setup_.settings.value("consent", nlohmann::json::object())));
     consent->SetPresenter([world](StandInConsent::FormKind kind, std::function<void(bool)> answer) {

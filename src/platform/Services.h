@@ -4,6 +4,7 @@
 // world. A test fills in only the ones it needs; a rule whose service is absent does without it.
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/World.h"
 
@@ -15,6 +16,7 @@ class AttributionService;
 class ConsentService;
 class EventReporter;
 class NotificationService;
+class PageOpener;
 class Reachability;
 class SocialService;
 class WebRequester;
@@ -30,6 +32,8 @@ struct Services : WorldModule {
     std::shared_ptr<Reachability> reachability; // absent: always reachable
     std::shared_ptr<WebRequester> web;
     std::shared_ptr<NotificationService> notifications;
+    std::shared_ptr<PageOpener> pages;
+    std::string privacyPage; // the privacy page's address
 
     // The services of the world whose frame runs, or null when it has none.
     static Services* Of(World& world) { return world.Module<Services>(); }

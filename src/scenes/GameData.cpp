@@ -1,5 +1,8 @@
 #include "scenes/GameData.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/World.h"
@@ -33,7 +36,43 @@ std::shared_ptr<DBBool> StoredFlag(const char* key) {
     return flag;
 }
 
+// Every table of the content, empty, reading its files from `folder`.
+std::shared_ptr<MetaData> ShippedContent(const std::filesystem::path& folder) {
+    auto meta = std::make_shared<MetaData>();
+    meta->DefaultMetaFileName = std::make_shared<String>(DefaultContentFile);
+    meta->LoadedMetaFileName = std::make_shared<String>("");
+    meta->MetaFileNameToLoad = std::make_shared<DBString>();
+    meta->MetaFileNameToLoad->Key = ContentFileKey;
+    meta->MetaFileNameToLoad->Load();
+    meta->ClassMeta = std::make_shared<ClassMeta>();
+    for (auto* table : {&meta->ArtClassQuestions, &meta->HistoryClassQuestions, &meta->MathClassQuestions,
+                        &meta->ScienceClassQuestions})
+        *table = std::make_shared<PaperCheckingQuestions>();
+    meta->ArtClassQuestions->ClassName = ClassName::Art;
+    meta->HistoryClassQuestions->ClassName = ClassName::History;
+    meta->MathClassQuestions->ClassName = ClassName::Math;
+    meta->ScienceClassQuestions->ClassName = ClassName::Science;
+    for (auto* bank :
+         {&meta->ScienceQuestionData, &meta->ArtQuestionData, &meta->MathQuestionData, &meta->GkQuestionData})
+        *bank = std::make_shared<QuestionMeta>();
+    meta->ColorMixingMeta = std::make_shared<ColorMixingMeta>();
+    meta->ActivityTitle = std::make_shared<ActivityTitle>();
+    // The reader has already checked that the name is a bare one, so it stays inside the folder.
+    meta->textSource = [folder](const std::string& name) -> std::optional<std::string> {
+        std::ifstream file(folder / (name + ".csv"), std::ios::binary);
+        if (!file) return std::nullopt;
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    };
+    return meta;
+}
+
 } // namespace
+
+void RegisterContent(World& world, std::filesystem::path folder) {
+    Keep<MetaData>(world, ContentName, [folder] { return ShippedContent(folder); });
+}
 
 void Register(World& world) {
     Keep<CurrencyManager>(world, CashName, [] {

@@ -8,10 +8,12 @@
 //     panel.currencyManager = GameData::Cash(world);
 //     flow.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
 
+#include <filesystem>
 #include <memory>
 
 #include "core/CurrencyManager.h"
 #include "core/DBVariables.h"
+#include "core/MetaData.h"
 #include "core/Variables.h"
 
 namespace hr {
@@ -37,8 +39,15 @@ inline constexpr const char* IsTeacherMale = "IsTeacherMale";
 inline constexpr const char* IsTeacherLateActivity = "IsTeacherLateActivity";
 inline constexpr const char* TutorialCount = "TutorialCount";
 
+// The content file's name, without its ".csv", and the stored key naming the file to read instead.
+inline constexpr const char* ContentName = "MetaData";
+inline constexpr const char* DefaultContentFile = "Content";
+inline constexpr const char* ContentFileKey = "MetaFileNameToLoad";
+
 // Makes all of them loadable from the world; call once per run, before any scene is built.
 void Register(World& world);
+// Makes the content tables loadable as ContentName, read from the ".csv" files of `folder`.
+void RegisterContent(World& world, std::filesystem::path folder);
 
 std::shared_ptr<CurrencyManager> Cash(World& world);
 std::shared_ptr<TeacherScore> Score(World& world);

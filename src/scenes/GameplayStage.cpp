@@ -11,6 +11,7 @@
 #include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
+#include "scenes/screens/ConnectivityStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/PlayerStage.h"
@@ -44,6 +45,8 @@ void StageGameplay(Object& root) {
     StageTeacherChoice(*player.player, male);
     StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
     Ref<Image> black = StageBlackScreen(root);
+    auto probe = world.Load<std::string>("InternetTestUrl");
+    StageConnectivityWatch(root, probe ? *probe : std::string());
 
     auto& flow = root.AddChild("GameManager").Add<GameManager>();
     flow.Player = player.player;

@@ -1,6 +1,9 @@
 #include "Player.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include "LogWatch.h"
@@ -195,6 +198,22 @@ void Player::SavePicture(const std::string& name, const Picture& picture) {
     std::filesystem::create_directories(setup_.shots);
     auto path = setup_.shots / (name + ".png");
     if (!picture.SavePng(path.string())) throw Failure("could not save the picture " + path.string());
+}
+
+std::vector<std::string> Player::DesignEvents() const {
+    std::vector<std::string> names;
+    std::ifstream in(setup_.data / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "design") names.push_back(event.value("name", ""));
+    }
+    return names;
+}
+
+int Player::CountDesignEvent(const std::string& name) const {
+    int n = 0;
+    for (const auto& event : DesignEvents()) n += event == name ? 1 : 0;
+    return n;
 }
 
 } // namespace hr::playtest

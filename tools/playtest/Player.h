@@ -94,6 +94,11 @@ public:
 
     // Log lines at warning level or above fail the scenario unless expected.
     void ExpectLog(std::string fragment) { expectedLog_.push_back(std::move(fragment)); }
+
+    // The names of the design events in the game's analytics journal so far, in order, and how often
+    // one of them was sent.
+    std::vector<std::string> DesignEvents() const;
+    int CountDesignEvent(const std::string& name) const;
     void CheckLog();
 
 private:

@@ -59,6 +59,7 @@ const std::map<std::string, int>& UiPictures::Catalogue() {
         {Home, 128},
         {Sound, 128},
         {Mute, 128},
+        {NoSignal, 256},
         {Shop, 128},
         {SplashSchool, 1080},
         {SplashClassroom, 1080},

@@ -55,6 +55,7 @@ inline constexpr const char* Home = "glyph_home";
 inline constexpr const char* Sound = "glyph_sound";
 inline constexpr const char* Mute = "glyph_mute";
 inline constexpr const char* Shop = "glyph_shop";
+inline constexpr const char* NoSignal = "glyph_no_signal";
 // Full-screen pictures shown while the game loads.
 inline constexpr const char* SplashSchool = "splash_school";
 inline constexpr const char* SplashClassroom = "splash_classroom";

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/PageOpener.h"
+#include "services/consent/AdMobConsent.h"
 
 namespace hr {
 namespace {
@@ -55,6 +56,12 @@ void SettingsPopup::BackButton() {
     Time::SetScale(1);
     SoundManager::InvokePlaySound("ButtonClick1");
     object().Hide();
+}
+
+void SettingsPopup::UpdateConsent() {
+    SoundManager::InvokePlaySound("ButtonClick1");
+    // The form's outcome changes nothing here: the consent component keeps the answer itself.
+    if (AdMobConsent::Instance) AdMobConsent::Instance->WihtdrawConsent(this, &SettingsPopup::OnConsentAnswered);
 }
 
 void SettingsPopup::PrivacyPolicy() {

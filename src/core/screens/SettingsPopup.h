@@ -1,8 +1,8 @@
 #pragma once
 
 // The settings popup: music and sound switches (stored as "MusicVolume" and "SoundVolume", 0 off and
-// anything else on), the game's version, and the privacy page. Opening it does not pause the game;
-// closing it sets the time scale back to 1.
+// anything else on), the game's version, the consent form again and the privacy page. Opening it does not pause the
+// game; closing it sets the time scale back to 1.
 
 #include <memory>
 #include <string>
@@ -28,10 +28,14 @@ public:
     void OnSoundChange();
     void BackButton();
     void UpdateUI();
+    void UpdateConsent();
     void PrivacyPolicy();
 
 protected:
     void OnStarted() override;
+
+private:
+    void OnConsentAnswered(int) {}
 };
 
 } // namespace hr

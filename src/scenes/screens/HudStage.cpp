@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "platform/Services.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/CashBurst.h"
 #include "scenes/screens/ScreenStage.h"
@@ -151,7 +152,7 @@ Ref<Button> SettingSwitch(Object& content, std::string name, float y, std::strin
 void StageSettings(Object& popups, UiManager& manager) {
     UiRect& screen = FillChild(popups, "SettingsPopup");
     Overlay(screen.object());
-    PanelParts board = Panel(screen.object(), "Settings", Palette::Secondary, {860, 860}, true);
+    PanelParts board = Panel(screen.object(), "Settings", Palette::Secondary, {860, 1040}, true);
     auto& settings = screen.object().Add<SettingsPopup>();
     Object& content = board.content->object();
     SettingSwitch(content, "Music", -110, UiPictureNames::Sound, UiPictureNames::Mute, settings.musicOn,
@@ -160,9 +161,18 @@ void StageSettings(Object& popups, UiManager& manager) {
     SettingSwitch(content, "Sound", -300, UiPictureNames::Sound, UiPictureNames::Mute, settings.soundOn,
                   settings.soundOff)
         ->onClick.Add(&settings, &SettingsPopup::OnSoundChange);
+    ButtonParts consent = PillButton(content, "Ad Consent", Palette::Secondary, {560, 150});
+    consent.root->object().name = "ConsentButton";
+    consent.root->Place({0.5f, 0}, {0, 300}, consent.root->Size());
+    consent.button->onClick.Add(&settings, &SettingsPopup::UpdateConsent);
     ButtonParts privacy = PillButton(content, "Privacy Policy", Palette::Secondary, {560, 150});
+    privacy.root->object().name = "PrivacyButton";
     privacy.root->Place({0.5f, 0}, {0, 130}, privacy.root->Size());
     privacy.button->onClick.Add(&settings, &SettingsPopup::PrivacyPolicy);
+    if (auto* services = Services::Of(popups.world())) {
+        settings.pageOpener = services->pages;
+        settings.privacyPolicyUrl = services->privacyPage;
+    }
     UiRect& version = PlacedChild(content, "Version", {0.5f, 0}, {600, 70}, {0, 40});
     Text& versionText = Label(version, "V", 44);
     versionText.color = Palette::Ink.WithAlpha(0.6f);

@@ -12,6 +12,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/KeepAcrossLoads.h"
 #include "scenes/services/ConsentFormCard.h"
 #include "scenes/services/HouseAdCard.h"
 #include "services/ads/AdServiceKeys.h"
@@ -84,6 +85,8 @@ void StageAdServices(Object& services) {
 
 void StageConsent(Object& root, Object& splashLoader) {
     Object& consent = root.AddChild("Consent");
+    // Kept for the whole run: the settings popup asks it to show the form again.
+    consent.Add<KeepAcrossLoads>();
     consent.Add<AdMobConsent>().gdprHandler = splashLoader;
     consent.Add<MaxConsent>();
     splashLoader.Hide();

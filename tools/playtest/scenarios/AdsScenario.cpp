@@ -82,21 +82,8 @@ void UseSheetWithoutPrimaryFill(PlayerSetup& setup) {
     setup.settings["ads"]["primary"]["fills"] = false;
 }
 
-// The design events of the journal, in order.
-std::vector<std::string> DesignEvents(Player& player) {
-    std::vector<std::string> names;
-    std::ifstream in(player.setup().data / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto event = nlohmann::json::parse(line, nullptr, false);
-        if (event.value("event", "") == "design") names.push_back(event.value("name", ""));
-    }
-    return names;
-}
-
 int Count(Player& player, const std::string& name) {
-    int n = 0;
-    for (const auto& event : DesignEvents(player)) n += event == name ? 1 : 0;
-    return n;
+    return player.CountDesignEvent(name);
 }
 
 void Expect(bool holds, const std::string& what) {

@@ -1,6 +1,6 @@
 // Consent before the game loads: a first run puts the consent form before the player and the splash
-// waits for the answer; a later run remembers it and goes straight on; and the privacy options, asked
-// for as the settings popup's consent button does, show the question again and answer the popup.
+// waits for the answer; a later run remembers it and goes straight on; and the settings popup's consent
+// button shows the question again and keeps the new answer.
 
 #include <fstream>
 
@@ -8,14 +8,7 @@
 
 #include "Player.h"
 #include "Scenario.h"
-#include "art/Palette.h"
-#include "art/ui/Buttons.h"
-#include "art/ui/UiPictures.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Canvas.h"
-#include "scenes/services/ServiceStage.h"
-#include "services/consent/AdMobConsent.h"
 
 namespace hr::playtest {
 namespace {
@@ -24,31 +17,11 @@ void Answered(PlayerSetup& setup) {
     std::ofstream(setup.data / "consent.json") << "{\"personalisedAds\": false}\n";
 }
 
-// A stand-in for the settings popup's consent button, with what the consent flow answered it.
-class PrivacyButton : public Component {
-public:
-    std::vector<int> answers;
-    void Press() { AdMobConsent::Instance->WihtdrawConsent(this, &PrivacyButton::Answered); }
-
-private:
-    void Answered(int value) { answers.push_back(value); }
-};
-
-void BuildPrivacyScene(Object& root) {
-    root.AddChild("Camera").Add<Camera>();
-    Widgets::RegisterPictures(root.world());
-    Object& loader = root.AddChild("Loader");
-    StageConsent(root, loader);
-    Object& canvas = AddScreenCanvas(root.world(), "SettingsSheet", 0, &root);
-    auto& button = canvas.Add<PrivacyButton>();
-    auto privacy = Widgets::PillButton(canvas, "Privacy", Palette::Secondary);
-    privacy.button->onClick.Add(&button, &PrivacyButton::Press);
-}
-
-void UsePrivacyScene(PlayerSetup& setup) {
+// A teacher back in the school who once said no to personalised ads.
+void AnsweredNoInSchool(PlayerSetup& setup) {
     Answered(setup);
-    setup.firstScene = "Privacy";
-    setup.registerExtra = [](World& world) { world.RegisterScene("Privacy", 91, BuildPrivacyScene); };
+    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}};
+    std::ofstream(setup.data / "preferences.json") << saved.dump(2);
 }
 
 } // namespace
@@ -71,21 +44,25 @@ PLAYTEST_PREPARED(ConsentSecondRun, "consent-remembered", "A later run remembers
     if (player.Find("ConsentForm")) throw Failure("the consent form was shown again");
 }
 
-PLAYTEST_PREPARED(ConsentWithdraw, "consent-withdraw", "The privacy options ask again and answer the settings",
-                  UsePrivacyScene) {
-    auto& button = *player.Need("SettingsSheet").Get<PrivacyButton>();
-    player.WaitUntil([&] { return player.Need("Loader").ActiveSelf(); }, 5, "the loader to start");
-    player.TapWidget("Privacy Button");
+PLAYTEST_PREPARED(ConsentWithdraw, "consent-withdraw",
+                  "The settings popup's consent button asks again and keeps the answer", AnsweredNoInSchool) {
+    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 15, "the gameplay scene");
+    player.Wait(1.0f);
+    player.TapWidget("SettingsButton");
+    player.Wait(0.5f);
+    player.TapWidget("ConsentButton");
     player.WaitUntil([&] { return player.Find("ConsentForm") != nullptr; }, 5, "the privacy options");
     player.Wait(0.5f);
     player.Shot("01-privacy-options");
     player.TapWidget("Consent Allow");
-    player.WaitUntil([&] { return !button.answers.empty(); }, 5, "the settings to be answered");
+    player.WaitUntil([&] { return player.Find("ConsentForm") == nullptr; }, 5, "the form to close");
     player.Wait(0.5f);
-    if (button.answers != std::vector<int>{3}) throw Failure("the settings were answered wrongly");
     std::ifstream kept(player.setup().data / "consent.json");
     if (!nlohmann::json::parse(kept, nullptr, false).value("personalisedAds", false))
         throw Failure("the new answer was not kept");
+    if (!player.CanTap("SettingsClose")) throw Failure("the settings popup was lost behind the form");
+    player.Shot("02-back-in-settings");
+    player.TapWidget("SettingsClose");
 }
 
 } // namespace hr::playtest
