@@ -19,10 +19,8 @@
 #include "Scenario.h"
 #include "SchoolRoutes.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
-#include "core/ContentTables.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
-#include "core/MetaData.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -85,23 +83,6 @@ void CollectPay(Player& player, const std::string& shot) {
     player.TapWidget("Collect Button");
     player.WaitUntil([&] { return !player.Find("Completion"); }, 4, "the completion panel to close");
     player.Wait(1.0f);
-}
-
-// Enough content for the selectors while the game ships none of its own.
-void UseContent(PlayerSetup& setup) {
-    setup.registerExtra = [](World& world) {
-        auto meta = std::make_shared<MetaData>();
-        meta->ClassMeta = std::make_shared<ClassMeta>();
-        meta->ActivityTitle = std::make_shared<ActivityTitle>();
-        using A = Activities;
-        for (ClassName c : AllClasses)
-            meta->ClassMeta->ClassMetaData.push_back(
-                {std::string(NameOf(c)), {A::QuestionAnswer, A::PaperCheckingActivity, A::CheaterActivity}, A::Null});
-        meta->ActivityTitle->ActivitiesTitle = {{A::QuestionAnswer, "Question Time"},
-                                                {A::PaperCheckingActivity, "Check the Papers"},
-                                                {A::CheaterActivity, "Catch the Cheater"}};
-        world.RegisterResource<MetaData>("MetaData", [meta] { return meta; });
-    };
 }
 
 struct StepPlace {
@@ -191,12 +172,9 @@ void LockLessonAndSteps(Player& player) {
     player.Shot("31-a-class-in-the-open-school");
 }
 
-void FirstRun(PlayerSetup& setup) {
-    UseContent(setup);
-}
+void FirstRun(PlayerSetup&) {}
 
 void AfterFirstClass(PlayerSetup& setup) {
-    UseContent(setup);
     std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
                                                << "\n";
     nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 100}};
