@@ -97,7 +97,8 @@ void Register(World& world) {
     Keep<DBInt>(world, TutorialCount, [] {
         auto count = std::make_shared<DBInt>();
         count->Key = TutorialCount;
-        count->Configure(0, 0, true);
+        // -1: the guided steps have not begun; the first of them is 0.
+        count->Configure(-1, -1, true);
         count->Load();
         return count;
     });

@@ -56,7 +56,7 @@ constexpr Vec3 GreetingSpot{0, 0, -4.2f};
 constexpr Vec3 TalkTrigger{0, 0, -5.7f};
 constexpr Vec3 TalkTriggerSize{3.2f, 2.0f, 1.4f};
 constexpr Vec3 WalkInSpot{-1.2f, 0, 0.6f}; // through the front door, where he goes out of sight
-constexpr Vec3 TalkShotAt{1.7f, 1.75f, -8.3f};
+constexpr Vec3 TalkShotAt{1.9f, 1.8f, -8.9f};
 constexpr Vec3 TalkShotLooksAt{0, 1.45f, -4.2f};
 constexpr Vec3 FrontDoor{0, 0, -0.35f};
 constexpr float FrontDoorWidth = 6.0f;
@@ -146,7 +146,9 @@ void StageDialogue(Object& canvas, TutorialManager& tutorial) {
     board.root->Place({0.5f, 0}, {0, 130}, Size);
     Object& content = board.content->object();
     auto& talk = board.root->object().Add<TutorialDialogueController>();
-    UiRect& words = PlacedChild(content, "Words", {0.5f, 1}, {Size.x - 100, 250}, {0, -150});
+    // The words above, Next in the corner below them.
+    constexpr float NextHeight = 140;
+    UiRect& words = FillChild(content, "Words", 30, NextHeight + 40, 30, 10);
     Text& text = Label(words, "", 56);
     text.color = Palette::Ink;
     text.outlineWidth = 0;
@@ -154,9 +156,9 @@ void StageDialogue(Object& canvas, TutorialManager& tutorial) {
     text.fontSize = 54;
     text.alignment = Alignment::UpperLeft;
     talk.DialoguesText = text;
-    ButtonParts next = PillButton(content, "Next", Palette::Go, {360, 140});
+    ButtonParts next = PillButton(content, "Next", Palette::Go, {360, NextHeight});
     next.root->object().name = "TutorialNext";
-    next.root->Place({1, 0}, {-210, 30}, next.root->Size());
+    next.root->Place({1, 0}, {-30, 20}, next.root->Size());
     next.root->object().Hide();
     talk.NextButton = next.button;
     talk.SkipButton = next.face->object().Get<Image>();

@@ -149,9 +149,11 @@ void LockLessonAndSteps(Player& player) {
     player.Wait(1.0f);
     player.Shot("21-unlock-with-the-first-pay");
     player.TapWidget("UnlockCash");
-    player.WaitUntil([&] { return SelectorOpen(player); }, 6, "the history class's selector");
+    player.Wait(2.5f);
+    player.Shot("22-the-door-unlocks");
+    player.WaitUntil([&] { return SelectorOpen(player); }, 10, "the history class's selector");
     player.Wait(0.8f);
-    player.Shot("22-history-selector");
+    player.Shot("23-history-selector");
     player.TapWidget("ActivitySelectorButton");
     // The history class is played, or skipped, or not in the game yet: the exit begins the guided steps.
     player.Wait(1.0f);
