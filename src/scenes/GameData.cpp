@@ -97,7 +97,7 @@ void Register(World& world) {
     Keep<DBInt>(world, TutorialCount, [] {
         auto count = std::make_shared<DBInt>();
         count->Key = TutorialCount;
-        // -1: the guided steps have not begun; the first of them is 0.
+        // -1 until the guided stage starts: with nothing stored it reads as its default.
         count->Configure(-1, -1, true);
         count->Load();
         return count;

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
+#include "platform/PreferenceStore.h"
 
 namespace hr::playtest {
 
@@ -27,6 +28,18 @@ void Player::Restart() {
 }
 
 void Player::Start() {
+    // A scenario that starts past the splash misses the remote configuration the splash delivers,
+    // which switches the connectivity watch off; it is stored here as the splash would, so that no
+    // scenario asks the real network.
+    if (!setup_.firstScene.empty()) {
+        const auto file = setup_.data / PreferenceStore::FileName;
+        nlohmann::json saved = nlohmann::json::object();
+        if (std::ifstream in(file); in) saved = nlohmann::json::parse(in, nullptr, false);
+        if (saved.is_object() && !saved.contains("IsInternetOn")) {
+            saved["IsInternetOn"] = 0;
+            std::ofstream(file) << saved.dump(2);
+        }
+    }
     GameSetup g;
     g.assets = setup_.assets;
     g.data = setup_.data;

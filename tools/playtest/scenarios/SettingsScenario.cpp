@@ -1,6 +1,11 @@
 // The settings popup remembers the player's choice across a restart, and the connectivity watch holds
 // the school until the connection is back.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -86,8 +91,16 @@ class Connection {
 public:
     // A port that was free a moment ago, with nothing listening on it yet.
     Connection() {
-        httplib::Server probe;
-        port_ = probe.bind_to_any_port("127.0.0.1");
+        int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket < 0 || ::bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw Failure("no free loopback port");
+        port_ = ntohs(address.sin_port);
+        ::close(socket);
     }
     ~Connection() {
         if (server_) server_->stop();

@@ -1,0 +1,316 @@
+// The game's frame budget, measured on this machine at the phone size (540 x 960): an empty frame, the
+// busiest corridor view and every activity the game can stage, each drawn and simulated alone; the
+// stall of starting an activity, the first picture after launch, heap allocations in a walking frame
+// and the peak memory. It reports and never judges: the budget's figures are read from its output.
+//
+//     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N]
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "app/Game.h"
+#include "app/Paths.h"
+#include "app/Settings.h"
+#include "core/GameEvent.h"
+#include "core/GameManager.h"
+#include "core/GameTypes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuContext.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "engine/timing/Clock.h"
+#include "platform/PreferenceStore.h"
+#include "platform/desktop/Window.h"
+#include "scenes/school/FloorPlan.h"
+#include "world/EnterClass.h"
+#include "world/IneractionActivity.h"
+
+#include "CountingAllocator.h"
+
+namespace hr {
+namespace {
+
+constexpr int Width = 540, Height = 960;
+constexpr float Step = 1.0f / 60.0f;
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+struct Figures {
+    std::string view;
+    double medianMs = 0, p99Ms = 0, simulationSpeed = 0;
+    int draws = 0;
+    std::size_t triangles = 0;
+    double stallMs = -1; // starting it, where it is an activity
+};
+
+class Bench {
+public:
+    Bench(std::filesystem::path assets, nlohmann::json settings, std::filesystem::path data)
+        : assets_(std::move(assets)), settings_(std::move(settings)), data_(std::move(data)) {}
+
+    // A returning teacher in the open school: every room unlocked, the tutorial done.
+    void Launch() {
+        nlohmann::json save = {{"IsTutorialFinish", 1},
+                               {"IsIntroFTUE", 1},
+                               {"IsLockTutorialComplete", 1},
+                               {"IsTeacherSelectionShown", 1},
+                               {"Cash", 5000}};
+        for (ClassName c : AllClasses) save[std::string(NameOf(c))] = 1;
+        std::ofstream(data_ / PreferenceStore::FileName) << save.dump(2);
+        std::ofstream(data_ / "consent.json") << R"({"personalisedAds": true})";
+        GameSetup setup;
+        setup.assets = assets_;
+        setup.data = data_;
+        setup.settings = settings_;
+        setup.clock = clock_;
+        const auto start = Clock::now();
+        game_ = std::make_unique<Game>(std::move(setup));
+        game_->Start();
+        Tick();
+        Draw();
+        firstPictureMs_ = Ms(Clock::now() - start);
+        for (int i = 0; i < 60 * 8 && world().ActiveScene() != "Gameplay"; ++i) Tick();
+        for (int i = 0; i < 60; ++i) Tick();
+    }
+
+    double FirstPictureMs() const { return firstPictureMs_; }
+
+    Figures Measure(const std::string& view, int frames) {
+        Figures f;
+        f.view = view;
+        for (int i = 0; i < 10; ++i) Tick(), Draw();
+        std::vector<double> drawn;
+        for (int i = 0; i < frames; ++i) {
+            const auto t = Clock::now();
+            Tick();
+            Draw();
+            drawn.push_back(Ms(Clock::now() - t));
+        }
+        f.medianMs = Percentile(drawn, 0.5);
+        f.p99Ms = Percentile(drawn, 0.99);
+        if (auto* renderer = world().Module<Renderer>()) {
+            f.draws = renderer->LastFrame().drawCalls;
+            f.triangles = renderer->LastFrame().triangles;
+        }
+        const auto t = Clock::now();
+        const int simulated = frames * 4;
+        for (int i = 0; i < simulated; ++i) Tick();
+        const double seconds = Ms(Clock::now() - t) / 1000.0;
+        f.simulationSpeed = seconds > 0 ? simulated * Step / seconds : 0;
+        return f;
+    }
+
+    // The cheapest frame there is: a world of its own holding nothing but a camera and the sky.
+    static Figures Empty(int frames) {
+        World sky(std::make_shared<ManualClock>(), 1);
+        auto& renderer = sky.AddModule<Renderer>(sky);
+        Object& eye = sky.CreateObject("Camera");
+        eye.Add<Camera>();
+        eye.transform().localPosition = {0, 2, 0};
+        eye.transform().LookAt({0, 3, 10});
+        sky.TickFixed(Step);
+        std::vector<double> drawn;
+        for (int i = 0; i < frames + 10; ++i) {
+            const auto t = Clock::now();
+            sky.TickFixed(Step);
+            renderer.Draw(Width, Height);
+            GpuContext::Finish();
+            if (i >= 10) drawn.push_back(Ms(Clock::now() - t));
+        }
+        Figures f;
+        f.view = "empty";
+        f.medianMs = Percentile(drawn, 0.5);
+        f.p99Ms = Percentile(drawn, 0.99);
+        f.draws = renderer.LastFrame().drawCalls;
+        f.triangles = renderer.LastFrame().triangles;
+        sky.Clear();
+        return f;
+    }
+
+    // The corridor from each of a few places along it; the one with the most triangles is kept.
+    Figures BusiestCorridor(int frames) {
+        Figures busiest;
+        Object* teacher = world().FindObject("Player");
+        if (!teacher) return busiest;
+        for (float z : {2.0f, 10.0f, 18.0f, 26.0f}) {
+            teacher->transform().SetPosition({-0.3f, 0, z});
+            for (int i = 0; i < 30; ++i) Tick();
+            Figures f = Measure("corridor", frames / 2);
+            if (f.triangles >= busiest.triangles) busiest = f;
+        }
+        busiest.view = "corridor";
+        return busiest;
+    }
+
+    // Heap allocations over a second of the teacher walking up the corridor, drawing aside.
+    long WalkingAllocations() {
+        Object* teacher = world().FindObject("Player");
+        if (!teacher) return -1;
+        teacher->transform().SetPosition({-0.3f, 0, 4});
+        for (int i = 0; i < 30; ++i) Tick();
+        const long before = HeapAllocations();
+        for (int i = 0; i < 60; ++i) {
+            teacher->transform().SetPosition({-0.3f, 0, 4 + i * 0.05f});
+            Tick();
+        }
+        return (HeapAllocations() - before) / 60;
+    }
+
+    // Spawns the activity where the school stages it, measures it, and leaves it.
+    std::optional<Figures> Activity(Activities activity, int frames) {
+        auto* flow = GameManager::instance.Get();
+        Transform* holder = HolderFor(activity);
+        if (!flow || !world().HasTemplate(std::string(NameOf(activity)))) return std::nullopt;
+        const auto t = Clock::now();
+        GameEvent::InvokeSpawnActivity(activity, holder);
+        Tick();
+        Draw();
+        const double stall = Ms(Clock::now() - t);
+        for (int i = 0; i < 120; ++i) Tick();
+        Figures f = Measure(std::string(NameOf(activity)), frames);
+        f.stallMs = stall;
+        GameEvent::OnClassExit();
+        for (int i = 0; i < 120; ++i) Tick();
+        return f;
+    }
+
+private:
+    World& world() { return game_->world(); }
+    void Tick() {
+        clock_->Advance(Step);
+        game_->Frame(Step);
+    }
+    void Draw() {
+        game_->Draw(Width, Height);
+        GpuContext::Finish();
+    }
+
+    // A classroom activity sits in the science room, an outdoor one at its own point.
+    Transform* HolderFor(Activities activity) {
+        for (auto* point : world().FindComponents<IneractionActivity>(true))
+            if (point->ActivityName == activity) return &point->transform();
+        for (auto* entrance : world().FindComponents<EnterClass>(true))
+            if (entrance->Name == ClassName::Science && entrance->ActivityHolder) return entrance->ActivityHolder.Get();
+        return nullptr;
+    }
+
+    std::filesystem::path assets_;
+    nlohmann::json settings_;
+    std::filesystem::path data_;
+    std::shared_ptr<ManualClock> clock_ = std::make_shared<ManualClock>();
+    std::unique_ptr<Game> game_;
+    double firstPictureMs_ = 0;
+};
+
+nlohmann::json ToJson(const Figures& f, double emptyMs) {
+    nlohmann::json j = {{"view", f.view},
+                        {"medianMs", f.medianMs},
+                        {"p99Ms", f.p99Ms},
+                        {"timesEmpty", emptyMs > 0 ? f.medianMs / emptyMs : 0},
+                        {"simulationTimesRealTime", f.simulationSpeed},
+                        {"drawCalls", f.draws},
+                        {"triangles", f.triangles}};
+    if (f.stallMs >= 0) j["startStallMs"] = f.stallMs;
+    return j;
+}
+
+} // namespace
+} // namespace hr
+
+int main(int argc, char** argv) {
+    using namespace hr;
+    ::setenv("ALSOFT_DRIVERS", "null", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (!std::getenv("DISPLAY")) ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    CLI::App app{"Measures the game's frame budget on this machine.", "homeroom-bench"};
+    bool json = false;
+    int frames = 120;
+    app.add_flag("--json", json, "Print the figures as JSON");
+    app.add_option("--frames", frames, "Frames measured per view")->check(CLI::Range(10, 100000));
+    CLI11_PARSE(app, argc, argv);
+    spdlog::set_level(spdlog::level::err);
+
+    auto assets = FindAssets();
+    if (!assets) {
+        std::fprintf(stderr, "homeroom-bench: the asset folder was not found next to the program\n");
+        return 2;
+    }
+    auto settings = LoadSettings((*assets / "settings.json").string(), "");
+    if (!settings.error.empty()) {
+        std::fprintf(stderr, "homeroom-bench: %s\n", settings.error.c_str());
+        return 2;
+    }
+    std::string problem;
+    auto window = Window::Open({.title = "homeroom-bench", .size = {Width, Height}, .hidden = true}, &problem);
+    if (!window) {
+        std::fprintf(stderr, "homeroom-bench: no drawing context: %s\n", problem.c_str());
+        return 2;
+    }
+    auto data = std::filesystem::temp_directory_path() / ("homeroom-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+
+    nlohmann::json report;
+    {
+        Bench bench(*assets, settings.values, data);
+        bench.Launch();
+        report["firstPictureMs"] = bench.FirstPictureMs();
+        Figures empty = Bench::Empty(frames);
+        report["empty"] = ToJson(empty, empty.medianMs);
+        report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
+        report["walkingFrameAllocations"] = bench.WalkingAllocations();
+        report["activities"] = nlohmann::json::array();
+        for (int a = 0; a < static_cast<int>(Activities::Null); ++a)
+            if (auto f = bench.Activity(static_cast<Activities>(a), frames))
+                report["activities"].push_back(ToJson(*f, empty.medianMs));
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    report["peakMemoryMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::filesystem::remove_all(data);
+
+    if (json) {
+        std::printf("%s\n", report.dump(2).c_str());
+        return 0;
+    }
+    auto line = [](const nlohmann::json& f) {
+        std::printf("%-24s median %6.2f ms  p99 %6.2f ms  x%-5.1f empty  sim x%-6.0f  %4d draws  %7zu tris",
+                    f["view"].get<std::string>().c_str(), f["medianMs"].get<double>(), f["p99Ms"].get<double>(),
+                    f["timesEmpty"].get<double>(), f["simulationTimesRealTime"].get<double>(),
+                    f["drawCalls"].get<int>(), f["triangles"].get<std::size_t>());
+        if (f.contains("startStallMs")) std::printf("  start %6.1f ms", f["startStallMs"].get<double>());
+        std::printf("\n");
+    };
+    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %ld allocations a walking frame\n",
+                report["firstPictureMs"].get<double>(), report["peakMemoryMB"].get<double>(),
+                report["walkingFrameAllocations"].get<long>());
+    line(report["empty"]);
+    line(report["corridor"]);
+    for (const auto& f : report["activities"]) line(f);
+    return 0;
+}
