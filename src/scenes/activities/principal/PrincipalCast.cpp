@@ -6,6 +6,7 @@
 #include "art/cast/CharacterRig.h"
 #include "art/cast/FigureBuilder.h"
 #include "art/clips/CastClips.h"
+#include "art/clips/SlapClips.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 
@@ -24,17 +25,17 @@ std::shared_ptr<const AnimatorController> SceneController(const CastClipSet& set
     c->AddState("Talk", set.Get("Talk"));
     c->AddState("Walk", set.Get("Walk"));
     // The principal lashes out; the teacher takes it with a start and then hangs their head.
-    c->AddState("Slap", set.Get(role == SceneRole::Principal ? "Rage" : "Shock")).looping =
-        AnimatorState::Looping::Once;
-    // Where each stays after the slap, the bool still set: the teacher hangs their head.
-    c->AddState("AfterSlap", set.Get(role == SceneRole::Principal ? "Idle" : "Disappointment"));
+    c->AddState("Slap", role == SceneRole::Principal ? clips::MakeSlap(set.body) : clips::MakeSlapped(set.body))
+        .looping = AnimatorState::Looping::Once;
+    // The principal stands again after his slap, the bool still set; the teacher holds the last pose.
+    c->AddState("AfterSlap", set.Get("Idle"));
     c->AddState("Order", set.Get("Wave")).looping = AnimatorState::Looping::Once;
     c->AddState("Victory", set.Get("Victory"));
     c->AddTransition("Idle", "Talk", Fade).If("Talk");
     c->AddTransition("Talk", "Idle", Fade).IfNot("Talk");
     c->AddAnyStateTransition("Walk", Fade).If("Walk");
     for (const char* from : {"Idle", "Talk"}) c->AddTransition(from, "Slap", 0.1f).If("Slap");
-    c->AddTransition("Slap", "AfterSlap", Fade).AtExitTime(1);
+    if (role == SceneRole::Principal) c->AddTransition("Slap", "AfterSlap", Fade).AtExitTime(1);
     c->AddAnyStateTransition("Order", Fade).If("Order");
     c->AddTransition("Order", "Talk", Fade).AtExitTime(1);
     c->AddAnyStateTransition("Victory", Fade).If("Victory");
