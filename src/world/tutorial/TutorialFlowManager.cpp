@@ -52,6 +52,8 @@ void TutorialFlowManager::OnStarted() {
 
 void TutorialFlowManager::UpdateTutorialCount() {
     if (!Guiding()) return;
+    // A step left without its activity starting (one not in the game) would keep its line for good.
+    DisableCurrentInteraction();
     Tutorial_GameEvent::InvokeGrafitiInteractionActivity(false);
     SetShown(TutorialObject, true);
     if (TutorialCount) TutorialCount->SetValue(Count() + 1);

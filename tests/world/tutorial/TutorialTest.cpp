@@ -156,6 +156,12 @@ TEST_F(GuidedStepsTest, BeforeTheFirstStageIsDoneTheFlowStaysOut) {
     EXPECT_TRUE(log->lines.empty());
 }
 
+TEST_F(GuidedStepsTest, AStepWhoseActivityNeverStartsStillTakesItsLineAwayAsItMovesOn) {
+    Start(0);
+    GameEvent::OnClassExit(); // the activity was not there: the teacher is given back at once
+    EXPECT_EQ(ShownStep(), 1);
+}
+
 TEST_F(GuidedStepsTest, QuittingAStepStillMovesOn) {
     Start(2);
     GameEvent::OnEnterClassInvoke();
