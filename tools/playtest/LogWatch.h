@@ -1,6 +1,7 @@
 #pragma once
 
-// Collects every log line at warning level or above, for the playtest to judge.
+// Collects every log line at warning level or above, for the playtest to judge, each led by its level
+// ("[warning] ", "[error] ").
 
 #include <mutex>
 #include <string>
@@ -19,7 +20,10 @@ public:
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
-        if (msg.level >= spdlog::level::warn) lines_.emplace_back(msg.payload.begin(), msg.payload.end());
+        if (msg.level < spdlog::level::warn) return;
+        std::string line = msg.level == spdlog::level::warn ? "[warning] " : "[error] ";
+        line.append(msg.payload.begin(), msg.payload.end());
+        lines_.push_back(std::move(line));
     }
     void flush_() override {}
 

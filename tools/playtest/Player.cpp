@@ -11,6 +11,7 @@
 #include "engine/navigation/NavigationModule.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
@@ -183,6 +184,25 @@ bool Player::CanTap(std::string_view name) const {
     for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
         if (at == o) return true;
     return false;
+}
+
+std::vector<Vec2> Player::TappableButtons() const {
+    std::vector<Vec2> centres;
+    UiModule* ui = game_->world().Module<UiModule>();
+    if (!ui) return centres;
+    ui->Refresh();
+    for (Button* button : game_->world().FindComponents<Button>()) {
+        UiRect* rect = button->object().Get<UiRect>();
+        if (!rect) continue;
+        const Vec2 centre = rect->ScreenCenter();
+        Graphic* hit = ui->Raycast(centre);
+        for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
+            if (at == &button->object()) {
+                centres.push_back(centre);
+                break;
+            }
+    }
+    return centres;
 }
 
 void Player::TapWidget(std::string_view name, float deadlineSeconds) {

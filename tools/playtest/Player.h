@@ -80,6 +80,8 @@ public:
     void TapWidget(std::string_view name, float deadlineSeconds = 5);
     // Whether a widget is shown and would take a tap at its centre.
     bool CanTap(std::string_view name) const;
+    // The centres of every button shown now that would take a tap there.
+    std::vector<Vec2> TappableButtons() const;
 
     // Reading the scene.
     Object* Find(std::string_view name) const;
