@@ -9,6 +9,7 @@
 #include "scenes/GameData.h"
 #include "scenes/Scenes.h"
 #include "scenes/activities/corridor/CorridorStage.h"
+#include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ConnectivityStage.h"
@@ -18,6 +19,7 @@
 #include "scenes/world/SchoolKidsStage.h"
 #include "scenes/world/StickStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
+#include "scenes/world/TutorialStage.h"
 
 namespace hr {
 namespace {} // namespace
@@ -40,6 +42,8 @@ void StageGameplay(Object& root) {
     StageClassLocks(root);
     StageInteractionPoints(school, player.player->transform());
     StageCorridorScenes(root);
+    StagedPrincipal principal = StagePrincipal(root, school, player.player->transform());
+    Ref<Object> tutorial = StageTutorial(root, school, player, principal);
     StageTeacherChoice(*player.player, male);
     StageSchoolKids(root, GameData::Flag(world, GameData::IsTutorialFinish));
     Ref<Image> black = StageBlackScreen(root);
@@ -62,6 +66,8 @@ void StageGameplay(Object& root) {
     flow.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
     flow.IsLockTutorialComplete = GameData::Flag(world, GameData::IsLockTutorialComplete);
     flow.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+    flow.OutdoorActivity = principal.outdoorActivity;
+    flow.TutorialManager = tutorial;
 }
 
 } // namespace hr

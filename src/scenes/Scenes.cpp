@@ -14,6 +14,7 @@
 #include "scenes/activities/bicycle/BicycleStage.h"
 #include "scenes/activities/gym/GymStage.h"
 #include "scenes/activities/corridor/CorridorStage.h"
+#include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "scenes/world/TeacherSelectionStage.h"
@@ -36,6 +37,7 @@ void RegisterScenes(World& world) {
     RegisterGymTemplates(world);
     RegisterBicycleTemplates(world);
     RegisterCorridorTemplates(world);
+    RegisterPrincipalTemplates(world);
     world.RegisterScene(std::string(NameOf(SceneName::Splash)), static_cast<int>(SceneName::Splash), StageSplash);
     world.RegisterScene(std::string(NameOf(SceneName::Gameplay)), static_cast<int>(SceneName::Gameplay), StageGameplay);
 }

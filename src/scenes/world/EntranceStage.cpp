@@ -230,46 +230,51 @@ std::vector<Ref<IneractionActivity>> StageInteractionPoints(const StagedSchool& 
     std::vector<Ref<IneractionActivity>> staged;
     for (const Point& p : points) {
         if (!p.object) continue;
-        Object& point = *p.object;
-        World& world = point.world();
-        // The dwell trigger hides itself while the activity stands under the point, so it is a child.
-        auto* pointTrigger = point.Get<BoxCollider>();
-        Object& dwell = point.AddChild("InteractionTrigger");
-        auto& box = dwell.Add<BoxCollider>();
-        box.isTrigger = true;
-        if (pointTrigger) {
-            box.size = pointTrigger->size;
-            box.center = pointTrigger->center;
-            pointTrigger->SetEnabled(false);
-        }
-        Object& ring = dwell.AddChild("DwellRing");
-        ring.transform().localPosition = {0, 0.04f, 0};
-        auto& ground = effects::AddDwellRing(ring);
-        // Green on the marker's yellow, so the filling arc stands out from the ring it lies in.
-        ground.fillColor = Palette::Go;
-        auto& fill = ring.Add<Image>();
-        fill.type = ImageType::Filled;
-        auto& mirror = ring.Add<FillRing>();
-        mirror.fill = fill;
-        mirror.ring = ground;
-        auto icon = PaintText(p.icon, {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
-        effects::AddEntranceMarker(dwell, Vec3(0), icon, Palette::Reward);
-
-        auto& trigger = dwell.Add<InteractionTrigger>();
-        trigger.fill = fill;
-        trigger.canvasIndicator = ring.transform();
-
-        auto& activity = point.Add<IneractionActivity>();
-        activity.ActivityName = p.activity;
-        activity.InteractionTrigger = trigger;
-        activity.Player = player;
-        activity.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
-        activity.IsGymActivity = p.activity == Activities::GymActivity;
-        activity.isBasketBallGame = p.activity == Activities::PlayBasketBall;
+        IneractionActivity& activity = StageInteractionPoint(*p.object, p.activity, p.icon, player);
         if (activity.isBasketBallGame) activity.BasketBallCort = school.basketballCourt;
         staged.push_back(activity);
     }
     return staged;
+}
+
+IneractionActivity& StageInteractionPoint(Object& point, Activities activityName, const char* icon,
+                                          Ref<Transform> player) {
+    World& world = point.world();
+    // The dwell trigger hides itself while the activity stands under the point, so it is a child.
+    auto* pointTrigger = point.Get<BoxCollider>();
+    Object& dwell = point.AddChild("InteractionTrigger");
+    auto& box = dwell.Add<BoxCollider>();
+    box.isTrigger = true;
+    if (pointTrigger) {
+        box.size = pointTrigger->size;
+        box.center = pointTrigger->center;
+        pointTrigger->SetEnabled(false);
+    }
+    Object& ring = dwell.AddChild("DwellRing");
+    ring.transform().localPosition = {0, 0.04f, 0};
+    auto& ground = effects::AddDwellRing(ring);
+    // Green on the marker's yellow, so the filling arc stands out from the ring it lies in.
+    ground.fillColor = Palette::Go;
+    auto& fill = ring.Add<Image>();
+    fill.type = ImageType::Filled;
+    auto& mirror = ring.Add<FillRing>();
+    mirror.fill = fill;
+    mirror.ring = ground;
+    auto picture = PaintText(icon, {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
+    effects::AddEntranceMarker(dwell, Vec3(0), picture, Palette::Reward);
+
+    auto& trigger = dwell.Add<InteractionTrigger>();
+    trigger.fill = fill;
+    trigger.canvasIndicator = ring.transform();
+
+    auto& activity = point.Add<IneractionActivity>();
+    activity.ActivityName = activityName;
+    activity.InteractionTrigger = trigger;
+    activity.Player = player;
+    activity.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+    activity.IsGymActivity = activityName == Activities::GymActivity;
+    activity.isBasketBallGame = activityName == Activities::PlayBasketBall;
+    return activity;
 }
 
 NavmeshPathDraw& AddNavmeshGuide(Object& parent, Ref<Transform> destination) {

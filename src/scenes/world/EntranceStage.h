@@ -13,6 +13,7 @@
 #include <array>
 #include <vector>
 
+#include "core/GameTypes.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -42,6 +43,9 @@ StagedEntrances StageEntrances(Object& sceneRoot, const StagedSchool& school);
 void StageClassLocks(Object& sceneRoot);
 // The gym, football, basketball and cycling points, each with its dwell trigger on a child.
 std::vector<Ref<IneractionActivity>> StageInteractionPoints(const StagedSchool& school, Ref<Transform> player);
+// One interaction point: its dwell trigger on a child named "InteractionTrigger", with its ring and
+// its marker showing `icon`, and the rule that spawns `activity` there.
+IneractionActivity& StageInteractionPoint(Object& point, Activities activity, const char* icon, Ref<Transform> player);
 // A guide line on the floor from `parent` to `destination`, following the walkable floor.
 NavmeshPathDraw& AddNavmeshGuide(Object& parent, Ref<Transform> destination);
 

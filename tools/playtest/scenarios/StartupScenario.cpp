@@ -23,10 +23,19 @@ void ConsentAnswered(PlayerSetup& setup) {
                                                << "\n";
 }
 
+// A teacher who has been through the tutorial but not yet chosen who they are: the choice comes up,
+// and then the whole display, the popups and the stick with it (a brand-new teacher meets the tutorial
+// first, see first-run).
+void TutorialBehind(PlayerSetup& setup) {
+    ConsentAnswered(setup);
+    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsLockTutorialComplete", 1}, {"IsIntroFTUE", 1}};
+    std::ofstream(setup.data / "preferences.json") << saved.dump(2);
+}
+
 } // namespace
 
 PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and loading bar into the school",
-                  ConsentAnswered) {
+                  TutorialBehind) {
     player.Need("SplashCanvas");
     player.Wait(0.5f);
     player.Shot("01-splash-logo");

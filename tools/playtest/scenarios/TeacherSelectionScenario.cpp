@@ -1,7 +1,8 @@
 // The first run's teacher choice. The school opens on the selection screen with both teachers; the
 // player taps the woman, changes their mind and taps the man, and confirms. The screen closes onto the
-// school with the man walking it by the stick, the choice survives a restart (no second selection), and once
-// the tutorial's class is done the school's kids wander the corridor and yard.
+// school, where the man starts the tutorial and walks up to the principal by the stick; the choice
+// survives a restart (no second selection), and once the tutorial's class is done the school's kids
+// wander the corridor and yard.
 
 #include <fmt/format.h>
 
@@ -22,6 +23,7 @@ namespace hr::playtest {
 namespace {
 
 constexpr Vec3 CorridorSpot{0, 0, 12};
+constexpr Vec3 PrincipalSpot{0, 0, -5.7f}; // where the principal's welcome begins
 const Vec2 Thumb{540, 330};
 
 void Prepare(PlayerSetup& setup) {
@@ -106,8 +108,12 @@ PLAYTEST_PREPARED(TeacherSelection, "teacher-selection",
     Object& teacher = ChosenTeacher(player, true);
     player.Wait(1.0f);
     player.Shot("05-school-with-the-man");
-    player.SteerAlong(teacher.transform(), CorridorSpot, Thumb, {.pushPixels = 120, .keepHolding = true});
-    player.Shot("06-the-man-walks-into-the-corridor");
+    // The tutorial begins: a tap by the stick, and the walk up to the principal.
+    player.TapWidget("TutorialJoystickButton");
+    player.Wait(0.3f);
+    player.SteerAlong(teacher.transform(), PrincipalSpot, Thumb,
+                      {.pushPixels = 120, .arriveMetres = 1.3f, .keepHolding = true});
+    player.Shot("06-the-man-walks-up-to-the-principal");
     player.Release();
     if (!GameData::Flag(player.world(), GameData::IsTeacherMale)->GetValue())
         throw Failure("the choice was not stored");

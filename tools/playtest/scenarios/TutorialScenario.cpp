@@ -1,0 +1,316 @@
+// The tutorial by touch.
+//
+// first-run: from an empty data folder, the consent form, the splash and the teacher's choice open onto
+// the front yard. A tap by the stick starts the walk along the guide line to the principal, who
+// welcomes the new teacher in three lines and goes in; the line then leads to the science class, the
+// first class. From the paid first class on it goes as guided-steps does.
+//
+// guided-steps: a teacher who has been paid for the first class follows the line to the locked history
+// class and unlocks it with that pay, plays it, and then follows the seven guided outdoor steps one by
+// one (an activity that is not in the game yet hands the teacher straight back, a present one is
+// skipped), ending with the principal's errand played to its pay; after it the whole school is open.
+
+#include <fstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "Player.h"
+#include "Scenario.h"
+#include "SchoolRoutes.h"
+#include "activities/outdoor/principal/FindingActivityHandler.h"
+#include "core/CurrencyManager.h"
+#include "core/GameManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "platform/PreferenceStore.h"
+#include "scenes/GameData.h"
+#include "scenes/school/FloorPlan.h"
+#include "world/ActivitySelector.h"
+#include "world/EnterClass.h"
+#include "world/InteractionTrigger.h"
+
+namespace hr::playtest {
+namespace {
+
+const Vec2 Thumb{540, 330};
+constexpr int ScienceIndex = 3, HistoryIndex = 4, MathIndex = 1;
+
+void Expect(bool holds, const std::string& what) {
+    if (!holds) throw Failure(what);
+}
+
+bool Shown(Player& player, std::string_view name) {
+    Object* o = player.Find(name);
+    return o && o->ActiveInHierarchy();
+}
+
+int StoredStep(Player& player) {
+    return GameData::Count(player.world(), GameData::TutorialCount)->GetValue();
+}
+
+Transform& Teacher(Player& player) {
+    return player.Need("Player").transform();
+}
+
+// Walks towards `destination` until `arrived` holds (a trigger took the teacher), or fails.
+void WalkUntil(Player& player, Vec3 destination, const std::function<bool()>& arrived, const std::string& what) {
+    if (WalkRoute(player, Teacher(player), destination, Thumb, arrived, 0.1f)) return;
+    player.WaitUntil(arrived, 2, what);
+}
+
+bool Running(std::string_view activity) {
+    Object* current = GameManager::instance ? GameManager::instance->CurrentActivity() : nullptr;
+    return current && current->name == activity;
+}
+
+bool SelectorOpen(Player& player) {
+    return player.world().FindComponent<ActivitySelector>() != nullptr;
+}
+
+void CollectPay(Player& player, const std::string& shot) {
+    // After the lessons an ad break comes over the panel; it is closed as soon as it lets itself be.
+    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 8, "the completion panel");
+    for (float waited = 0; waited < 4 && !player.Find("HouseAd"); waited += 0.25f) player.Wait(0.25f);
+    if (player.Find("HouseAd")) {
+        player.Wait(5.5f);
+        player.TapWidget("HouseAd Close");
+        player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad break to end");
+    }
+    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 6, "the completion panel");
+    player.Wait(1.5f);
+    player.Shot(shot);
+    player.TapWidget("Collect Button");
+    player.WaitUntil([&] { return !player.Find("Completion"); }, 4, "the completion panel to close");
+    player.Wait(1.0f);
+}
+
+struct StepPlace {
+    const char* activity; // the template or scene the step starts
+    Vec3 at;
+    bool corridorScene;
+};
+
+std::array<StepPlace, 7> Steps() {
+    const FloorPlan& p = FloorPlan::Get();
+    return {{{"GymActivity", p.gym.trigger.center, false},
+             {"GraffitiActiviy", p.graffiti[1].sprayer.position, true},
+             {"PlayBasketBall", p.basketball.trigger.center, false},
+             {"BullyActivity", p.outdoorBully[0].position, true},
+             {"FootballActivity", p.football.trigger.center, false},
+             {"Cycling", p.cycling.trigger.center, false},
+             {"FindingActivity", p.principalFind.trigger.center, false}}};
+}
+
+// The errand, played to its pay: OK, then the walk to the object.
+void PlayErrand(Player& player, const std::string& prefix) {
+    player.Wait(1.6f);
+    player.Shot(prefix + "-the-principal-sends-the-teacher");
+    auto* errand = player.world().FindComponent<FindingActivityHandler>();
+    Expect(errand && errand->ChosenPlace(), "the errand chose no hiding place");
+    const Vec3 target = errand->ChosenPlace()->transform().Position();
+    player.TapWidget("ErrandOk");
+    player.Wait(1.0f);
+    player.Shot(prefix + "-the-line-to-the-object");
+    WalkUntil(
+        player, target, [&] { return GameData::ResultScore(player.world())->GetValue() == 3; }, "the object found");
+    CollectPay(player, prefix + "-errand-paid");
+}
+
+// A corridor scene's dwell trigger near `at`, once its spawner has placed one there.
+Object* SceneTriggerNear(Player& player, Vec3 at) {
+    for (auto* trigger : player.world().FindComponents<InteractionTrigger>()) {
+        Vec3 d = trigger->transform().Position() - at;
+        if (d.x * d.x + d.z * d.z < 4.0f * 4.0f) return &trigger->object();
+    }
+    return nullptr;
+}
+
+// One guided step: the line leads there; the teacher plays or skips what is there. False when the
+// step's corridor scene is not in the school yet, so the guided stage cannot go on.
+bool PlayStep(Player& player, int step, const StepPlace& place) {
+    const std::string prefix = fmt::format("s{}", step);
+    player.Wait(0.8f);
+    player.Shot(prefix + "-" + place.activity + "-guide");
+    if (place.corridorScene) {
+        Object* trigger = SceneTriggerNear(player, place.at);
+        if (!trigger) return false;
+        const Vec3 at = trigger->transform().Position();
+        WalkUntil(
+            player, at, [&] { return Shown(player, "ActivitySkipButton") || StoredStep(player) != step; },
+            fmt::format("step {} to begin", step));
+        if (Shown(player, "ActivitySkipButton")) {
+            player.Wait(1.5f);
+            player.Shot(prefix + "-" + place.activity);
+            player.TapWidget("ActivitySkipButton");
+        }
+    } else {
+        WalkUntil(
+            player, place.at, [&] { return Running(place.activity) || StoredStep(player) != step; },
+            fmt::format("step {} to begin", step));
+        if (step == 6) {
+            PlayErrand(player, prefix);
+        } else if (Running(place.activity) && StoredStep(player) == step) {
+            player.Wait(1.5f);
+            player.Shot(prefix + "-" + place.activity);
+            player.TapWidget("ActivitySkipButton");
+        }
+    }
+    player.WaitUntil([&] { return StoredStep(player) == step + 1; }, 6,
+                     fmt::format("the tutorial to pass step {}", step));
+    player.Wait(1.0f); // the black cover lifts and the stick comes back to rest
+    return true;
+}
+
+void StepsToTheOpenSchool(Player& player, int first);
+
+// From the paid first class to the open school.
+void LockLessonAndSteps(Player& player) {
+    const FloorPlan& plan = FloorPlan::Get();
+    player.Wait(1.0f);
+    player.Shot("20-the-line-to-the-locked-class");
+    WalkUntil(
+        player, plan.entrances[HistoryIndex].trigger.center, [&] { return Shown(player, "UnlockCash"); },
+        "the unlock panel");
+    player.Wait(1.0f);
+    player.Shot("21-unlock-with-the-first-pay");
+    player.TapWidget("UnlockCash");
+    player.Wait(2.5f);
+    player.Shot("22-the-door-unlocks");
+    player.WaitUntil([&] { return SelectorOpen(player); }, 10, "the history class's selector");
+    player.Wait(0.8f);
+    player.Shot("23-history-selector");
+    player.TapWidget("ActivitySelectorButton");
+    // The history class is played, or skipped, or not in the game yet: the exit begins the guided steps.
+    player.Wait(1.0f);
+    if (Shown(player, "ActivitySkipButton")) player.TapWidget("ActivitySkipButton");
+    player.WaitUntil([&] { return StoredStep(player) == 0; }, 8, "the guided steps to begin");
+    StepsToTheOpenSchool(player, 0);
+}
+
+// The guided steps from `first` on, and a class in the school they open.
+void StepsToTheOpenSchool(Player& player, int first) {
+    const FloorPlan& plan = FloorPlan::Get();
+    const auto steps = Steps();
+    for (int step = first; step < 7; ++step)
+        if (!PlayStep(player, step, steps[std::size_t(step)])) {
+            // The corridor scenes are not in the game yet: the line leads to an empty spot.
+            player.Shot(fmt::format("s{}-nothing-there-yet", step));
+            return;
+        }
+
+    Expect(GameData::Flag(player.world(), GameData::IsIntroFTUE)->GetValue(), "the tutorial did not finish");
+    player.WaitUntil([&] { return !player.Find("Tutorial"); }, 2, "the tutorial to clear away");
+    player.Wait(1.0f);
+    player.Shot("30-the-open-school");
+    WalkUntil(
+        player, plan.entrances[MathIndex].trigger.center,
+        [&] { return SelectorOpen(player) || Shown(player, "UnlockCash"); }, "a class in the open school");
+    player.Wait(1.0f);
+    player.Shot("31-a-class-in-the-open-school");
+}
+
+void FirstRun(PlayerSetup&) {}
+
+void AfterFirstClass(PlayerSetup& setup) {
+    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
+                                               << "\n";
+    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 100}};
+    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+}
+
+// A teacher who stopped at the football step: the game resumes there.
+void AtFootball(PlayerSetup& setup) {
+    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
+                                               << "\n";
+    nlohmann::json save = {{"IsTutorialFinish", 1},
+                           {"IsLockTutorialComplete", 1},
+                           {"IsTeacherSelectionShown", 1},
+                           {"TutorialCount", 4},
+                           {"Cash", 20},
+                           {"History", 1}};
+    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(GuidedLastSteps, "guided-last-steps",
+                  "Resume at the football step: football, the bicycle, the principal's errand, the open school",
+                  AtFootball) {
+    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
+    player.Wait(1.0f);
+    Expect(StoredStep(player) == 4, "the game did not resume at the football step");
+    StepsToTheOpenSchool(player, 4);
+}
+
+PLAYTEST_PREPARED(FirstRun, "first-run",
+                  "A new teacher: consent, splash, the teacher's choice, the principal's welcome, the first class",
+                  FirstRun) {
+    const FloorPlan& plan = FloorPlan::Get();
+    player.WaitUntil([&] { return player.Find("ConsentForm") != nullptr; }, 10, "the consent form");
+    player.Wait(0.5f);
+    player.Shot("01-consent");
+    player.TapWidget("Consent Allow");
+    player.WaitUntil([&] { return player.Find("SplashCanvas") != nullptr; }, 5, "the splash");
+    player.Wait(1.5f);
+    player.Shot("02-splash");
+    player.WaitUntil([&] { return player.Find("TeacherSelection") != nullptr; }, 15, "the teacher selection");
+    player.Wait(1.2f);
+    player.TapWidget("PickFemale");
+    player.TapWidget("ConfirmTeacher");
+    player.WaitUntil([&] { return !player.Find("TeacherSelection"); }, 3, "the teacher selection to close");
+    player.Wait(1.0f);
+    player.Shot("03-the-stick-hint");
+    Expect(Shown(player, "TutorialJoystickButton"), "no hint by the stick");
+
+    player.TapWidget("TutorialJoystickButton");
+    player.Wait(0.5f);
+    player.Shot("04-the-line-to-the-principal");
+    WalkUntil(
+        player, {0, 0, -4.2f}, [&] { return Shown(player, "TutorialDialoguePanel"); }, "the principal's talk");
+    for (int line = 0; line < 3; ++line) {
+        player.Wait(line == 0 ? 1.2f : 2.2f);
+        player.Shot(fmt::format("05-welcome-line-{}", line + 1));
+        player.TapWidget("TutorialNext");
+    }
+    player.WaitUntil([&] { return !Shown(player, "TutorialDialoguePanel"); }, 1, "the talk to end");
+    player.Wait(1.0f);
+    player.Shot("06-the-principal-goes-in");
+    player.Wait(1.5f);
+    player.Shot("07-the-line-to-science");
+
+    WalkUntil(
+        player, plan.entrances[ScienceIndex].trigger.center, [&] { return SelectorOpen(player); },
+        "the science class's selector");
+    player.Wait(1.0f);
+    player.Shot("08-the-first-class");
+    player.TapWidget("ActivitySelectorButton");
+    player.Wait(1.5f);
+    if (!player.world().HasTemplate("QuestionAnswer")) {
+        // Not in the game yet: the teacher is handed back at the door, which opens again a step away.
+        player.ExpectLog("Activity not found");
+        Object& science = *player.Find(plan.entrances[ScienceIndex].className);
+        auto* entrance = science.Get<EnterClass>();
+        player.Wait(1.0f);
+        Expect(Shown(player, "Player"), "the teacher was not handed back");
+        WalkUntil(
+            player, plan.entrances[ScienceIndex].trigger.center + Vec3(-1.0f, 0, -3.0f),
+            [&] { return entrance->classCollider->Enabled(); }, "the science entrance to open again");
+        player.Shot("09-the-science-door-open-again");
+        return;
+    }
+    player.Shot("09-question-time");
+    throw Failure("the first class is in the game now: play it here");
+}
+
+PLAYTEST_PREPARED(GuidedSteps, "guided-steps",
+                  "After the first class: unlock history with its pay, then the seven guided outdoor steps",
+                  AfterFirstClass) {
+    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
+    LockLessonAndSteps(player);
+}
+
+} // namespace hr::playtest
