@@ -1,6 +1,7 @@
 #include "world/IneractionActivity.h"
 
 #include "core/GameEvent.h"
+#include "engine/physics/Collider.h"
 #include "engine/timing/Tween.h"
 #include "world/InteractionTrigger.h"
 
@@ -38,7 +39,17 @@ void IneractionActivity::OnActivityComplete() {
 }
 
 void IneractionActivity::ShowTrigger() {
-    if (IsIntroFTUE && IsIntroFTUE->GetValue() && InteractionTrigger) InteractionTrigger->object().Show();
+    if (!IsIntroFTUE || !IsIntroFTUE->GetValue() || !InteractionTrigger) return;
+    if (TeacherOnSpot()) return Invoke(&IneractionActivity::ShowTrigger, ReturnDelaySeconds);
+    InteractionTrigger->object().Show();
+}
+
+bool IneractionActivity::TeacherOnSpot() const {
+    const Collider* spot = InteractionTrigger->object().Get<Collider>();
+    if (!Player || !spot) return false;
+    const Bounds area = spot->WorldBounds();
+    const Vec3 at = Player->Position();
+    return at.x >= area.min.x && at.x <= area.max.x && at.z >= area.min.z && at.z <= area.max.z;
 }
 
 } // namespace hr

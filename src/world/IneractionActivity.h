@@ -3,7 +3,8 @@
 // An outdoor activity's starting point: when the teacher has stood on its dwell trigger, the activity
 // is spawned at the point and the teacher steps aside to watch it. The trigger comes back half a
 // second after the class exit that follows, once the guided tutorial is over (during it, the tutorial
-// decides). The points hide as a group while the principal's scenes and tutorial episodes run.
+// decides), and only once the teacher is off the spot, or it would start again under her. The points hide as a group
+// while the principal's scenes and tutorial episodes run.
 
 #include <memory>
 
@@ -41,6 +42,7 @@ protected:
 private:
     void Interacted();
     void ShowTrigger();
+    bool TeacherOnSpot() const;
 };
 
 } // namespace hr

@@ -107,6 +107,21 @@ TEST_F(InteractionPointTest, TheCourtComesBackAtTheExitAndTheTriggerHalfASecondL
     EXPECT_EQ(GameEvent::OnExitClass.Count(), 0u) << "each visit's handler removed itself";
 }
 
+TEST_F(InteractionPointTest, ATeacherStillOnTheSpotAfterItsActivityMustStepOffBeforeItComesBack) {
+    introDone->SetValue(true);
+    player->transform().SetPosition({0, 0.5f, 0});
+    RunFor(1.2f);
+    ASSERT_EQ(announced, 1);
+    player->transform().SetPosition({0.5f, 0.5f, 0}); // a short step aside, still on the spot
+    GameEvent::OnClassExit();
+    RunFor(3.0f);
+    EXPECT_FALSE(trigger->object().ActiveSelf()) << "the activity would reopen under the teacher";
+    EXPECT_EQ(announced, 1);
+    Away();
+    RunFor(0.6f);
+    EXPECT_TRUE(trigger->object().ActiveSelf()) << "the spot comes back once the teacher is off it";
+}
+
 TEST_F(InteractionPointTest, ThePrincipalsEpisodesHideAndShowThePoints) {
     GameEvent::InvokeOnPrincipleActivityFinish(false);
     EXPECT_FALSE(trigger->object().ActiveSelf());
