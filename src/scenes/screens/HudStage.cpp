@@ -240,7 +240,9 @@ StagedHud StageHud(Object& parent) {
     StageProgress(hud, manager);
     Ref<Button> skip = StageSkipButton(hud, manager);
 
-    ToastParts toast = Toast(hud, "No video is ready yet. Try again soon!", UiPictureNames::AdBadge);
+    // The toast answers buttons on the reward panels too, so it lies over them.
+    Object& toastLayer = ScreenLayer(parent, "ToastLayer", CanvasOrder::Reward + 5);
+    ToastParts toast = Toast(toastLayer, "No video is ready yet. Try again soon!", UiPictureNames::AdBadge);
     toast.root->SetAnchoredY(UiManager::ToastHiddenY);
     toast.root->object().Hide();
     manager.AdToast = toast.root;

@@ -122,6 +122,7 @@ void StageCompletionPanel(Object& root) {
     panel.SalaryEarned = &amountText;
 
     ButtonParts doubled = AdButton(content, "0", {620, 170});
+    doubled.root->object().name = "DoubleRewardButton";
     doubled.root->Place({0.5f, 0}, {0, 260}, doubled.root->Size());
     doubled.button->onClick.Add(&panel, &CompletionPanelController::CollectDoubleCash);
     panel.doubleRewardButton = doubled.root->object();
@@ -183,6 +184,7 @@ void StageOutdoorFailedPanel(Object& root) {
     panel.salaryEarned = amountText;
 
     ButtonParts doubled = AdButton(content, "0", {620, 170});
+    doubled.root->object().name = "DoubleRewardButton";
     doubled.root->Place({0.5f, 0}, {0, 250}, doubled.root->Size());
     doubled.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectDoubleCash);
     panel.doubleRewardedText = doubled.label;

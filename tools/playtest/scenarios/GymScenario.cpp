@@ -4,7 +4,10 @@
 // through the outdoor completion panel. In the timed-out bout the player taps lazily, the clock runs
 // out, the failed panel comes up, and its Collect is the only way back to the school.
 
+#include <fstream>
+
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
@@ -13,8 +16,10 @@
 #include "core/CurrencyManager.h"
 #include "core/GameEvent.h"
 #include "core/Variables.h"
+#include "core/screens/UiManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 
@@ -146,6 +151,99 @@ PLAYTEST_PREPARED(GymTimeout, "gym-timeout", "Tap too slowly, let the clock run 
     GameEvent::OnExitClass.Remove(&CountExit);
     if (exits != 1) throw Failure(fmt::format("the failed bout left the gym {} times", exits));
     player.Shot("04-back-in-school");
+}
+
+namespace {
+
+// The same player, arriving through the splash, which makes the ad services.
+void UseSchoolWithAds(PlayerSetup& setup) {
+    UseSchoolPastTutorial(setup);
+    setup.firstScene.clear();
+}
+
+void UseSchoolWithoutAds(PlayerSetup& setup) {
+    UseSchoolWithAds(setup);
+    setup.settings["ads"]["primary"]["fills"] = false;
+    setup.settings["ads"]["fallback"]["fills"] = false;
+}
+
+// Wins a bout at six taps a second and waits for its completion panel.
+void WinBout(Player& player) {
+    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 15, "the school");
+    WalkToGym(player);
+    player.WaitUntil([&] { return player.CanTap("TapToPunchButton"); }, 6, "the tap-to-punch button");
+    player.TapWidget("TapToPunchButton");
+    GymActivityManager& bout = Bout(player);
+    Punch(
+        player, 6, [&] { return !bout.isActive; }, 25);
+    // The break's interstitial comes first when a network fills; it can be closed after two seconds.
+    player.WaitUntil([&] { return player.CanTap("DoubleRewardButton") || player.Find("HouseAd"); }, 10,
+                     "the completion panel or the break's ad");
+    if (player.Find("HouseAd")) {
+        player.Wait(2.2f);
+        player.TapWidget("HouseAd Close");
+    }
+    player.WaitUntil([&] { return player.CanTap("DoubleRewardButton"); }, 10, "the completion panel");
+    player.Wait(0.5f);
+}
+
+int Paid(Player& player, const char* placement) {
+    int total = 0;
+    std::ifstream in(player.setup().data / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "resource" && event.value("itemType", "") == placement)
+            total += static_cast<int>(event.value("amount", 0.0));
+    }
+    return total;
+}
+
+} // namespace
+
+PLAYTEST_PREPARED(GymDoubled, "ads-doubled", "Win the gym and double the pay by watching the sample ad to its end",
+                  UseSchoolWithAds) {
+    player.SetFrameRate(60);
+    WinBout(player);
+    player.Shot("01-completion");
+    const int before = GameData::Cash(player.world())->GetValue();
+    player.TapWidget("DoubleRewardButton");
+    player.Need("HouseAd");
+    player.Wait(1.0f);
+    player.Shot("02-rewarded-ad");
+    player.Wait(4.2f);
+    player.TapWidget("HouseAd Close");
+    player.WaitUntil([&] { return GameData::Cash(player.world())->GetValue() > before; }, 10, "the doubled pay");
+    player.Wait(4.0f);
+    const int doubled = Paid(player, "DoubleReward");
+    if (doubled <= 0) throw Failure("the journal holds no doubled pay");
+    if (Paid(player, "CompleteReward") != 0) throw Failure("the single pay was paid beside the doubled one");
+    if (GameData::Cash(player.world())->GetValue() != before + doubled)
+        throw Failure(fmt::format("the cash rose by {}, not the doubled {}",
+                                  GameData::Cash(player.world())->GetValue() - before, doubled));
+    player.WaitUntil([&] { return player.Find("GymActivity") == nullptr; }, 8, "the gym to close");
+    player.Wait(1.0f);
+    player.Shot("03-back-in-school");
+}
+
+PLAYTEST_PREPARED(GymNoAds, "ads-toast", "With no ad to show, doubling the pay says so and the single pay still comes",
+                  UseSchoolWithoutAds) {
+    player.SetFrameRate(60);
+    WinBout(player);
+    const int before = GameData::Cash(player.world())->GetValue();
+    player.TapWidget("DoubleRewardButton");
+    auto* hud = player.world().FindComponent<UiManager>();
+    player.WaitUntil([&] { return hud && hud->AdToast && hud->AdToast->object().ActiveInHierarchy(); }, 3,
+                     "the no-ad toast");
+    player.Wait(0.6f);
+    player.Shot("01-no-ad-toast");
+    if (player.Find("HouseAd")) throw Failure("an ad showed with no network filling");
+    if (GameData::Cash(player.world())->GetValue() != before) throw Failure("a refused double paid something");
+    player.TapWidget("Collect Button");
+    player.WaitUntil([&] { return player.Find("GymActivity") == nullptr; }, 8, "the gym to close");
+    player.Wait(4.0f);
+    if (GameData::Cash(player.world())->GetValue() != before + Paid(player, "CompleteReward") ||
+        Paid(player, "CompleteReward") <= 0)
+        throw Failure("the single pay did not come once");
 }
 
 } // namespace hr::playtest
