@@ -3,7 +3,8 @@
 // first-run: from an empty data folder, the consent form, the splash and the teacher's choice open onto
 // the front yard. A tap by the stick starts the walk along the guide line to the principal, who
 // welcomes the new teacher in three lines and goes in; the line then leads to the science class, the
-// first class. From the paid first class on it goes as guided-steps does.
+// first class, the question-and-answer lesson with its guiding hand, played to its pay. From there it
+// goes as guided-steps does.
 //
 // guided-steps: a teacher who has been paid for the first class follows the line to the locked history
 // class and unlocks it with that pay, plays it, and then follows the seven guided outdoor steps one by
@@ -15,20 +16,19 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "ClassroomVisit.h"
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolRoutes.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/ActivitySelector.h"
-#include "world/EnterClass.h"
 #include "world/InteractionTrigger.h"
 
 namespace hr::playtest {
@@ -54,8 +54,11 @@ Transform& Teacher(Player& player) {
     return player.Need("Player").transform();
 }
 
-// Walks towards `destination` until `arrived` holds (a trigger took the teacher), or fails.
+// Walks towards `destination` until `arrived` holds (a trigger took the teacher), or fails. The black
+// cover of a way in or out of an activity takes every touch while it fades, the stick's too, so the
+// finger goes down once it has lifted.
 void WalkUntil(Player& player, Vec3 destination, const std::function<bool()>& arrived, const std::string& what) {
+    player.WaitUntil([&] { return !Shown(player, "BlackScreen"); }, 5, "the black cover to lift");
     if (WalkRoute(player, Teacher(player), destination, Thumb, arrived, 0.1f)) return;
     player.WaitUntil(arrived, 2, what);
 }
@@ -287,22 +290,10 @@ PLAYTEST_PREPARED(FirstRun, "first-run",
     player.Wait(1.0f);
     player.Shot("08-the-first-class");
     player.TapWidget("ActivitySelectorButton");
-    player.Wait(1.5f);
-    if (!player.world().HasTemplate("QuestionAnswer")) {
-        // Not in the game yet: the teacher is handed back at the door, which opens again a step away.
-        player.ExpectLog("Activity not found");
-        Object& science = *player.Find(plan.entrances[ScienceIndex].className);
-        auto* entrance = science.Get<EnterClass>();
-        player.Wait(1.0f);
-        Expect(Shown(player, "Player"), "the teacher was not handed back");
-        WalkUntil(
-            player, plan.entrances[ScienceIndex].trigger.center + Vec3(-1.0f, 0, -3.0f),
-            [&] { return entrance->classCollider->Enabled(); }, "the science entrance to open again");
-        player.Shot("09-the-science-door-open-again");
-        return;
-    }
-    player.Shot("09-question-time");
-    throw Failure("the first class is in the game now: play it here");
+    // The question-and-answer lesson, with the guiding hand of its first visit, to its pay.
+    AnswerWithTheGuidingHand(player, "1");
+    CollectThePay(player, "13-the-first-pay");
+    LockLessonAndSteps(player);
 }
 
 PLAYTEST_PREPARED(GuidedSteps, "guided-steps",
