@@ -17,14 +17,19 @@
 #include <nlohmann/json.hpp>
 
 #include "ClassroomVisit.h"
+#include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolRoutes.h"
+#include "activities/outdoor/corridor/CorridorScene.h"
+#include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
+#include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
@@ -130,6 +135,23 @@ Object* SceneTriggerNear(Player& player, Vec3 at) {
     return nullptr;
 }
 
+// The corridor scene the teacher stands in: the boxing glove, and its pay.
+void DealWithTheStudent(Player& player, const std::string& prefix) {
+    CorridorScene* scene = nullptr;
+    for (auto* each : player.world().FindComponents<CorridorScene>())
+        if (each->Playing()) scene = each;
+    Expect(scene && scene->naughtyStudentInteractionController, "no corridor scene is being played");
+    auto& options = *scene->naughtyStudentInteractionController;
+    SelectOptionBtn* glove = Option(options, "OptionPunch");
+    Expect(glove != nullptr, "the scene offers no boxing glove");
+    player.WaitUntil([&] { return CanTapHere(player, *glove); }, 4, "the response buttons");
+    player.Tap(glove->object().Get<UiRect>()->ScreenCenter());
+    player.WaitUntil([&] { return options.Responded(); }, 3, "the response to start");
+    player.Wait(1.5f);
+    player.Shot(prefix + "-the-glove");
+    CollectOutdoorPay(player, prefix + "-dealt-with");
+}
+
 // One guided step: the line leads there; the teacher plays or skips what is there. False when the
 // step's corridor scene is not in the school yet, so the guided stage cannot go on.
 bool PlayStep(Player& player, int step, const StepPlace& place) {
@@ -146,7 +168,7 @@ bool PlayStep(Player& player, int step, const StepPlace& place) {
         if (Shown(player, "ActivitySkipButton")) {
             player.Wait(1.5f);
             player.Shot(prefix + "-" + place.activity);
-            player.TapWidget("ActivitySkipButton");
+            DealWithTheStudent(player, prefix);
         }
     } else {
         WalkUntil(
@@ -154,6 +176,11 @@ bool PlayStep(Player& player, int step, const StepPlace& place) {
             fmt::format("step {} to begin", step));
         if (step == 6) {
             PlayErrand(player, prefix);
+        } else if (step == 0) {
+            player.Wait(1.5f);
+            player.Shot(prefix + "-" + place.activity);
+            WinTheBout(player);
+            CollectOutdoorPay(player, prefix + "-bout-won");
         } else if (Running(place.activity) && StoredStep(player) == step) {
             player.Wait(1.5f);
             player.Shot(prefix + "-" + place.activity);
