@@ -1,13 +1,24 @@
 #include "OutdoorPlays.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "activities/outdoor/basketball/BasketBall_ActivityManager.h"
+#include "activities/outdoor/basketball/CannonInterface.h"
+#include "activities/outdoor/basketball/SetBasketBallTarget.h"
 #include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
+#include "activities/outdoor/football/BallController.h"
+#include "activities/outdoor/football/FootballActivityManager.h"
 #include "activities/outdoor/gym/GymActivityManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/school/FloorPlan.h"
 #include "scenes/services/HouseAdCard.h"
 
 namespace hr::playtest {
@@ -37,6 +48,84 @@ void WinTheBout(Player& player) {
     if (!bout) throw Failure("no gym bout is running");
     Punch(
         player, 6, [&] { return !bout->isActive; }, 25);
+}
+
+void Flick(Player& player, Vec2 from, Vec2 by, const std::string& shot) {
+    player.Press(from);
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) {
+        player.Frame();
+        player.MoveTo(from + by * (float(i) / steps));
+        if (i == steps - 1 && !shot.empty()) player.Shot(shot);
+    }
+    player.Frame();
+    player.Release();
+}
+
+BasketBall_ActivityManager* Court(Player& player) {
+    return player.world().FindComponent<BasketBall_ActivityManager>();
+}
+
+void HoopAt(Player& player, float along) {
+    const float middle = FloorPlan::Get().basketballHoop.z;
+    player.WaitUntil(
+        [&] {
+            auto* mover = player.world().FindComponent<SetBasketBallTarget>();
+            return mover && mover->pole && std::abs(mover->pole->Position().z - (middle + along)) < 0.01f;
+        },
+        5, fmt::format("the hoop at {:+.1f} m", along));
+}
+
+void WaitForBaskets(Player& player, int count) {
+    player.WaitUntil([&] { return Court(player) && Court(player)->noOfDunks == count; }, 5,
+                     fmt::format("basket {}", count));
+}
+
+void SinkThreeBaskets(Player& player) {
+    player.WaitUntil([&] { return player.Find("SwipeControls") && player.Find("SwipeControls")->ActiveInHierarchy(); },
+                     4, "the throw controls");
+    player.Wait(1.0f);
+    const struct {
+        float along;
+        Vec2 swipe;
+    } throws[] = {{0, {0, 600}}, {2.0f, {460, 600}}, {-2.0f, {-460, 600}}};
+    for (int i = 0; i < 3; ++i) {
+        HoopAt(player, throws[i].along);
+        Flick(player, ThrowFrom, throws[i].swipe);
+        player.Wait(CannonInterface{}.animCoolDown + 0.1f);
+        WaitForBaskets(player, i + 1);
+    }
+}
+
+FootballActivityManager* Shootout(Player& player) {
+    return player.world().FindComponent<FootballActivityManager>();
+}
+
+BallController& BallOnSpot(Player& player, int spot) {
+    BallController* kick = nullptr;
+    player.WaitUntil(
+        [&] {
+            auto* game = Shootout(player);
+            kick = player.world().FindComponent<BallController>();
+            return game && kick && game->ballTransformIndex == spot + 1 && kick->Enabled() && kick->isEnabled &&
+                   kick->ballPlaced;
+        },
+        6, fmt::format("the ball on spot {}", spot));
+    return *kick;
+}
+
+int Judged(Player& player) {
+    auto* game = Shootout(player);
+    return game ? 3 - game->TotalGoalCount() : -1;
+}
+
+void TakeThreePenalties(Player& player) {
+    for (int spot = 0; spot < 3; ++spot) {
+        BallOnSpot(player, spot);
+        player.Wait(0.6f);
+        Flick(player, KickFrom, {0, 900});
+        player.WaitUntil([&] { return Judged(player) == spot + 1; }, 6, fmt::format("shot {} judged", spot + 1));
+    }
 }
 
 SelectOptionBtn* Option(NaughtyStudentInteractionController& options, const std::string& name) {

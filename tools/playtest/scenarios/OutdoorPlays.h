@@ -1,7 +1,8 @@
 #pragma once
 
 // Pieces of the outdoor activities played by touch, shared by their own scenarios and the tutorial's
-// guided steps: the gym's punches, a corridor scene's response, and the ads that come between.
+// guided steps: the gym's punches, the court's throws, the pitch's kicks, a corridor scene's response,
+// and the ads that come between.
 
 #include <functional>
 #include <string>
@@ -9,6 +10,9 @@
 #include "Player.h"
 
 namespace hr {
+class BallController;
+class BasketBall_ActivityManager;
+class FootballActivityManager;
 class NaughtyStudentInteractionController;
 class SelectOptionBtn;
 } // namespace hr
@@ -19,6 +23,28 @@ namespace hr::playtest {
 void Punch(Player& player, float perSecond, const std::function<bool()>& done, float deadline);
 // From the gym's countdown: the tap-to-punch button, then fast punches until the bout is over.
 void WinTheBout(Player& player);
+
+// A swipe from `from` by `by` over a few frames; a picture `shot` near its end when named.
+void Flick(Player& player, Vec2 from, Vec2 by, const std::string& shot = {});
+
+// Where a thumb starts a throw at the court.
+inline const Vec2 ThrowFrom{540, 560};
+BasketBall_ActivityManager* Court(Player& player);
+// Waits for the hoop to stand still at its place `along` metres across from the middle.
+void HoopAt(Player& player, float along);
+void WaitForBaskets(Player& player, int count);
+// From the court's start: a basket in the middle, one right and one left, each swiped to the hoop.
+void SinkThreeBaskets(Player& player);
+
+// Where a thumb starts a kick: just under the ball as each spot's camera shows it.
+inline const Vec2 KickFrom{540, 520};
+FootballActivityManager* Shootout(Player& player);
+// Waits until the ball stands on spot `spot` (from 0) with kicks on.
+BallController& BallOnSpot(Player& player, int spot);
+// How many shots have been judged, or -1 outside the shoot-out.
+int Judged(Player& player);
+// From the shoot-out's start: a firm kick straight up from each of the three spots.
+void TakeThreePenalties(Player& player);
 
 // A corridor scene's response button by name (every scene has its own under the same names).
 SelectOptionBtn* Option(NaughtyStudentInteractionController& options, const std::string& name);

@@ -181,6 +181,15 @@ bool PlayStep(Player& player, int step, const StepPlace& place) {
             player.Shot(prefix + "-" + place.activity);
             WinTheBout(player);
             CollectOutdoorPay(player, prefix + "-bout-won");
+        } else if (step == 2) {
+            SinkThreeBaskets(player);
+            player.Shot(prefix + "-three-baskets");
+            CollectOutdoorPay(player, prefix + "-baskets-paid");
+        } else if (step == 4) {
+            player.Release();
+            TakeThreePenalties(player);
+            player.Shot(prefix + "-three-penalties");
+            CollectOutdoorPay(player, prefix + "-penalties-paid");
         } else if (Running(place.activity) && StoredStep(player) == step) {
             player.Wait(1.5f);
             player.Shot(prefix + "-" + place.activity);
