@@ -7,6 +7,8 @@
 #include "activities/outdoor/basketball/BasketBall_ActivityManager.h"
 #include "activities/outdoor/basketball/CannonInterface.h"
 #include "activities/outdoor/basketball/SetBasketBallTarget.h"
+#include "activities/outdoor/bicycle/BicycleLevelHander.h"
+#include "activities/outdoor/bicycle/LevelComplete.h"
 #include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/football/BallController.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
+#include "scenes/activities/bicycle/BicycleCourses.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/services/HouseAdCard.h"
 
@@ -126,6 +129,50 @@ void TakeThreePenalties(Player& player) {
         Flick(player, KickFrom, {0, 900});
         player.WaitUntil([&] { return Judged(player) == spot + 1; }, 6, fmt::format("shot {} judged", spot + 1));
     }
+}
+
+BicycleLevelHander* RideOpen(Player& player) {
+    return player.world().FindComponent<BicycleLevelHander>();
+}
+
+Object& Course(Player& player) {
+    player.WaitUntil([&] { return RideOpen(player) != nullptr; }, 4, "the ride to open");
+    return RideOpen(player)->object();
+}
+
+Vec3 OnTrack(Player& player, Vec3 local) {
+    return Course(player).FindDeep("Track")->transform().TransformPoint(local);
+}
+
+void Ride(Player& player, const std::vector<Vec3>& line, const std::function<void(std::size_t)>& along,
+          const std::function<bool()>& done) {
+    Object& rider = *Course(player).FindDeep("Rider");
+    for (std::size_t i = 0; i < line.size() && !done(); ++i) {
+        try {
+            player.SteerAlong(
+                rider.transform(), OnTrack(player, line[i]), BikeThumb,
+                {.pushPixels = 170, .arriveMetres = 0.8f, .deadlineSeconds = 6, .keepHolding = true, .eachFrame = [&] {
+                     if (done()) throw Failure("through the arch");
+                 }});
+        } catch (const Failure&) {
+            // Through the arch the bicycle stops where it is: the ride is over.
+            if (!done()) throw;
+        }
+        if (along) along(i);
+    }
+    player.Release();
+}
+
+void RideCleanToTheArch(Player& player) {
+    player.WaitUntil([&] { return Course(player).FindDeep("BikeStick")->ActiveInHierarchy(); }, 3,
+                     "the bicycle's stick");
+    player.WaitUntil([&] { return !player.Need("BlackScreen").ActiveInHierarchy(); }, 3, "the black blink to lift");
+    const int level = Course(player).Get<BicycleLevelHander>()->ShownLevel();
+    const std::vector<Vec3> line = BicycleTrack::CleanLine(BicycleTrack::Courses()[std::size_t(level)]);
+    auto& arch =
+        *Course(player).FindDeep("Level" + std::to_string(level))->FindDeep("FinishArch")->Get<LevelComplete>();
+    Ride(player, line, {}, [&] { return arch.currentLevelCompleted; });
+    player.WaitUntil([&] { return arch.currentLevelCompleted; }, 3, "the finish arch");
 }
 
 SelectOptionBtn* Option(NaughtyStudentInteractionController& options, const std::string& name) {

@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Player.h"
 
 namespace hr {
 class BallController;
+class BicycleLevelHander;
 class BasketBall_ActivityManager;
 class FootballActivityManager;
 class NaughtyStudentInteractionController;
@@ -45,6 +47,21 @@ BallController& BallOnSpot(Player& player, int spot);
 int Judged(Player& player);
 // From the shoot-out's start: a firm kick straight up from each of the three spots.
 void TakeThreePenalties(Player& player);
+
+// The thumb on the bicycle's stick.
+inline const Vec2 BikeThumb{540, 330};
+// The ride, while it is open (its template and the school's spot share a name).
+BicycleLevelHander* RideOpen(Player& player);
+// The open ride's course; fails unless it opens soon.
+Object& Course(Player& player);
+// The course's own space: the track's centre, as the template lays it out.
+Vec3 OnTrack(Player& player, Vec3 local);
+// Rides along `line` (in the track's space) until `done`, keeping the thumb on the bicycle's stick;
+// `along` is called at each point reached.
+void Ride(Player& player, const std::vector<Vec3>& line, const std::function<void(std::size_t)>& along,
+          const std::function<bool()>& done);
+// From the ride's opening: the shown course ridden clean through its finish arch.
+void RideCleanToTheArch(Player& player);
 
 // A corridor scene's response button by name (every scene has its own under the same names).
 SelectOptionBtn* Option(NaughtyStudentInteractionController& options, const std::string& name);

@@ -122,7 +122,7 @@ void PlayErrand(Player& player, const std::string& prefix) {
     player.Wait(1.0f);
     player.Shot(prefix + "-the-line-to-the-object");
     WalkUntil(
-        player, target, [&] { return GameData::ResultScore(player.world())->GetValue() == 3; }, "the object found");
+        player, target, [&] { return player.Find("Completion") != nullptr; }, "the object found");
     CollectPay(player, prefix + "-errand-paid");
 }
 
@@ -149,7 +149,10 @@ void DealWithTheStudent(Player& player, const std::string& prefix) {
     player.WaitUntil([&] { return options.Responded(); }, 3, "the response to start");
     player.Wait(1.5f);
     player.Shot(prefix + "-the-glove");
+    Ref<Object> played = scene->object();
     CollectOutdoorPay(player, prefix + "-dealt-with");
+    player.WaitUntil([&] { return !played; }, 8, "the scene to clear away after the payout");
+    player.Wait(1.0f);
 }
 
 // One guided step: the line leads there; the teacher plays or skips what is there. False when the
@@ -190,6 +193,11 @@ bool PlayStep(Player& player, int step, const StepPlace& place) {
             TakeThreePenalties(player);
             player.Shot(prefix + "-three-penalties");
             CollectOutdoorPay(player, prefix + "-penalties-paid");
+        } else if (step == 5) {
+            player.Release();
+            RideCleanToTheArch(player);
+            player.Shot(prefix + "-through-the-arch");
+            CollectOutdoorPay(player, prefix + "-ride-paid");
         } else if (Running(place.activity) && StoredStep(player) == step) {
             player.Wait(1.5f);
             player.Shot(prefix + "-" + place.activity);
@@ -243,9 +251,19 @@ void StepsToTheOpenSchool(Player& player, int first) {
     player.WaitUntil([&] { return !player.Find("Tutorial"); }, 2, "the tutorial to clear away");
     player.Wait(1.0f);
     player.Shot("30-the-open-school");
-    WalkUntil(
-        player, plan.entrances[MathIndex].trigger.center,
-        [&] { return SelectorOpen(player) || Shown(player, "UnlockCash"); }, "a class in the open school");
+    // The open school's corridor scenes wait in the corridor now; one met on the way is dealt with.
+    const auto atTheClass = [&] { return SelectorOpen(player) || Shown(player, "UnlockCash"); };
+    for (int met = 0; met < 3 && !atTheClass(); ++met) {
+        WalkUntil(
+            player, plan.entrances[MathIndex].trigger.center,
+            [&] { return atTheClass() || Shown(player, "ActivitySkipButton"); }, "a class in the open school");
+        if (atTheClass()) break;
+        player.Wait(1.5f);
+        player.Shot(fmt::format("30-met-on-the-way-{}", met + 1));
+        DealWithTheStudent(player, fmt::format("30-met-{}", met + 1));
+        player.WaitUntil([&] { return !Shown(player, "ActivitySkipButton"); }, 8, "the scene met on the way to end");
+    }
+    Expect(atTheClass(), "the teacher never reached a class in the open school");
     player.Wait(1.0f);
     player.Shot("31-a-class-in-the-open-school");
 }
