@@ -7,9 +7,11 @@
 // goes as guided-steps does.
 //
 // guided-steps: a teacher who has been paid for the first class follows the line to the locked history
-// class and unlocks it with that pay, plays it, and then follows the seven guided outdoor steps one by
-// one (an activity that is not in the game yet hands the teacher straight back, a present one is
-// skipped), ending with the principal's errand played to its pay; after it the whole school is open.
+// class, unlocks it with that pay and skips its lesson, then follows the seven guided outdoor steps one
+// by one, each played to its pay: the gym's bout won, the sprayer and the bully dealt with by the boxing
+// glove, three baskets, three penalties, a clean bicycle ride and the principal's errand. After it the
+// whole school is open, and the teacher walks into a class, dealing with any corridor scene met on the
+// way.
 
 #include <fstream>
 
@@ -94,23 +96,6 @@ void CollectPay(Player& player, const std::string& shot) {
     player.Wait(1.0f);
 }
 
-struct StepPlace {
-    const char* activity; // the template or scene the step starts
-    Vec3 at;
-    bool corridorScene;
-};
-
-std::array<StepPlace, 7> Steps() {
-    const FloorPlan& p = FloorPlan::Get();
-    return {{{"GymActivity", p.gym.trigger.center, false},
-             {"GraffitiActiviy", p.graffiti[1].sprayer.position, true},
-             {"PlayBasketBall", p.basketball.trigger.center, false},
-             {"BullyActivity", p.outdoorBully[0].position, true},
-             {"FootballActivity", p.football.trigger.center, false},
-             {"Cycling", p.cycling.trigger.center, false},
-             {"FindingActivity", p.principalFind.trigger.center, false}}};
-}
-
 // The errand, played to its pay: OK, then the walk to the object.
 void PlayErrand(Player& player, const std::string& prefix) {
     player.Wait(1.6f);
@@ -155,59 +140,70 @@ void DealWithTheStudent(Player& player, const std::string& prefix) {
     player.Wait(1.0f);
 }
 
-// One guided step: the line leads there; the teacher plays or skips what is there. False when the
-// step's corridor scene is not in the school yet, so the guided stage cannot go on.
-bool PlayStep(Player& player, int step, const StepPlace& place) {
+void Bout(Player& player, const std::string& prefix) {
+    WinTheBout(player);
+    CollectOutdoorPay(player, prefix + "-bout-won");
+}
+
+void Baskets(Player& player, const std::string& prefix) {
+    SinkThreeBaskets(player);
+    player.Shot(prefix + "-three-baskets");
+    CollectOutdoorPay(player, prefix + "-baskets-paid");
+}
+
+void Penalties(Player& player, const std::string& prefix) {
+    TakeThreePenalties(player);
+    player.Shot(prefix + "-three-penalties");
+    CollectOutdoorPay(player, prefix + "-penalties-paid");
+}
+
+void CleanRide(Player& player, const std::string& prefix) {
+    RideCleanToTheArch(player);
+    player.Shot(prefix + "-through-the-arch");
+    CollectOutdoorPay(player, prefix + "-ride-paid");
+}
+
+struct StepPlace {
+    const char* activity; // the template or scene the step starts
+    Vec3 at;
+    bool corridorScene;
+    void (*play)(Player&, const std::string& prefix); // from the activity's start to its pay
+};
+
+std::array<StepPlace, 7> Steps() {
+    const FloorPlan& p = FloorPlan::Get();
+    return {{{"GymActivity", p.gym.trigger.center, false, Bout},
+             {"GraffitiActiviy", p.graffiti[1].sprayer.position, true, DealWithTheStudent},
+             {"PlayBasketBall", p.basketball.trigger.center, false, Baskets},
+             {"BullyActivity", p.outdoorBully[0].position, true, DealWithTheStudent},
+             {"FootballActivity", p.football.trigger.center, false, Penalties},
+             {"Cycling", p.cycling.trigger.center, false, CleanRide},
+             {"FindingActivity", p.principalFind.trigger.center, false, PlayErrand}}};
+}
+
+// One guided step: the line leads there, and the teacher plays what is there to its pay.
+void PlayStep(Player& player, int step, const StepPlace& place) {
     const std::string prefix = fmt::format("s{}", step);
     player.Wait(0.8f);
     player.Shot(prefix + "-" + place.activity + "-guide");
+    Vec3 at = place.at;
+    std::function<bool()> begun = [&] { return Running(place.activity); };
     if (place.corridorScene) {
         Object* trigger = SceneTriggerNear(player, place.at);
-        if (!trigger) return false;
-        const Vec3 at = trigger->transform().Position();
-        WalkUntil(
-            player, at, [&] { return Shown(player, "ActivitySkipButton") || StoredStep(player) != step; },
-            fmt::format("step {} to begin", step));
-        if (Shown(player, "ActivitySkipButton")) {
-            player.Wait(1.5f);
-            player.Shot(prefix + "-" + place.activity);
-            DealWithTheStudent(player, prefix);
-        }
-    } else {
-        WalkUntil(
-            player, place.at, [&] { return Running(place.activity) || StoredStep(player) != step; },
-            fmt::format("step {} to begin", step));
-        if (step == 6) {
-            PlayErrand(player, prefix);
-        } else if (step == 0) {
-            player.Wait(1.5f);
-            player.Shot(prefix + "-" + place.activity);
-            WinTheBout(player);
-            CollectOutdoorPay(player, prefix + "-bout-won");
-        } else if (step == 2) {
-            SinkThreeBaskets(player);
-            player.Shot(prefix + "-three-baskets");
-            CollectOutdoorPay(player, prefix + "-baskets-paid");
-        } else if (step == 4) {
-            player.Release();
-            TakeThreePenalties(player);
-            player.Shot(prefix + "-three-penalties");
-            CollectOutdoorPay(player, prefix + "-penalties-paid");
-        } else if (step == 5) {
-            player.Release();
-            RideCleanToTheArch(player);
-            player.Shot(prefix + "-through-the-arch");
-            CollectOutdoorPay(player, prefix + "-ride-paid");
-        } else if (Running(place.activity) && StoredStep(player) == step) {
-            player.Wait(1.5f);
-            player.Shot(prefix + "-" + place.activity);
-            player.TapWidget("ActivitySkipButton");
-        }
+        Expect(trigger != nullptr, fmt::format("no corridor scene waits for step {}", step));
+        at = trigger->transform().Position();
+        begun = [&] { return Shown(player, "ActivitySkipButton"); };
     }
+    WalkUntil(
+        player, at, [&] { return begun() || StoredStep(player) != step; }, fmt::format("step {} to begin", step));
+    Expect(begun() && StoredStep(player) == step, fmt::format("step {} did not begin where the line led", step));
+    player.Release();
+    player.Wait(1.5f);
+    player.Shot(prefix + "-" + place.activity);
+    place.play(player, prefix);
     player.WaitUntil([&] { return StoredStep(player) == step + 1; }, 6,
                      fmt::format("the tutorial to pass step {}", step));
     player.Wait(1.0f); // the black cover lifts and the stick comes back to rest
-    return true;
 }
 
 void StepsToTheOpenSchool(Player& player, int first);
@@ -240,12 +236,7 @@ void LockLessonAndSteps(Player& player) {
 void StepsToTheOpenSchool(Player& player, int first) {
     const FloorPlan& plan = FloorPlan::Get();
     const auto steps = Steps();
-    for (int step = first; step < 7; ++step)
-        if (!PlayStep(player, step, steps[std::size_t(step)])) {
-            // The corridor scenes are not in the game yet: the line leads to an empty spot.
-            player.Shot(fmt::format("s{}-nothing-there-yet", step));
-            return;
-        }
+    for (int step = first; step < 7; ++step) PlayStep(player, step, steps[std::size_t(step)]);
 
     Expect(GameData::Flag(player.world(), GameData::IsIntroFTUE)->GetValue(), "the tutorial did not finish");
     player.WaitUntil([&] { return !player.Find("Tutorial"); }, 2, "the tutorial to clear away");
