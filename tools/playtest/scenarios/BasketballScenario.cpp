@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "OutdoorPlays.h"
 #include "OutdoorWalk.h"
 #include "Player.h"
 #include "Scenario.h"
@@ -25,7 +26,6 @@ namespace hr::playtest {
 namespace {
 
 const Vec2 Thumb{540, 330};
-const Vec2 ThrowFrom{540, 560};
 
 void Prepare(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
@@ -37,41 +37,14 @@ void Prepare(PlayerSetup& setup) {
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
 }
 
-BasketBall_ActivityManager* Court(Player& player) {
-    return player.world().FindComponent<BasketBall_ActivityManager>();
-}
-
 void Swipe(Player& player, Vec2 by) {
-    player.Press(ThrowFrom);
-    const int steps = 6;
-    for (int i = 1; i <= steps; ++i) {
-        player.Frame();
-        player.MoveTo(ThrowFrom + by * (float(i) / steps));
-    }
-    player.Frame();
-    player.Release();
-}
-
-// Waits for the hoop to stand still at its place `along` metres across from the middle.
-void HoopAt(Player& player, float along) {
-    const float middle = FloorPlan::Get().basketballHoop.z;
-    player.WaitUntil(
-        [&] {
-            auto* mover = player.world().FindComponent<SetBasketBallTarget>();
-            return mover && mover->pole && std::abs(mover->pole->Position().z - (middle + along)) < 0.01f;
-        },
-        5, fmt::format("the hoop at {:+.1f} m", along));
+    Flick(player, ThrowFrom, by);
 }
 
 // A throw, then the wait for the teacher to be ready for the next one.
 void Throw(Player& player, Vec2 swipe) {
     Swipe(player, swipe);
     player.Wait(CannonInterface{}.animCoolDown + 0.1f);
-}
-
-void WaitForBaskets(Player& player, int count) {
-    player.WaitUntil([&] { return Court(player) && Court(player)->noOfDunks == count; }, 5,
-                     fmt::format("basket {}", count));
 }
 
 } // namespace

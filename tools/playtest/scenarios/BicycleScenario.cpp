@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolSaves.h"
@@ -38,21 +39,6 @@ void CountFail() {
     ++fails;
 }
 
-// The ride's template (the school's own spot shares its name).
-BicycleLevelHander* Running(Player& player) {
-    return player.world().FindComponent<BicycleLevelHander>();
-}
-
-Object& Course(Player& player) {
-    player.WaitUntil([&] { return Running(player) != nullptr; }, 4, "the ride to open");
-    return Running(player)->object();
-}
-
-// The course's own space: the track's centre, as the template lays it out.
-Vec3 OnTrack(Player& player, Vec3 local) {
-    return Course(player).FindDeep("Track")->transform().TransformPoint(local);
-}
-
 // From wherever the teacher stands, onto the track's spot, and a dwell there until the ride opens.
 void RideUp(Player& player, bool fromGate) {
     Object& teacher = player.Need("Player");
@@ -71,7 +57,7 @@ void RideUp(Player& player, bool fromGate) {
         bool respawned = false;
         for (float waited = 0; waited < 2.5f && !respawned; waited += 0.1f) {
             player.Wait(0.1f);
-            respawned = Running(player) != nullptr;
+            respawned = RideOpen(player) != nullptr;
         }
         if (!respawned) {
             player.SteerAlong(teacher.transform(), spot + Vec3(0, 0, -2.5f), Thumb, {.deadlineSeconds = 8});
@@ -83,26 +69,6 @@ void RideUp(Player& player, bool fromGate) {
     player.WaitUntil([&] { return Course(player).FindDeep("BikeStick")->ActiveInHierarchy(); }, 3,
                      "the bicycle's stick");
     player.WaitUntil([&] { return !player.Need("BlackScreen").ActiveInHierarchy(); }, 3, "the black blink to lift");
-}
-
-// Rides along `line` until `done`, keeping the thumb on the bicycle's stick.
-void Ride(Player& player, const std::vector<Vec3>& line, const std::function<void(std::size_t)>& along,
-          const std::function<bool()>& done) {
-    Object& rider = *Course(player).FindDeep("Rider");
-    for (std::size_t i = 0; i < line.size() && !done(); ++i) {
-        try {
-            player.SteerAlong(
-                rider.transform(), OnTrack(player, line[i]), Thumb,
-                {.pushPixels = 170, .arriveMetres = 0.8f, .deadlineSeconds = 6, .keepHolding = true, .eachFrame = [&] {
-                     if (done()) throw Failure("through the arch");
-                 }});
-        } catch (const Failure&) {
-            // Through the arch the bicycle stops where it is: the ride is over.
-            if (!done()) throw;
-        }
-        if (along) along(i);
-    }
-    player.Release();
 }
 
 void Collect(Player& player) {
@@ -141,7 +107,7 @@ PLAYTEST_PREPARED(Bicycle, "bicycle", "Ride the three cone courses clean, one a 
         if (GameData::ResultScore(player.world())->GetValue() != 3) throw Failure("a finished ride did not score 3");
         player.Shot(n + "4-completion");
         player.TapWidget("Collect Button");
-        player.WaitUntil([&] { return Running(player) == nullptr; }, 6, "the course to close");
+        player.WaitUntil([&] { return RideOpen(player) == nullptr; }, 6, "the course to close");
         player.Wait(0.8f);
         if (PreferenceHandler::BicycleLevel() != (visit + 1) % 3) throw Failure("the next course was not stored");
     }
@@ -185,7 +151,7 @@ PLAYTEST_PREPARED(BicycleCrash, "bicycle-crash", "Ride into a cone three times a
     if (fails != 1) throw Failure(fmt::format("the ride failed {} times", fails));
     if (lives->lives != 3) throw Failure("more hearts were lost than there are");
     player.TapWidget("Collect Button");
-    player.WaitUntil([&] { return Running(player) == nullptr; }, 6, "the course to close");
+    player.WaitUntil([&] { return RideOpen(player) == nullptr; }, 6, "the course to close");
     GameEvent::OnBicycleFail.Remove(&CountFail);
     if (PreferenceHandler::BicycleLevel() != 0) throw Failure("a crash moved the course on");
     player.Wait(1.0f);

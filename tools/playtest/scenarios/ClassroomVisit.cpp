@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "activities/classroom/questionanswer/QA_ActivityManager.h"
+#include "activities/classroom/questionanswer/StudentAction.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "core/screens/CompletionPanelController.h"
@@ -106,6 +108,39 @@ void PickClassActivity(Player& player, const Transform& teacher, Activities acti
         player.Need("HouseAd");
         player.Wait(5.2f);
         player.TapWidget("HouseAd Close");
+    }
+}
+
+void AnswerWithTheGuidingHand(Player& player, const std::string& prefix) {
+    QA_ActivityManager* lesson = nullptr;
+    player.WaitUntil([&] { return (lesson = player.world().FindComponent<QA_ActivityManager>()) != nullptr; }, 5,
+                     "the lesson to start");
+    for (int q = 0; q < 3; ++q) {
+        player.WaitUntil(
+            [&] {
+                Object* hint = player.Find("TapHint");
+                return hint && hint->ActiveInHierarchy();
+            },
+            6, fmt::format("hands up for question {}", q + 1));
+        player.Wait(0.5f);
+        StudentAction& chosen = *lesson->HandRaiseStudents.front();
+        player.Tap(OnScreen(player, chosen.transform().Position() + chosen.transform().Up() * 0.85f, "a raised hand"));
+        player.WaitUntil([&] { return player.Find("MarkingHand") && player.Find("MarkingHand")->ActiveInHierarchy(); },
+                         4, "the tutorial hand");
+        player.Wait(1.0f);
+        // The first answer of the tutorial is wrong, the others right; the hand shows the verdict.
+        const char* pointed = q == 0 ? "WrongButton" : "CorrectButton";
+        const char* other = q == 0 ? "CorrectButton" : "WrongButton";
+        if (q == 0) player.Shot(prefix + "1-tutorial-hand-on-wrong");
+        if (q == 1) player.Shot(prefix + "2-tutorial-hand-on-correct");
+        if (player.CanTap(other)) {
+            player.TapWidget(other);
+            player.Wait(0.3f);
+            if (!player.Find(pointed)->ActiveInHierarchy())
+                throw Failure("the verdict the hand does not show was taken");
+        }
+        player.TapWidget(pointed);
+        player.Wait(3.0f);
     }
 }
 

@@ -38,6 +38,10 @@ void TapRect(Player& player, const UiRect& rect, const std::string& what);
 // does not), picks it (through the sample ad when it is offered behind one) and takes the shot
 // "02-selector".
 void PickClassActivity(Player& player, const Transform& teacher, Activities activity);
+// Plays the question-and-answer lesson's first visit: for each of its three questions taps a raised
+// hand and gives the verdict the guiding hand points at, after checking the other cannot be taken.
+// Takes the shots `prefix` + "1-tutorial-hand-on-wrong" and `prefix` + "2-tutorial-hand-on-correct".
+void AnswerWithTheGuidingHand(Player& player, const std::string& prefix);
 // Closes the break's interstitial if one comes, takes `shot` of the completion panel, collects the pay
 // and waits to be back in the school. Fails unless the cash grew.
 void CollectThePay(Player& player, const std::string& shot);

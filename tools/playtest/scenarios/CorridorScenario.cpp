@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
 #include "activities/outdoor/corridor/CorridorScene.h"
@@ -21,13 +22,9 @@
 #include "engine/navigation/NavigationModule.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
-#include "scenes/services/HouseAdCard.h"
 
 namespace hr::playtest {
 namespace {
@@ -67,41 +64,6 @@ CorridorScene& Nearest(Player& player, Activities kind) {
         },
         5, "a corridor scene waiting with its ring shown");
     return *best;
-}
-
-// Every scene has its own buttons under the same names, so this scene's are found through it.
-SelectOptionBtn* Option(NaughtyStudentInteractionController& options, const std::string& name) {
-    for (SelectOptionBtn* b : {options.btn1.Get(), options.btn2.Get(), options.btn3.Get()})
-        if (b && b->object().name == name) return b;
-    return nullptr;
-}
-
-// Whether a finger at the button's middle would land on it.
-bool CanTapHere(Player& player, SelectOptionBtn& button) {
-    auto* ui = player.world().Module<UiModule>();
-    auto* rect = button.object().Get<UiRect>();
-    if (!ui || !rect || !button.object().ActiveInHierarchy()) return false;
-    ui->Refresh();
-    Graphic* hit = ui->Raycast(rect->ScreenCenter());
-    for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
-        if (at == &button.object()) return true;
-    return false;
-}
-
-// Closes a shown ad by touch: an interstitial once its close button unlocks, a rewarded one after
-// its countdown has earned the reward.
-void CloseAnyAd(Player& player, bool rewarded = false) {
-    if (!player.Find("HouseAd")) return;
-    if (rewarded) player.Wait(HouseAdCard::RewardSeconds + 0.3f);
-    player.WaitUntil(
-        [&] {
-            Object* close = player.Find("HouseAd Close");
-            auto* button = close ? close->Get<Button>() : nullptr;
-            return button && button->IsInteractable() && player.CanTap("HouseAd Close");
-        },
-        10, "the ad's close button");
-    player.TapWidget("HouseAd Close");
-    player.WaitUntil([&] { return !player.Find("HouseAd"); }, 2, "the ad to close");
 }
 
 float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
@@ -178,15 +140,7 @@ void Deal(Player& player, Activities kind, const std::string& option, bool behin
     player.Wait(1.2f);
     player.Shot(prefix + "-g-handled");
 
-    player.WaitUntil(
-        [&] {
-            CloseAnyAd(player);
-            return player.CanTap("Collect Button");
-        },
-        15, "the completion panel's collect button");
-    player.Wait(0.3f);
-    player.Shot(prefix + "-h-panel");
-    player.TapWidget("Collect Button");
+    CollectOutdoorPay(player, prefix + "-h-panel");
     player.WaitUntil([&] { return !played; }, 8, "the scene to clear away after the payout");
     const int paid = cash->GetValue() - before;
     if (paid != PerfectPay)

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "OutdoorPlays.h"
 #include "OutdoorWalk.h"
 #include "Player.h"
 #include "Scenario.h"
@@ -26,8 +27,6 @@ namespace hr::playtest {
 namespace {
 
 const Vec2 Thumb{540, 330};
-// Where a thumb starts a kick: just under the ball as each spot's camera shows it.
-const Vec2 KickFrom{540, 520};
 
 void Prepare(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
@@ -40,36 +39,10 @@ void Prepare(PlayerSetup& setup) {
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
 }
 
-FootballActivityManager* Shootout(Player& player) {
-    return player.world().FindComponent<FootballActivityManager>();
-}
-
-// Waits until the ball stands on its next spot with kicks on.
-BallController& BallOnSpot(Player& player, int spot) {
-    BallController* kick = nullptr;
-    player.WaitUntil(
-        [&] {
-            auto* game = Shootout(player);
-            kick = player.world().FindComponent<BallController>();
-            return game && kick && game->ballTransformIndex == spot + 1 && kick->Enabled() && kick->isEnabled &&
-                   kick->ballPlaced;
-        },
-        6, fmt::format("the ball on spot {}", spot));
-    return *kick;
-}
-
 // A swipe up from the thumb's place, rising `rise` pixels and sliding `across`; a picture of the
 // trail halfway when `shot` is named.
 void Swipe(Player& player, float across, float rise, const std::string& shot = {}) {
-    player.Press(KickFrom);
-    const int steps = 6;
-    for (int i = 1; i <= steps; ++i) {
-        player.Frame();
-        player.MoveTo(KickFrom + Vec2(across, rise) * (float(i) / steps));
-        if (i == steps - 1 && !shot.empty()) player.Shot(shot);
-    }
-    player.Frame();
-    player.Release();
+    Flick(player, KickFrom, {across, rise}, shot);
 }
 
 // The slant that sends the ball from `from` to `to` on the goal line: the kick runs along the
@@ -86,11 +59,6 @@ void WaitForKeeperAt(Player& player, bool towardsB) {
             return keeper && keeper->movingToB == towardsB;
         },
         5, "the keeper to turn");
-}
-
-int Judged(Player& player) {
-    auto* game = Shootout(player);
-    return game ? 3 - game->TotalGoalCount() : -1;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolSaves.h"
@@ -27,8 +28,6 @@ namespace hr::playtest {
 namespace {
 
 const Vec2 Thumb{540, 330};
-// Where a punching finger lands: the middle of the screen, clear of every button.
-const Vec2 PunchSpot{540, 1060};
 
 void UseSchool(PlayerSetup& setup) {
     UseSchoolPastTutorial(setup);
@@ -55,18 +54,6 @@ GymActivityManager& Bout(Player& player) {
     auto* manager = player.world().FindComponent<GymActivityManager>();
     if (!manager) throw Failure("no gym bout is running");
     return *manager;
-}
-
-// Taps at `perSecond` until `done`, taking pictures along the way.
-void Punch(Player& player, float perSecond, const std::function<bool()>& done, float deadline) {
-    const float gap = 1.0f / perSecond;
-    float waited = 0;
-    while (!done()) {
-        if (waited > deadline) throw Failure("the bout did not end in time");
-        player.Tap(PunchSpot);
-        player.Wait(gap - 2.0f / 60.0f);
-        waited += gap;
-    }
 }
 
 } // namespace

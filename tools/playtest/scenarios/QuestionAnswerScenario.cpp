@@ -121,36 +121,7 @@ PLAYTEST_PREPARED(QuestionAnswerTutorial, "question-answer-tutorial",
                   PrepareTutorialVisit) {
     Object& teacher = EnterTheSchool(player);
     PickClassActivity(player, teacher.transform(), Activities::QuestionAnswer);
-    QA_ActivityManager* lesson = nullptr;
-    player.WaitUntil([&] { return (lesson = player.world().FindComponent<QA_ActivityManager>()) != nullptr; }, 5,
-                     "the lesson to start");
-    for (int q = 0; q < 3; ++q) {
-        player.WaitUntil(
-            [&] {
-                Object* hint = player.Find("TapHint");
-                return hint && hint->ActiveInHierarchy();
-            },
-            6, fmt::format("hands up for question {}", q + 1));
-        player.Wait(0.5f);
-        StudentAction& chosen = *lesson->HandRaiseStudents.front();
-        player.Tap(OnScreen(player, chosen.transform().Position() + chosen.transform().Up() * 0.85f, "a raised hand"));
-        player.WaitUntil([&] { return player.Find("MarkingHand") && player.Find("MarkingHand")->ActiveInHierarchy(); },
-                         4, "the tutorial hand");
-        player.Wait(1.0f);
-        // The first answer of the tutorial is wrong, the others right; the hand shows the verdict.
-        const char* pointed = q == 0 ? "WrongButton" : "CorrectButton";
-        const char* other = q == 0 ? "CorrectButton" : "WrongButton";
-        if (q == 0) player.Shot("01-tutorial-hand-on-wrong");
-        if (q == 1) player.Shot("02-tutorial-hand-on-correct");
-        if (player.CanTap(other)) {
-            player.TapWidget(other);
-            player.Wait(0.3f);
-            if (!player.Find(pointed)->ActiveInHierarchy())
-                throw Failure("the verdict the hand does not show was taken");
-        }
-        player.TapWidget(pointed);
-        player.Wait(3.0f);
-    }
+    AnswerWithTheGuidingHand(player, "0");
     CollectThePay(player, "03-tutorial-completion");
     if (GameData::ResultScore(player.world())->GetValue() != 3)
         throw Failure("the tutorial's markings were not all right");

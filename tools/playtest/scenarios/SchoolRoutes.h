@@ -15,8 +15,10 @@ namespace hr::playtest {
 
 namespace routes {
 
+// The classrooms' block, and east of it at the back the gym, which reaches further out.
 inline bool InBuilding(Vec3 p) {
-    return p.x > -12.5f && p.x < 16.5f && p.z > -0.5f && p.z < 38.5f;
+    if (p.x <= -12.5f || p.z <= -0.5f || p.z >= 38.5f) return false;
+    return p.x < 12.5f || (p.z > 26.5f && p.x < 16.5f);
 }
 
 inline bool InCorner(Vec3 p) {

@@ -3,32 +3,39 @@
 // first-run: from an empty data folder, the consent form, the splash and the teacher's choice open onto
 // the front yard. A tap by the stick starts the walk along the guide line to the principal, who
 // welcomes the new teacher in three lines and goes in; the line then leads to the science class, the
-// first class. From the paid first class on it goes as guided-steps does.
+// first class, the question-and-answer lesson with its guiding hand, played to its pay. From there it
+// goes as guided-steps does.
 //
 // guided-steps: a teacher who has been paid for the first class follows the line to the locked history
-// class and unlocks it with that pay, plays it, and then follows the seven guided outdoor steps one by
-// one (an activity that is not in the game yet hands the teacher straight back, a present one is
-// skipped), ending with the principal's errand played to its pay; after it the whole school is open.
+// class, unlocks it with that pay and skips its lesson, then follows the seven guided outdoor steps one
+// by one, each played to its pay: the gym's bout won, the sprayer and the bully dealt with by the boxing
+// glove, three baskets, three penalties, a clean bicycle ride and the principal's errand. After it the
+// whole school is open, and the teacher walks into a class, dealing with any corridor scene met on the
+// way.
 
 #include <fstream>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "ClassroomVisit.h"
+#include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolRoutes.h"
+#include "activities/outdoor/corridor/CorridorScene.h"
+#include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
+#include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
 #include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/ActivitySelector.h"
-#include "world/EnterClass.h"
 #include "world/InteractionTrigger.h"
 
 namespace hr::playtest {
@@ -54,8 +61,11 @@ Transform& Teacher(Player& player) {
     return player.Need("Player").transform();
 }
 
-// Walks towards `destination` until `arrived` holds (a trigger took the teacher), or fails.
+// Walks towards `destination` until `arrived` holds (a trigger took the teacher), or fails. The black
+// cover of a way in or out of an activity takes every touch while it fades, the stick's too, so the
+// finger goes down once it has lifted.
 void WalkUntil(Player& player, Vec3 destination, const std::function<bool()>& arrived, const std::string& what) {
+    player.WaitUntil([&] { return !Shown(player, "BlackScreen"); }, 5, "the black cover to lift");
     if (WalkRoute(player, Teacher(player), destination, Thumb, arrived, 0.1f)) return;
     player.WaitUntil(arrived, 2, what);
 }
@@ -86,23 +96,6 @@ void CollectPay(Player& player, const std::string& shot) {
     player.Wait(1.0f);
 }
 
-struct StepPlace {
-    const char* activity; // the template or scene the step starts
-    Vec3 at;
-    bool corridorScene;
-};
-
-std::array<StepPlace, 7> Steps() {
-    const FloorPlan& p = FloorPlan::Get();
-    return {{{"GymActivity", p.gym.trigger.center, false},
-             {"GraffitiActiviy", p.graffiti[1].sprayer.position, true},
-             {"PlayBasketBall", p.basketball.trigger.center, false},
-             {"BullyActivity", p.outdoorBully[0].position, true},
-             {"FootballActivity", p.football.trigger.center, false},
-             {"Cycling", p.cycling.trigger.center, false},
-             {"FindingActivity", p.principalFind.trigger.center, false}}};
-}
-
 // The errand, played to its pay: OK, then the walk to the object.
 void PlayErrand(Player& player, const std::string& prefix) {
     player.Wait(1.6f);
@@ -114,7 +107,7 @@ void PlayErrand(Player& player, const std::string& prefix) {
     player.Wait(1.0f);
     player.Shot(prefix + "-the-line-to-the-object");
     WalkUntil(
-        player, target, [&] { return GameData::ResultScore(player.world())->GetValue() == 3; }, "the object found");
+        player, target, [&] { return player.Find("Completion") != nullptr; }, "the object found");
     CollectPay(player, prefix + "-errand-paid");
 }
 
@@ -127,40 +120,90 @@ Object* SceneTriggerNear(Player& player, Vec3 at) {
     return nullptr;
 }
 
-// One guided step: the line leads there; the teacher plays or skips what is there. False when the
-// step's corridor scene is not in the school yet, so the guided stage cannot go on.
-bool PlayStep(Player& player, int step, const StepPlace& place) {
+// The corridor scene the teacher stands in: the boxing glove, and its pay.
+void DealWithTheStudent(Player& player, const std::string& prefix) {
+    CorridorScene* scene = nullptr;
+    for (auto* each : player.world().FindComponents<CorridorScene>())
+        if (each->Playing()) scene = each;
+    Expect(scene && scene->naughtyStudentInteractionController, "no corridor scene is being played");
+    auto& options = *scene->naughtyStudentInteractionController;
+    SelectOptionBtn* glove = Option(options, "OptionPunch");
+    Expect(glove != nullptr, "the scene offers no boxing glove");
+    player.WaitUntil([&] { return CanTapHere(player, *glove); }, 4, "the response buttons");
+    player.Tap(glove->object().Get<UiRect>()->ScreenCenter());
+    player.WaitUntil([&] { return options.Responded(); }, 3, "the response to start");
+    player.Wait(1.5f);
+    player.Shot(prefix + "-the-glove");
+    Ref<Object> played = scene->object();
+    CollectOutdoorPay(player, prefix + "-dealt-with");
+    player.WaitUntil([&] { return !played; }, 8, "the scene to clear away after the payout");
+    player.Wait(1.0f);
+}
+
+void Bout(Player& player, const std::string& prefix) {
+    WinTheBout(player);
+    CollectOutdoorPay(player, prefix + "-bout-won");
+}
+
+void Baskets(Player& player, const std::string& prefix) {
+    SinkThreeBaskets(player);
+    player.Shot(prefix + "-three-baskets");
+    CollectOutdoorPay(player, prefix + "-baskets-paid");
+}
+
+void Penalties(Player& player, const std::string& prefix) {
+    TakeThreePenalties(player);
+    player.Shot(prefix + "-three-penalties");
+    CollectOutdoorPay(player, prefix + "-penalties-paid");
+}
+
+void CleanRide(Player& player, const std::string& prefix) {
+    RideCleanToTheArch(player);
+    player.Shot(prefix + "-through-the-arch");
+    CollectOutdoorPay(player, prefix + "-ride-paid");
+}
+
+struct StepPlace {
+    const char* activity; // the template or scene the step starts
+    Vec3 at;
+    bool corridorScene;
+    void (*play)(Player&, const std::string& prefix); // from the activity's start to its pay
+};
+
+std::array<StepPlace, 7> Steps() {
+    const FloorPlan& p = FloorPlan::Get();
+    return {{{"GymActivity", p.gym.trigger.center, false, Bout},
+             {"GraffitiActiviy", p.graffiti[1].sprayer.position, true, DealWithTheStudent},
+             {"PlayBasketBall", p.basketball.trigger.center, false, Baskets},
+             {"BullyActivity", p.outdoorBully[0].position, true, DealWithTheStudent},
+             {"FootballActivity", p.football.trigger.center, false, Penalties},
+             {"Cycling", p.cycling.trigger.center, false, CleanRide},
+             {"FindingActivity", p.principalFind.trigger.center, false, PlayErrand}}};
+}
+
+// One guided step: the line leads there, and the teacher plays what is there to its pay.
+void PlayStep(Player& player, int step, const StepPlace& place) {
     const std::string prefix = fmt::format("s{}", step);
     player.Wait(0.8f);
     player.Shot(prefix + "-" + place.activity + "-guide");
+    Vec3 at = place.at;
+    std::function<bool()> begun = [&] { return Running(place.activity); };
     if (place.corridorScene) {
         Object* trigger = SceneTriggerNear(player, place.at);
-        if (!trigger) return false;
-        const Vec3 at = trigger->transform().Position();
-        WalkUntil(
-            player, at, [&] { return Shown(player, "ActivitySkipButton") || StoredStep(player) != step; },
-            fmt::format("step {} to begin", step));
-        if (Shown(player, "ActivitySkipButton")) {
-            player.Wait(1.5f);
-            player.Shot(prefix + "-" + place.activity);
-            player.TapWidget("ActivitySkipButton");
-        }
-    } else {
-        WalkUntil(
-            player, place.at, [&] { return Running(place.activity) || StoredStep(player) != step; },
-            fmt::format("step {} to begin", step));
-        if (step == 6) {
-            PlayErrand(player, prefix);
-        } else if (Running(place.activity) && StoredStep(player) == step) {
-            player.Wait(1.5f);
-            player.Shot(prefix + "-" + place.activity);
-            player.TapWidget("ActivitySkipButton");
-        }
+        Expect(trigger != nullptr, fmt::format("no corridor scene waits for step {}", step));
+        at = trigger->transform().Position();
+        begun = [&] { return Shown(player, "ActivitySkipButton"); };
     }
+    WalkUntil(
+        player, at, [&] { return begun() || StoredStep(player) != step; }, fmt::format("step {} to begin", step));
+    Expect(begun() && StoredStep(player) == step, fmt::format("step {} did not begin where the line led", step));
+    player.Release();
+    player.Wait(1.5f);
+    player.Shot(prefix + "-" + place.activity);
+    place.play(player, prefix);
     player.WaitUntil([&] { return StoredStep(player) == step + 1; }, 6,
                      fmt::format("the tutorial to pass step {}", step));
     player.Wait(1.0f); // the black cover lifts and the stick comes back to rest
-    return true;
 }
 
 void StepsToTheOpenSchool(Player& player, int first);
@@ -193,20 +236,25 @@ void LockLessonAndSteps(Player& player) {
 void StepsToTheOpenSchool(Player& player, int first) {
     const FloorPlan& plan = FloorPlan::Get();
     const auto steps = Steps();
-    for (int step = first; step < 7; ++step)
-        if (!PlayStep(player, step, steps[std::size_t(step)])) {
-            // The corridor scenes are not in the game yet: the line leads to an empty spot.
-            player.Shot(fmt::format("s{}-nothing-there-yet", step));
-            return;
-        }
+    for (int step = first; step < 7; ++step) PlayStep(player, step, steps[std::size_t(step)]);
 
     Expect(GameData::Flag(player.world(), GameData::IsIntroFTUE)->GetValue(), "the tutorial did not finish");
     player.WaitUntil([&] { return !player.Find("Tutorial"); }, 2, "the tutorial to clear away");
     player.Wait(1.0f);
     player.Shot("30-the-open-school");
-    WalkUntil(
-        player, plan.entrances[MathIndex].trigger.center,
-        [&] { return SelectorOpen(player) || Shown(player, "UnlockCash"); }, "a class in the open school");
+    // The open school's corridor scenes wait in the corridor now; one met on the way is dealt with.
+    const auto atTheClass = [&] { return SelectorOpen(player) || Shown(player, "UnlockCash"); };
+    for (int met = 0; met < 3 && !atTheClass(); ++met) {
+        WalkUntil(
+            player, plan.entrances[MathIndex].trigger.center,
+            [&] { return atTheClass() || Shown(player, "ActivitySkipButton"); }, "a class in the open school");
+        if (atTheClass()) break;
+        player.Wait(1.5f);
+        player.Shot(fmt::format("30-met-on-the-way-{}", met + 1));
+        DealWithTheStudent(player, fmt::format("30-met-{}", met + 1));
+        player.WaitUntil([&] { return !Shown(player, "ActivitySkipButton"); }, 8, "the scene met on the way to end");
+    }
+    Expect(atTheClass(), "the teacher never reached a class in the open school");
     player.Wait(1.0f);
     player.Shot("31-a-class-in-the-open-school");
 }
@@ -287,22 +335,10 @@ PLAYTEST_PREPARED(FirstRun, "first-run",
     player.Wait(1.0f);
     player.Shot("08-the-first-class");
     player.TapWidget("ActivitySelectorButton");
-    player.Wait(1.5f);
-    if (!player.world().HasTemplate("QuestionAnswer")) {
-        // Not in the game yet: the teacher is handed back at the door, which opens again a step away.
-        player.ExpectLog("Activity not found");
-        Object& science = *player.Find(plan.entrances[ScienceIndex].className);
-        auto* entrance = science.Get<EnterClass>();
-        player.Wait(1.0f);
-        Expect(Shown(player, "Player"), "the teacher was not handed back");
-        WalkUntil(
-            player, plan.entrances[ScienceIndex].trigger.center + Vec3(-1.0f, 0, -3.0f),
-            [&] { return entrance->classCollider->Enabled(); }, "the science entrance to open again");
-        player.Shot("09-the-science-door-open-again");
-        return;
-    }
-    player.Shot("09-question-time");
-    throw Failure("the first class is in the game now: play it here");
+    // The question-and-answer lesson, with the guiding hand of its first visit, to its pay.
+    AnswerWithTheGuidingHand(player, "1");
+    CollectThePay(player, "13-the-first-pay");
+    LockLessonAndSteps(player);
 }
 
 PLAYTEST_PREPARED(GuidedSteps, "guided-steps",
