@@ -268,8 +268,8 @@ void StageLesson(Object& root) {
     lesson.activityCompleted = endView;
     lesson.StudentCamera = closeUp;
     // The first, third, ... are put away for the end; the others stay.
-    lesson.ObjOffOnCompletionPanel = {board.root->object(), seating.students, hintRect.object(),
-                                      classView, bubble.root->object()};
+    lesson.ObjOffOnCompletionPanel = {board.root->object(), seating.students, hintRect.object(), classView,
+                                      bubble.root->object()};
     panel.qaActivityManager = lesson;
 
     auto& students = lessonObject.Add<StudentManager>();
