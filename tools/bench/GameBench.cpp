@@ -35,6 +35,7 @@
 #include "engine/timing/Clock.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/Window.h"
+#include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/EnterClass.h"
 #include "world/IneractionActivity.h"
@@ -186,6 +187,8 @@ public:
         auto* flow = GameManager::instance.Get();
         Transform* holder = HolderFor(activity);
         if (!flow || !world().HasTemplate(std::string(NameOf(activity)))) return std::nullopt;
+        // A lesson reads the class the teacher walked into, as its entrance writes it.
+        if (auto visited = GameData::NameClass(world())) visited->SetValue("Science");
         const auto t = Clock::now();
         GameEvent::InvokeSpawnActivity(activity, holder);
         Tick();
