@@ -42,6 +42,7 @@ std::optional<int> ParseRewardText(std::string_view text) {
 
 void CompletionPanelController::SetReferences(bool isIndoor, const StudentResults& results, bool isActivityFailed) {
     IsIndoorAcitivty = isIndoor;
+    if (titleText) titleText->text = isIndoor ? indoorTitle : outdoorTitle;
     if (StudentDataRef) StudentDataRef->SetActive(isIndoor);
     EvaluateClass(ActivityResultScore ? ActivityResultScore->GetValue() : 0);
     if (isIndoor) PopulateStudentData(results);

@@ -59,6 +59,9 @@ public:
     Ref<Object> doubleRewardButton, singleRewardButton;
     Ref<Object> StudentDataRef;
     Ref<Object> FailedHeader;
+    // The panel's heading: a lesson's, or a sport's and a corridor or principal scene's.
+    Ref<Text> titleText;
+    std::string indoorTitle = "Class Complete!", outdoorTitle = "Activity Complete!";
 
     // Called once by the flow controller right after it makes the panel, before the panel starts.
     void SetReferences(bool isIndoor, const StudentResults& results, bool isActivityFailed);

@@ -83,8 +83,9 @@ void StageCompletionPanel(Object& root) {
     buttons.SetEnabled(false);
     auto& cheer = root.Add<EnableConfetti>();
 
-    PanelParts board = Panel(root, "Class Complete!", Palette::Secondary, PanelSize);
+    PanelParts board = Panel(root, panel.indoorTitle, Palette::Secondary, PanelSize);
     board.root->SetAnchoredPosition({0, -30});
+    panel.titleText = board.title;
     Object& content = board.content->object();
     const int score = GameData::ResultScore(world) ? GameData::ResultScore(world)->GetValue() : 0;
 
