@@ -1,6 +1,8 @@
 #include "Player.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -82,6 +84,17 @@ void Player::WaitUntil(const std::function<bool()>& condition, float deadlineSec
         if (waited > deadlineSeconds) throw Failure(fmt::format("waited {:.1f} s for {}", deadlineSeconds, what));
         Frame();
         waited += frameSeconds_;
+    }
+}
+
+void Player::WaitUntilReal(const std::function<bool()>& condition, float realSeconds, const std::string& what) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<int>(realSeconds * 1000));
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            throw Failure(fmt::format("waited {:.1f} real seconds for {}", realSeconds, what));
+        Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
 }
 

@@ -125,17 +125,6 @@ private:
 
 std::shared_ptr<Connection> connection;
 
-// Plays frames until `condition` holds, giving the probe's request real time to come back between
-// them: the loopback answer takes real milliseconds, however fast the frames run.
-void WaitForAnswer(Player& player, const std::function<bool()>& condition, const std::string& what) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) throw Failure("no answer came for " + what);
-        player.Frame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-}
-
 // The watch is on (as the remote configuration says) and asks our loopback address, with nothing
 // answering there yet.
 void Offline(PlayerSetup& setup) {
@@ -159,15 +148,14 @@ PLAYTEST_PREPARED(Offline, "offline", "Lose the connection in the school: the pa
     if (player.CanTap("SettingsButton")) throw Failure("the display's buttons took touches through the panel");
 
     player.TapWidget("TryAgain");
-    WaitForAnswer(
-        player, [&] { return player.CountDesignEvent("NoInternet:NotRestored") == 1; }, "the failed retry");
+    player.WaitUntilReal([&] { return player.CountDesignEvent("NoInternet:NotRestored") == 1; }, 10,
+                         "the failed retry's answer");
     player.Wait(0.5f);
     if (!player.CanTap("TryAgain")) throw Failure("a failed retry closed the panel");
 
     connection->Restore();
     player.TapWidget("TryAgain");
-    WaitForAnswer(
-        player, [&] { return !player.CanTap("TryAgain"); }, "the retry once the connection is back");
+    player.WaitUntilReal([&] { return !player.CanTap("TryAgain"); }, 10, "the retry once the connection is back");
     if (Time::Scale() != 1) throw Failure("the school stayed paused after the connection came back");
     if (player.CountDesignEvent("NoInternet:Restored") != 1) throw Failure("the restored connection was not reported");
     player.Wait(0.5f);
