@@ -89,6 +89,11 @@ public:
     // Reading the scene.
     Object* Find(std::string_view name) const;
     Object& Need(std::string_view name, float deadlineSeconds = 5);
+    // Whether an object of that name is there and shown.
+    bool Shown(std::string_view name) const {
+        Object* o = Find(name);
+        return o && o->ActiveInHierarchy();
+    }
 
     // Pictures of key moments, drawn only with --shots.
     void Shot(const std::string& name);

@@ -44,11 +44,6 @@ void PrepareWithOpen(PlayerSetup& setup, const char* className) {
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
 }
 
-bool Shown(Player& player, std::string_view name) {
-    Object* o = player.Find(name);
-    return o && o->ActiveInHierarchy();
-}
-
 ColorMixingActivity* Lesson(Player& player) {
     return player.world().FindComponent<ColorMixingActivity>();
 }
@@ -67,7 +62,7 @@ float BowlFill(Player& player) {
 }
 
 void Mark(Player& player, const std::string& prefix, int turn, bool markRightly) {
-    player.WaitUntil([&] { return Shown(player, "Board"); }, 15, fmt::format("the board's question for turn {}", turn));
+    player.WaitUntil([&] { return player.Shown("Board"); }, 15, fmt::format("the board's question for turn {}", turn));
     player.Shot(fmt::format("{}{}-question", prefix, turn));
     player.WaitUntil(
         [&] {
@@ -85,7 +80,7 @@ void Mark(Player& player, const std::string& prefix, int turn, bool markRightly)
         },
         10, fmt::format("student {}'s first bottle to run into the bowl", turn));
     player.Shot(fmt::format("{}{}-pouring", prefix, turn));
-    player.WaitUntil([&] { return Shown(player, "Answers"); }, 30,
+    player.WaitUntil([&] { return player.Shown("Answers"); }, 30,
                      fmt::format("the tick and cross after turn {}", turn));
     player.Shot(fmt::format("{}{}-mixed", prefix, turn));
     if (BowlFill(player) < 0.5f)
@@ -143,17 +138,17 @@ void PlayLesson(Player& player, int classIndex, const std::string& prefix) {
     Mark(player, prefix, 2, false);
     Mark(player, prefix, 3, true);
 
-    player.WaitUntil([&] { return Shown(player, "ActivityCompleted"); }, 10, "the finished class");
+    player.WaitUntil([&] { return player.Shown("ActivityCompleted"); }, 10, "the finished class");
     player.Shot(prefix + "done");
     auto cash = GameData::Cash(player.world());
     const int before = cash->GetValue();
-    player.WaitUntil([&] { return Shown(player, "Collect Button") || Shown(player, "Collect"); }, 10, "the payout");
+    player.WaitUntil([&] { return player.Shown("Collect Button") || player.Shown("Collect"); }, 10, "the payout");
     player.Wait(1.5f);
     player.Shot(prefix + "payout");
     const int graded = GameData::ResultScore(player.world())->GetValue();
     if (graded != RightMarkings)
         throw Failure(fmt::format("the lesson graded {} right markings, not {}", graded, RightMarkings));
-    player.TapWidget(Shown(player, "Collect Button") ? "Collect Button" : "Collect", 5);
+    player.TapWidget(player.Shown("Collect Button") ? "Collect Button" : "Collect", 5);
     player.WaitUntil([&] { return cash->GetValue() != before; }, 10, "the Good grade's pay");
     player.Wait(0.5f);
     if (cash->GetValue() != before + GoodPay)

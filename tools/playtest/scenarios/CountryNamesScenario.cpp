@@ -47,11 +47,6 @@ std::string Lower(std::string text) {
     return text;
 }
 
-bool Shown(Player& player, std::string_view name) {
-    Object* o = player.Find(name);
-    return o && o->ActiveInHierarchy();
-}
-
 // Walks into the class's entrance, and out and in again until the selector offers the country lesson
 // for free (each visit it puts one of the class's lessons behind an ad); then picks it.
 void EnterAndPickCountryLesson(Player& player, Object& teacher, const ClassEntrancePlan& entrance) {
@@ -119,10 +114,10 @@ PLAYTEST_PREPARED(CountryNames, "country-names",
         player.WaitUntil([&] { return globe && globe->IsSettling(); }, 12,
                          fmt::format("the globe to settle for student {}", turn + 1));
         if (turn == 0) player.Shot("04-globe-settling");
-        player.WaitUntil([&] { return Shown(player, "WhichCountryIsIt"); }, 8, "the question");
+        player.WaitUntil([&] { return player.Shown("WhichCountryIsIt"); }, 8, "the question");
         player.Wait(0.5f);
         player.Shot(fmt::format("{:02}-flag-{}", 5 + turn * 3, turn + 1));
-        player.WaitUntil([&] { return Shown(player, "MarkingButtons"); }, 5, "the student's answer");
+        player.WaitUntil([&] { return player.Shown("MarkingButtons"); }, 5, "the student's answer");
         player.Wait(0.4f);
         player.Shot(fmt::format("{:02}-answer-{}", 6 + turn * 3, turn + 1));
         // Judge as a teacher would, except on the second student, who is marked the other way.

@@ -50,11 +50,6 @@ int Cash(Player& player) {
     return GameData::Cash(player.world())->GetValue();
 }
 
-bool Shown(Player& player, std::string_view name) {
-    Object* o = player.Find(name);
-    return o && o->ActiveInHierarchy();
-}
-
 void EnterSchool(Player& player) {
     player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
     player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
@@ -82,23 +77,6 @@ void WatchAd(Player& player, float seconds) {
     player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad to close");
 }
 
-void CollectPay(Player& player, const std::string& shot) {
-    // After the lessons an ad break comes over the panel; it is closed as soon as it lets itself be.
-    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 8, "the completion panel");
-    for (float waited = 0; waited < 4 && !player.Find("HouseAd"); waited += 0.25f) player.Wait(0.25f);
-    if (player.Find("HouseAd")) {
-        player.Wait(5.5f);
-        player.TapWidget("HouseAd Close");
-        player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad break to end");
-    }
-    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 6, "the completion panel");
-    player.Wait(1.5f);
-    player.Shot(shot);
-    player.TapWidget("Collect Button");
-    player.WaitUntil([&] { return !player.Find("Completion"); }, 4, "the completion panel to close");
-    player.Wait(1.0f);
-}
-
 } // namespace
 
 PLAYTEST_PREPARED(LateTeacher, "late-teacher",
@@ -116,7 +94,7 @@ PLAYTEST_PREPARED(LateTeacher, "late-teacher",
     player.TapWidget("LateAdAnswer");
     WatchAd(player, 1.0f);
     player.Wait(1.0f);
-    Expect(Shown(player, "LateAdAnswer") && Shown(player, "LateSlapAnswer"),
+    Expect(player.Shown("LateAdAnswer") && player.Shown("LateSlapAnswer"),
            "the answers went away with an ad that paid nothing");
     player.Shot("03-answers-stay-after-an-unfinished-ad");
     player.Wait(3.0f); // the next ad loads
@@ -155,7 +133,7 @@ PLAYTEST_PREPARED(LateTeacher, "late-teacher",
     Expect(GameData::ResultScore(player.world())->GetValue() == 0, "the slap did not score 0");
     CollectPay(player, "12-try-again");
     Expect(Cash(player) == beforeSlap + 10, fmt::format("the lowest grade paid {}", Cash(player) - beforeSlap));
-    Expect(Shown(player, "Player"), "the teacher was not given back");
+    Expect(player.Shown("Player"), "the teacher was not given back");
 }
 
 PLAYTEST_PREPARED(FetchErrand, "fetch-errand",
@@ -177,7 +155,7 @@ PLAYTEST_PREPARED(FetchErrand, "fetch-errand",
     player.TapWidget("ErrandHint");
     WatchAd(player, 5.3f);
     player.Wait(0.5f);
-    Expect(!Shown(player, "ErrandHint"), "the hint button stayed after the hint");
+    Expect(!player.Shown("ErrandHint"), "the hint button stayed after the hint");
     Expect(place.Children().front()->ActiveSelf(), "the hint marked nothing");
 
     const int before = Cash(player);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "Player.h"
@@ -76,6 +77,24 @@ inline bool WalkRoute(Player& player, const Transform& walker, Vec3 to, Vec2 thu
     }
     player.Release();
     return false;
+}
+
+// Collects an activity's pay from its completion panel, first closing the ad break that comes over it
+// as soon as it lets itself be closed.
+inline void CollectPay(Player& player, const std::string& shot) {
+    player.WaitUntil([&] { return player.Shown("Collect Button"); }, 8, "the completion panel");
+    for (float waited = 0; waited < 4 && !player.Find("HouseAd"); waited += 0.25f) player.Wait(0.25f);
+    if (player.Find("HouseAd")) {
+        player.Wait(5.5f);
+        player.TapWidget("HouseAd Close");
+        player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad break to end");
+    }
+    player.WaitUntil([&] { return player.Shown("Collect Button"); }, 6, "the completion panel");
+    player.Wait(1.5f);
+    player.Shot(shot);
+    player.TapWidget("Collect Button");
+    player.WaitUntil([&] { return !player.Find("Completion"); }, 4, "the completion panel to close");
+    player.Wait(1.0f);
 }
 
 } // namespace hr::playtest

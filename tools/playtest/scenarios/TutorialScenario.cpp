@@ -48,11 +48,6 @@ void Expect(bool holds, const std::string& what) {
     if (!holds) throw Failure(what);
 }
 
-bool Shown(Player& player, std::string_view name) {
-    Object* o = player.Find(name);
-    return o && o->ActiveInHierarchy();
-}
-
 int StoredStep(Player& player) {
     return GameData::Count(player.world(), GameData::TutorialCount)->GetValue();
 }
@@ -65,7 +60,7 @@ Transform& Teacher(Player& player) {
 // cover of a way in or out of an activity takes every touch while it fades, the stick's too, so the
 // finger goes down once it has lifted.
 void WalkUntil(Player& player, Vec3 destination, const std::function<bool()>& arrived, const std::string& what) {
-    player.WaitUntil([&] { return !Shown(player, "BlackScreen"); }, 5, "the black cover to lift");
+    player.WaitUntil([&] { return !player.Shown("BlackScreen"); }, 5, "the black cover to lift");
     if (WalkRoute(player, Teacher(player), destination, Thumb, arrived, 0.1f)) return;
     player.WaitUntil(arrived, 2, what);
 }
@@ -77,23 +72,6 @@ bool Running(std::string_view activity) {
 
 bool SelectorOpen(Player& player) {
     return player.world().FindComponent<ActivitySelector>() != nullptr;
-}
-
-void CollectPay(Player& player, const std::string& shot) {
-    // After the lessons an ad break comes over the panel; it is closed as soon as it lets itself be.
-    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 8, "the completion panel");
-    for (float waited = 0; waited < 4 && !player.Find("HouseAd"); waited += 0.25f) player.Wait(0.25f);
-    if (player.Find("HouseAd")) {
-        player.Wait(5.5f);
-        player.TapWidget("HouseAd Close");
-        player.WaitUntil([&] { return !player.Find("HouseAd"); }, 1, "the ad break to end");
-    }
-    player.WaitUntil([&] { return Shown(player, "Collect Button"); }, 6, "the completion panel");
-    player.Wait(1.5f);
-    player.Shot(shot);
-    player.TapWidget("Collect Button");
-    player.WaitUntil([&] { return !player.Find("Completion"); }, 4, "the completion panel to close");
-    player.Wait(1.0f);
 }
 
 // The errand, played to its pay: OK, then the walk to the object.
@@ -192,7 +170,7 @@ void PlayStep(Player& player, int step, const StepPlace& place) {
         Object* trigger = SceneTriggerNear(player, place.at);
         Expect(trigger != nullptr, fmt::format("no corridor scene waits for step {}", step));
         at = trigger->transform().Position();
-        begun = [&] { return Shown(player, "ActivitySkipButton"); };
+        begun = [&] { return player.Shown("ActivitySkipButton"); };
     }
     WalkUntil(
         player, at, [&] { return begun() || StoredStep(player) != step; }, fmt::format("step {} to begin", step));
@@ -214,7 +192,7 @@ void LockLessonAndSteps(Player& player) {
     player.Wait(1.0f);
     player.Shot("20-the-line-to-the-locked-class");
     WalkUntil(
-        player, plan.entrances[HistoryIndex].trigger.center, [&] { return Shown(player, "UnlockCash"); },
+        player, plan.entrances[HistoryIndex].trigger.center, [&] { return player.Shown("UnlockCash"); },
         "the unlock panel");
     player.Wait(1.0f);
     player.Shot("21-unlock-with-the-first-pay");
@@ -227,7 +205,7 @@ void LockLessonAndSteps(Player& player) {
     player.TapWidget("ActivitySelectorButton");
     // The history class is played, or skipped, or not in the game yet: the exit begins the guided steps.
     player.Wait(1.0f);
-    if (Shown(player, "ActivitySkipButton")) player.TapWidget("ActivitySkipButton");
+    if (player.Shown("ActivitySkipButton")) player.TapWidget("ActivitySkipButton");
     player.WaitUntil([&] { return StoredStep(player) == 0; }, 8, "the guided steps to begin");
     StepsToTheOpenSchool(player, 0);
 }
@@ -243,16 +221,16 @@ void StepsToTheOpenSchool(Player& player, int first) {
     player.Wait(1.0f);
     player.Shot("30-the-open-school");
     // The open school's corridor scenes wait in the corridor now; one met on the way is dealt with.
-    const auto atTheClass = [&] { return SelectorOpen(player) || Shown(player, "UnlockCash"); };
+    const auto atTheClass = [&] { return SelectorOpen(player) || player.Shown("UnlockCash"); };
     for (int met = 0; met < 3 && !atTheClass(); ++met) {
         WalkUntil(
             player, plan.entrances[MathIndex].trigger.center,
-            [&] { return atTheClass() || Shown(player, "ActivitySkipButton"); }, "a class in the open school");
+            [&] { return atTheClass() || player.Shown("ActivitySkipButton"); }, "a class in the open school");
         if (atTheClass()) break;
         player.Wait(1.5f);
         player.Shot(fmt::format("30-met-on-the-way-{}", met + 1));
         DealWithTheStudent(player, fmt::format("30-met-{}", met + 1));
-        player.WaitUntil([&] { return !Shown(player, "ActivitySkipButton"); }, 8, "the scene met on the way to end");
+        player.WaitUntil([&] { return !player.Shown("ActivitySkipButton"); }, 8, "the scene met on the way to end");
     }
     Expect(atTheClass(), "the teacher never reached a class in the open school");
     player.Wait(1.0f);
@@ -311,19 +289,19 @@ PLAYTEST_PREPARED(FirstRun, "first-run",
     player.WaitUntil([&] { return !player.Find("TeacherSelection"); }, 3, "the teacher selection to close");
     player.Wait(1.0f);
     player.Shot("03-the-stick-hint");
-    Expect(Shown(player, "TutorialJoystickButton"), "no hint by the stick");
+    Expect(player.Shown("TutorialJoystickButton"), "no hint by the stick");
 
     player.TapWidget("TutorialJoystickButton");
     player.Wait(0.5f);
     player.Shot("04-the-line-to-the-principal");
     WalkUntil(
-        player, {0, 0, -4.2f}, [&] { return Shown(player, "TutorialDialoguePanel"); }, "the principal's talk");
+        player, {0, 0, -4.2f}, [&] { return player.Shown("TutorialDialoguePanel"); }, "the principal's talk");
     for (int line = 0; line < 3; ++line) {
         player.Wait(line == 0 ? 1.2f : 2.2f);
         player.Shot(fmt::format("05-welcome-line-{}", line + 1));
         player.TapWidget("TutorialNext");
     }
-    player.WaitUntil([&] { return !Shown(player, "TutorialDialoguePanel"); }, 1, "the talk to end");
+    player.WaitUntil([&] { return !player.Shown("TutorialDialoguePanel"); }, 1, "the talk to end");
     player.Wait(1.0f);
     player.Shot("06-the-principal-goes-in");
     player.Wait(1.5f);
