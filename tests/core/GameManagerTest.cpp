@@ -283,6 +283,27 @@ TEST_F(FlowTest, TheSkipButtonShowsOnlyOnceTheTutorialsClassIsDone) {
     EXPECT_EQ(flow->CurrentActivity(), nullptr);
 }
 
+TEST_F(FlowTest, InTheTutorialThePanelReportsTheActivityAndEvenALostOneFinishesTheClass) {
+    world->RegisterTemplate("GymActivity", [](Object& root) { root.Add<FixtureActivity>(); });
+    introDone->SetValue(false);
+    FixtureActivity::failed = true;
+    Spawn(Activities::GymActivity);
+    RunFor(0.8f);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->object().Find("Failed")->ActiveSelf());
+    EXPECT_EQ(analytics->Count("design Tutorial:GymActivity:Complete"), 1);
+    Panel()->CollectCash();
+    RunFor(4);
+    EXPECT_TRUE(tutorialFinish->GetValue()) << "a lost activity's payout also finishes the tutorial's class";
+
+    introDone->SetValue(true);
+    FixtureActivity::failed = false;
+    Spawn(Activities::GymActivity);
+    RunFor(0.8f);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(analytics->Count("design Tutorial:GymActivity:Complete"), 1) << "only while the tutorial runs";
+}
+
 TEST_F(FlowTest, TheButtonsPopInInTurnWithTheClassLastAndTheTeacherAndConfettiFollow) {
     auto shown = [this](const char* name) { return Panel()->object().Find(name)->ActiveSelf(); };
     for (bool indoor : {true, false}) {
