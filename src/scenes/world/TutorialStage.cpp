@@ -58,7 +58,7 @@ constexpr Vec3 TalkTrigger{0, 0, -5.7f};
 constexpr Vec3 TalkTriggerSize{3.2f, 2.0f, 1.4f};
 constexpr Vec3 WalkInSpot{-1.2f, 0, 0.6f}; // through the front door, where he goes out of sight
 constexpr Vec3 TalkShotAt{1.5f, 2.3f, -9.6f};
-constexpr Vec3 TalkShotLooksAt{0.3f, 1.45f, -4.2f};
+constexpr Vec3 TalkShotLooksAt{0.45f, 1.45f, -4.2f};
 constexpr Vec3 FrontDoor{0, 0, -0.35f};
 constexpr float FrontDoorWidth = 6.0f;
 
@@ -96,10 +96,11 @@ Object& StageRope(Object& parent) {
 Object& StageWelcome(Object& parent) {
     Object& scenery = parent.AddChild("TutorialObject");
     Object& board = scenery.AddChild("WelcomeBoard");
-    board.transform().localPosition = {0, 3.3f, -0.25f};
-    // Two lines, so the whole greeting fits the tall screen from where the principal is seen.
-    constexpr const char* Lines[] = {"WELCOME", "TEACHER!"};
-    constexpr float Cap = 0.4f, LineGap = 0.62f;
+    board.transform().localPosition = {0, 3.2f, -0.25f};
+    // One line, low enough to hide little of the door from the walking view and short enough that the
+    // whole greeting shows above the principal while he talks.
+    constexpr const char* Lines[] = {"WELCOME TEACHER!"};
+    constexpr float Cap = 0.27f, LineGap = 0;
     float half = 0;
     for (const char* line : Lines) half = std::max(half, kit::LetteringWidth(line, Cap) * 0.5f + 0.3f);
     const float tall = LineGap + Cap + 0.5f;
@@ -109,7 +110,7 @@ Object& StageWelcome(Object& parent) {
         {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {half - 0.3f, -tall * 0.5f - 0.9f, 0.02f}},
     };
     Draw(board, kit::Assemble(parts));
-    for (int i = 0; i < 2; ++i) {
+    for (std::size_t i = 0; i < std::size(Lines); ++i) {
         Object& words = board.AddChild("Words");
         const float y = (i == 0 ? LineGap : -LineGap) * 0.5f - Cap * 0.5f;
         words.transform().localPosition = {0, y, -0.07f}; // the lettering is centred on its origin
