@@ -34,11 +34,8 @@ void AnsweringState::Enter() {
 
 StepForwardStateCountryName::StepForwardStateCountryName(Ref<Animator> animator, Ref<Transform> character,
                                                          Ref<AIControllerCountryName> controller)
-    : animator(animator), characterTransform(character), aiController(controller) {}
-
-void StepForwardStateCountryName::Enter() {
-    if (animator) animator->Play("StepForward");
-    timer = 0;
+    : StepForwardState(animator, character, controller) {
+    moveDuration = 1.0f;
 }
 
 void StepForwardStateCountryName::Execute() {

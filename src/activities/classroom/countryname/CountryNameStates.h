@@ -9,6 +9,7 @@
 #include "activities/classroom/common/DisappointmentWalkState.h"
 #include "activities/classroom/common/IdleState.h"
 #include "activities/classroom/common/StateMachine.h"
+#include "activities/classroom/common/StepForwardState.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -29,20 +30,14 @@ public:
     Ref<AIControllerCountryName> controllerCountryName;
 };
 
-class StepForwardStateCountryName : public IState {
+// The shared step up the queue, shorter for the students whose turn it is not, along the student's
+// local facing; the front student is not started on a task step when it arrives.
+class StepForwardStateCountryName : public StepForwardState {
 public:
     StepForwardStateCountryName(Ref<Animator> animator, Ref<Transform> character,
                                 Ref<AIControllerCountryName> controller);
-    void Enter() override;
     void Execute() override;
     void Exit() override;
-
-    Ref<Animator> animator;
-    Ref<Transform> characterTransform;
-    Ref<AIControllerCountryName> aiController;
-    float moveSpeed = 0.7f;
-    float moveDuration = 1.0f;
-    float timer = 0;
 };
 
 // The lesson's tears, tantrum and sad walk are the shared ones; the lesson keeps its own names for them.
