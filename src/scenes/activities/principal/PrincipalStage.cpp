@@ -11,6 +11,7 @@
 #include "activities/outdoor/principal/TeacherLateActivityManager.h"
 #include "art/Palette.h"
 #include "art/cast/Cast.h"
+#include "art/clips/SlapClips.h"
 #include "art/effects/Confetti.h"
 #include "art/effects/DizzyStars.h"
 #include "art/effects/GroundMarkers.h"
@@ -94,7 +95,7 @@ Object& PlaceShot(Object& parent, std::string name, Vec3 at, Vec3 target, float 
 
 constexpr float CastFloorY = -TeacherLateActivityManager::SlapPosition.y;
 constexpr Vec3 Slap = TeacherLateActivityManager::SlapPosition;
-constexpr Vec3 TeacherSpot{Slap.x, Slap.y, Slap.z - 0.78f};
+constexpr Vec3 TeacherSpot{Slap.x, Slap.y, Slap.z - clips::SlapReach};
 constexpr Vec3 PrincipalSpot{Slap.x, Slap.y, Slap.z + 1.35f};
 constexpr Vec3 WalkOffSpot{Slap.x - 2.6f, Slap.y, Slap.z + 3.4f};
 
@@ -147,7 +148,7 @@ void StageLateScene(Object& root) {
     Object& cast = root.AddChild("Cast");
     cast.transform().localPosition = Up(CastFloorY);
     SceneFigure teacher = PlaceSceneFigure(cast, TheTeacher(world), SceneRole::Teacher, TeacherSpot, 0);
-    SceneFigure principal = PlaceSceneFigure(cast, Cast::Principal(), SceneRole::Principal, PrincipalSpot, 180);
+    SceneFigure principal = PlaceSceneFigure(cast, Cast::Principal(), SceneRole::ScoldingPrincipal, PrincipalSpot, 180);
     scene.Teacher = teacher.root->transform();
     scene.Principle = principal.root->transform();
     Object& walkOff = cast.AddChild("PrincipleWalkTo");
