@@ -77,8 +77,10 @@ constexpr float SpinSpeed = 300;
 constexpr float SpinRest = 0.5f;
 constexpr int Spins = 3;
 
-constexpr float FlagHeight = 0.2f;
-constexpr float FlagLift = 0.03f; // off the ball, so the card's corners clear the curve
+// The flag card on the ball, big enough to read from the back of the class, and lifted off the ball
+// just enough that the corners of the 3:2 card clear the curve.
+constexpr float FlagHeight = 0.28f;
+constexpr float FlagLift = 0.11f;
 
 Vec3 Forward(float yaw) {
     return AngleAxis(yaw, Axis::Up) * Axis::Forward;
