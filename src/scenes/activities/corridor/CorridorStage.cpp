@@ -54,6 +54,9 @@ constexpr const char* VictimTemplate = "CorridorVictim";
 constexpr const char* GloveTemplate = "CorridorGlove";
 constexpr const char* SprayTemplate = "CorridorSpray";
 constexpr const char* PowTemplate = "CorridorPow";
+// Where the tussle cloud's root goes from the hit: the cloud itself boils about a metre above its root.
+constexpr Vec3 PowCloudFromHit{0, -1.1f, 0.2f};
+constexpr float PowCloudSeconds = 0.4f;
 
 // The options sit under the display, so its skip button and its notices (no ad ready) stay in view.
 constexpr int OptionsCanvasOrder = 5;
@@ -379,7 +382,14 @@ void StagePow(Object& root) {
     auto& sprite = burst.Add<SpriteRenderer>(props::PowPicture(), 0.7f);
     sprite.faceCamera = true;
     burst.Add<PopIn>().keepSeconds = 0.9f;
-    effects::AddTussleCloud(root).Play();
+    // A short boil of the tussle cloud round the hit itself, a little below and behind the burst so it
+    // frames it. It starts as the burst is shown: a system played before then would be reset.
+    effects::EffectGroup& cloud = effects::AddTussleCloud(root, PowCloudFromHit);
+    for (ParticleSystem* part : cloud.object().GetAllInChildren<ParticleSystem>(true)) {
+        part->playOnShow = true;
+        part->looping = false;
+        part->duration = PowCloudSeconds;
+    }
     root.Add<SelfDestruct>().seconds = 1.6f;
 }
 
