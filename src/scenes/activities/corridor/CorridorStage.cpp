@@ -83,8 +83,8 @@ constexpr school::Spot VictimWalkAway{{-1.95f, 0, 1.4f}, 290};
 const Layout BullyLayout{
     .trigger = {{0, 0, -2.0f}, 0},
     .teacher = {{-0.45f, 0, -1.5f}, 25},
-    .camera = {0.7f, 2.05f, -4.6f},
-    .lookAt = {0.15f, -0.35f, 0.3f},
+    .camera = {0.25f, 2.05f, -4.6f},
+    .lookAt = {0.05f, -0.35f, 0.3f},
     .gloveSpawn = {{-0.25f, 1.0f, -1.2f}, 25},
     .gloveHit = {{0.35f, 1.0f, 0.3f}, 25},
     .hit = {0.3f, 1.45f, 0.55f},
@@ -96,8 +96,8 @@ const Layout BullyLayout{
 const Layout GraffitiLayout{
     .trigger = {{0.3f, 0, -2.1f}, 0},
     .teacher = {{-0.7f, 0, -1.6f}, 20},
-    .camera = {0.9f, 2.05f, -4.6f},
-    .lookAt = {0, -0.2f, 0.4f},
+    .camera = {0.1f, 2.1f, -5.0f},
+    .lookAt = {-0.15f, -0.2f, 0.4f},
     .gloveSpawn = {{-0.4f, 1.0f, -1.35f}, 18},
     .gloveHit = {{0, 1.0f, -0.45f}, 18},
     .hit = {-0.15f, 1.45f, -0.2f},
