@@ -171,6 +171,35 @@ Object& AddDwellTrigger(Object& parent, const school::Spot& spot, const std::str
     return dwell;
 }
 
+// While the response's spray can is out, the teacher holds it out in the right hand and sprays: the
+// can follows the hand, keeping the aim the response gave it.
+class SprayInHand : public Component {
+public:
+    Ref<Object> scene;   // where the response puts the can
+    Ref<Transform> grip; // in the teacher's right fist
+    Ref<Animator> teacher;
+    float fadeSeconds = 0.2f;
+
+protected:
+    void OnLateFrame() override {
+        Object* can = HeldCan();
+        if (bool spraying = can != nullptr; spraying != spraying_) {
+            spraying_ = spraying;
+            if (teacher) teacher->CrossFade(spraying ? "SprayAt" : "Idle", fadeSeconds);
+        }
+        if (can && grip) can->transform().SetPosition(grip->Position());
+    }
+
+private:
+    Object* HeldCan() const {
+        if (!scene) return nullptr;
+        for (const auto& child : scene->Children())
+            if (child->name == SprayTemplate && child->ActiveSelf()) return child.get();
+        return nullptr;
+    }
+    bool spraying_ = false;
+};
+
 // The scene's own shot and the teacher in it, both hidden until the scene begins.
 void AddShotAndTeacher(Object& root, CorridorScene& scene, NaughtyStudentInteractionController& options,
                        const Layout& layout) {
@@ -193,6 +222,12 @@ void AddShotAndTeacher(Object& root, CorridorScene& scene, NaughtyStudentInterac
     Object& teacherSpot = At(stage, "Teacher", layout.teacher);
     CharacterRig rig = PlaceCharacter(teacherSpot, model);
     options._teacher = Perform(rig, model, CorridorClips::Role::Teacher);
+    Object& grip = rig.bones[CastBone::HandRIndex]->object().AddChild("CanGrip");
+    grip.transform().localPosition = HandGrip(model.plan, 1);
+    auto& hold = stage.Add<SprayInHand>();
+    hold.scene = root;
+    hold.grip = grip.transform();
+    hold.teacher = options._teacher;
 
     Object& confetti = stage.AddChild("Confetti");
     confetti.transform().localPosition = layout.teacher.position + Vec3(0, 1.2f, 0.4f);
@@ -369,7 +404,8 @@ void StageSpray(Object& root) {
     can.Add<MeshRenderer>(Mesh::Make(props::SprayCan(Palette::ClothGreen)), Material::Lit());
     Object& mist = can.AddChild("Mist");
     mist.transform().localPosition = {0, 0.11f, 0.03f};
-    mist.transform().localRotation = FromEuler({90, 0, 0});
+    // Tipped a little down from the teacher's outstretched hand, at a student's face.
+    mist.transform().localRotation = FromEuler({102, 0, 0});
     // A long jet: it must reach the student a couple of metres off.
     ParticleSystem& jet = AddPaintMist(mist, Palette::ClothGreen, Palette::ClothYellow);
     jet.speed = {2.6f, 3.4f};
