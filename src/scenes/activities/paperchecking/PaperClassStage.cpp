@@ -47,9 +47,11 @@ constexpr float ChildWalkPace = StudentPaperChecking::StepMetres / 0.7f;
 constexpr Vec3 NormalCamAt{1.6f, 2.7f, 4.1f};
 constexpr Vec3 NormalCamLooksAt{0.0f, -0.65f, 2.0f};
 constexpr float NormalCamFieldOfView = 62;
-// The marked children lined up in front of the desks, watching.
-constexpr Vec3 CompleteCamAt{0.9f, 2.3f, 4.0f};
-constexpr Vec3 CompleteCamLooksAt{-2.4f, 0.5f, 1.6f};
+// The marked children lined up in front of the desks, watching: seen from the front row's end of the
+// middle aisle, so the teacher's desk stands behind them rather than in front.
+constexpr Vec3 CompleteCamAt{1.0f, 2.4f, 0.2f};
+constexpr Vec3 CompleteCamLooksAt{-1.9f, 0.75f, 2.1f};
+constexpr float CompleteCamFieldOfView = 64;
 
 // Shakes its object about where it stands each time it is shown: the view jolts at a wrong stamp.
 class ShakeWhenShown : public Component {
@@ -283,7 +285,8 @@ void BuildPaperCheckingActivity(Object& root) {
     Object& shake = AddShot(root, "ShakeCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView, false);
     shake.Add<ShakeWhenShown>();
     lesson.ShakeCam = shake;
-    lesson.CompleteCamObj = AddShot(root, "CompleteCam", CompleteCamAt, CompleteCamLooksAt, 60, false);
+    lesson.CompleteCamObj =
+        AddShot(root, "CompleteCam", CompleteCamAt, CompleteCamLooksAt, CompleteCamFieldOfView, false);
 
     StagedSheet sheet = StagePaperSheet(root);
     lesson.PaperSheetHander = sheet.views;
