@@ -295,7 +295,8 @@ void AddHandledBanner(Object& root, NaughtyStudentInteractionController& options
     Widgets::RoundBox(banner, Palette::Go, 70);
     Text& words = Widgets::Label(banner, "Well handled! ✅", 90, 20);
     words.color = Palette::White;
-    banner.object().Add<PopIn>();
+    // Gone again by the time the completion panel is asked for, so the two never overlap.
+    banner.object().Add<PopIn>().keepSeconds = NaughtyStudentInteractionController::CompletedShowSeconds;
     options.interactionCompleted = canvas;
 }
 
