@@ -44,6 +44,27 @@ std::shared_ptr<const Clip> MakeSpraying(const ClipBody& body) {
     return Finish(c, body);
 }
 
+std::shared_ptr<const Clip> MakeSprayAt(const ClipBody& body) {
+    // Squared up with the left fist on the hip, the right arm held straight out at shoulder height
+    // with the can, jiggling it as it sprays.
+    auto c = Make("SprayAt", 0.6f, true);
+    AddLegs(*c, body,
+            {{0.0f, {0, -0.04f, 0.02f}, {0, 0, 0}, {0, 0, 0.06f}, {0, 0, -0.04f}},
+             {0.3f, {0, -0.05f, 0.02f}, {0, 0, 0}, {0, 0, 0.06f}, {0, 0, -0.04f}},
+             {0.6f, {0, -0.04f, 0.02f}, {0, 0, 0}, {0, 0, 0.06f}, {0, 0, -0.04f}}});
+    c->AddPoses(Torso({{0.0f, {{2, 6, 0}, {2, 4, 0}, {-2, -4, 0}, {-4, -6, 0}}},
+                       {0.3f, {{3, 7, 0}, {2, 5, 0}, {-2, -4, 0}, {-3, -6, 0}}},
+                       {0.6f, {{2, 6, 0}, {2, 4, 0}, {-2, -4, 0}, {-4, -6, 0}}}}));
+    const Vec3 hipL{8, 0, -38}, bentL{-95, 0, 0}, handL{0, 0, -20};
+    c->AddPoses(Arms({{0.0f, {{0, 0, -4}, hipL, bentL, handL, {0, 0, 6}, {-82, 0, 8}, {-12, 0, 0}, {10, 0, 0}}},
+                      {0.15f, {{0, 0, -4}, hipL, bentL, handL, {0, 0, 6}, {-86, 0, 6}, {-10, 0, 0}, {16, 0, 0}}},
+                      {0.3f, {{0, 0, -4}, hipL, bentL, handL, {0, 0, 6}, {-82, 0, 10}, {-12, 0, 0}, {10, 0, 0}}},
+                      {0.45f, {{0, 0, -4}, hipL, bentL, handL, {0, 0, 6}, {-86, 0, 8}, {-10, 0, 0}, {16, 0, 0}}},
+                      {0.6f, {{0, 0, -4}, hipL, bentL, handL, {0, 0, 6}, {-82, 0, 8}, {-12, 0, 0}, {10, 0, 0}}}}));
+    Wear(*c, E::Sly);
+    return Finish(c, body);
+}
+
 std::shared_ptr<const Clip> MakeKnockout(const ClipBody& body) {
     // Knees gone soft, the whole body drifting round in a slow circle, the head lolling behind it.
     auto c = Make("Knockout", 2.0f, true);
@@ -120,6 +141,7 @@ std::shared_ptr<const AnimatorController> Build(const CastClipSet& cast, Role ro
     c->AddState("Walk", cast.Get("Walk"));
     c->AddState("Knockout", clips::MakeKnockout(body));
     c->AddState("Spray", clips::MakeSprayed(body));
+    c->AddState("SprayAt", clips::MakeSprayAt(body));
     c->AddState("Victory", cast.Get("Victory"));
     c->AddState("Busted", cast.Get("Disappointment"));
     c->SetDefaultState(DefaultState(role));

@@ -21,6 +21,8 @@ namespace clips {
 std::shared_ptr<const Clip> MakeSpraying(const ClipBody& body);
 // Dazed on soft knees: the body circles, the head lolls and the arms dangle.
 std::shared_ptr<const Clip> MakeKnockout(const ClipBody& body);
+// The right arm held out straight with a can, spraying whoever stands in front; the left hand on the hip.
+std::shared_ptr<const Clip> MakeSprayAt(const ClipBody& body);
 // Arms crossed before the face, leaning and turning away, shaking under the spray.
 std::shared_ptr<const Clip> MakeSprayed(const ClipBody& body);
 } // namespace clips
@@ -31,7 +33,7 @@ namespace CorridorClips {
 enum class Role { Bully, Victim, Sprayer, Teacher };
 
 // States: Idle, Taunt (a looping rage), Cry, Spraying, Shock (then a slump, Busted, then Idle), Walk,
-// Knockout, Spray, Victory (on the trigger "Win", then Idle). Shared per body and role.
+// Knockout, Spray, SprayAt, Victory (on the trigger "Win", then Idle). Shared per body and role.
 std::shared_ptr<const AnimatorController> Controller(const BodyPlan& plan, Role role);
 
 } // namespace CorridorClips

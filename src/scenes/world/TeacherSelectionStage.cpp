@@ -33,22 +33,29 @@ constexpr Vec3 StandCamAim{0, 0.8f, 0};
 constexpr Vec3 CloseCamOffset{0, 1.3f, 5.0f};
 constexpr Vec3 CloseCamAim{0, 0.85f, TeacherSelectionManager::StepLength};
 
+bool Confirmed(const Ref<TeacherSelectionManager>& manager) {
+    return manager && manager->IsTeacherSelectionShown && manager->IsTeacherSelectionShown->GetValue();
+}
+
+// Once the choice is confirmed, what asks for it goes: the title and the names have nothing left to
+// choose, and the chosen teacher cheers with nothing over the raised hands.
+class GoneOnceChosen : public Component {
+public:
+    Ref<TeacherSelectionManager> manager;
+
+private:
+    void OnFrame() override {
+        if (Confirmed(manager)) object().Hide();
+    }
+};
+
 // A name button under each teacher: tapping it is tapping the teacher.
 class TeacherNameButton : public Component {
 public:
     Ref<TeacherSelectionManager> manager;
     int teacherIndex = 0;
     void Tap() {
-        if (manager && !Confirmed()) manager->OnTeacherTapped(teacherIndex);
-    }
-
-private:
-    bool Confirmed() const {
-        return manager && manager->IsTeacherSelectionShown && manager->IsTeacherSelectionShown->GetValue();
-    }
-    // Once the choice is confirmed the names have nothing left to choose.
-    void OnFrame() override {
-        if (Confirmed()) object().Hide();
+        if (manager && !Confirmed(manager)) manager->OnTeacherTapped(teacherIndex);
     }
 };
 
@@ -129,6 +136,7 @@ void BuildScreen(Object& root) {
     Widgets::RaisedParts title = Widgets::Raised(canvas, "Title", {900, 170}, ribbon);
     title.root->Place({0.5f, 1}, {0, -190}, {900, 170});
     Widgets::Label(*title.faceRect, "Choose your teacher", 78, 30);
+    title.root->object().Add<GoneOnceChosen>().manager = screen;
 
     const std::string names[2] = {Cast::MaleTeacher().name, Cast::FemaleTeacher().name};
     const Color colours[2] = {Palette::Secondary, Palette::ClothRed};
@@ -138,6 +146,7 @@ void BuildScreen(Object& root) {
         pick.root->Place({0.5f, 0}, {(i == 0 ? -1 : 1) * 250.0f, 450}, pick.root->Size());
         auto& name = pick.root->object().Add<TeacherNameButton>();
         name.manager = screen;
+        pick.root->object().Add<GoneOnceChosen>().manager = screen;
         name.teacherIndex = i;
         pick.button->onClick.Add(&name, &TeacherNameButton::Tap);
     }

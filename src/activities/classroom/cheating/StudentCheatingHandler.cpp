@@ -1,5 +1,7 @@
 #include "activities/classroom/cheating/StudentCheatingHandler.h"
 
+#include <cmath>
+
 #include "activities/classroom/questionanswer/GK_GameEvent.h"
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
@@ -8,6 +10,16 @@
 #include "world/SchoolKids.h"
 
 namespace hr {
+namespace {
+
+// Turned about the vertical to look from `from` along the floor towards `to`.
+Quat YawTowards(Vec3 from, Vec3 to) {
+    const Vec3 way = to - from;
+    if (way.x * way.x + way.z * way.z < 1e-6f) return Quat(1, 0, 0, 0);
+    return AngleAxis(glm::degrees(std::atan2(way.x, way.z)), Axis::Up);
+}
+
+} // namespace
 
 void StudentCheatingHandler::OnStarted() {
     if (!Animator) Animator = object().GetInChildren<hr::Animator>();
@@ -70,21 +82,46 @@ void StudentCheatingHandler::StudentOutTheClass() {
     }
     Ref<Transform> self = transform();
     Ref<hr::Animator> animator = Animator;
+    const std::vector<Vec3> points = WalkOutPoints();
+    const Quat facing = points.empty() ? Quat(1, 0, 0, 0) : YawTowards(self->localPosition, points.front());
     hr::Sequence sequence = hr::Sequence::Make(*this);
-    sequence.Append(Tween::RotateLocal(self, Vec3(0), 1.0f).OnComplete([self, animator] {
+    sequence.Append(Tween::RotateQuat(self, facing, 1.0f).OnComplete([this, animator, points] {
         if (animator) {
             animator->SetFloat("Speed", WalkOutMetres / WalkOutSeconds);
             animator->SetBool("SadWalk", true);
         }
-        // From where it stands, wherever the room is.
-        if (self) {
-            Vec3 to = self->localPosition + Vec3(0, 0, WalkOutMetres);
-            Tween::MoveLocal(self, to, WalkOutSeconds).SetEase(Ease::Linear);
-        }
+        WalkOut(points);
     }));
     sequence.AppendInterval(4.0f);
     sequence.AppendCallback([] { GK_GameEvent::InvokeOnStudentCheatingStart(); });
     Sequence = sequence;
+}
+
+std::vector<Vec3> StudentCheatingHandler::WalkOutPoints() const {
+    const Vec3 here = transform().localPosition;
+    if (!WalkOutRoute) return {here + Vec3(0, 0, WalkOutMetres)};
+    std::vector<Vec3> points;
+    const Transform* parent = transform().Parent();
+    for (Vec3 world : WalkOutRoute(transform().Position())) {
+        Vec3 local = parent ? parent->InverseTransformPoint(world) : world;
+        local.y = here.y;
+        points.push_back(local);
+    }
+    return points;
+}
+
+void StudentCheatingHandler::WalkOut(const std::vector<Vec3>& points) {
+    // Leg by leg at one pace, turning into each leg as it starts.
+    constexpr float Pace = WalkOutMetres / WalkOutSeconds;
+    hr::Sequence walk = hr::Sequence::Make(*this);
+    Vec3 from = transform().localPosition;
+    for (const Vec3& to : points) {
+        const float metres = glm::distance(from, to);
+        if (metres < 0.01f) continue;
+        walk.Append(Tween::MoveLocal(transform(), to, metres / Pace).SetEase(Ease::Linear));
+        walk.Join(Tween::RotateQuat(transform(), YawTowards(from, to), WalkOutTurnSeconds));
+        from = to;
+    }
 }
 
 std::shared_ptr<const Picture> StudentCheatingHandler::GetIcon() const {

@@ -7,7 +7,9 @@
 // Seated, a student faces local yaw -90 in its parent, and leaves along the parent's +z. Its animator
 // plays the cast's controller: "Write" at the desk, "Sit" cleared to stand, "SadWalk" to go.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/render/Picture.h"
@@ -30,6 +32,12 @@ public:
     // The walk out: this far along the parent's +z, in this long.
     static constexpr float WalkOutMetres = 5;
     static constexpr float WalkOutSeconds = 10;
+    static constexpr float WalkOutTurnSeconds = 0.3f; // at each corner of a way out
+
+    // The way out of the room, as points in the world, from where the student stands: the room knows
+    // its aisles and its door. Walked at the walk-out pace; when unset, the student walks WalkOutMetres
+    // straight along the parent's +z.
+    std::function<std::vector<Vec3>(Vec3 from)> WalkOutRoute;
 
     Ref<hr::Animator> Animator;
     bool IsCheating = false;
@@ -55,6 +63,9 @@ private:
     Routine StopCheating();
     void BackToSeat();
     void Write(bool writing);
+    // Local points of the walk out, from the route or straight ahead.
+    std::vector<Vec3> WalkOutPoints() const;
+    void WalkOut(const std::vector<Vec3>& points);
 };
 
 } // namespace hr

@@ -30,6 +30,7 @@
 #include "scenes/GameData.h"
 #include "scenes/activities/classroom/common/ClassroomEffects.h"
 #include "scenes/activities/classroom/common/ClassroomStage.h"
+#include "scenes/school/FloorPlan.h"
 #include "scenes/screens/ScreenStage.h"
 
 namespace hr {
@@ -64,21 +65,41 @@ private:
     float age_ = 0;
 };
 
-// A student leaving the room goes out of sight at its wall.
+// Shows each caught student the way out, round the desks: a step back from its chair into the gap
+// behind its row, along that gap to the middle aisle, and down the aisle through the door at the back.
+// A student leaving the room goes out of sight in the doorway. Points are in the room's frame.
 class LeavingStudents : public Component {
 public:
     Ref<Object> students;
     float halfWidth = 4.0f;
+    float stepBack = 0.6f;   // from the seat to the middle of the gap behind the chair
+    float aisleX = 0;        // the middle aisle, between the desks for two
+    float doorZ = -4.35f;    // the back wall, with the door in its middle
+    float beyondDoor = 0.4f; // where the way ends, past the wall
 
 protected:
     void OnFrame() override {
         if (!students) return;
         for (const auto& child : students->Children()) {
             auto* s = child->Get<StudentCheatingHandler>();
-            if (!s || !s->IsStudentGoOutTheClass || !child->ActiveSelf()) continue;
+            if (!s) continue;
+            if (!s->WalkOutRoute)
+                s->WalkOutRoute = [leaving = Ref<LeavingStudents>(this)](Vec3 from) {
+                    return leaving ? leaving->WayOut(from) : std::vector<Vec3>{};
+                };
+            if (!s->IsStudentGoOutTheClass || !child->ActiveSelf()) continue;
             const Vec3 inRoom = transform().InverseTransformPoint(child->transform().Position());
-            if (std::abs(inRoom.x) > halfWidth) child->Hide();
+            if (std::abs(inRoom.x) > halfWidth || inRoom.z < doorZ) child->Hide();
         }
+    }
+
+private:
+    std::vector<Vec3> WayOut(Vec3 from) const {
+        const Vec3 at = transform().InverseTransformPoint(from);
+        const float gapZ = at.z - stepBack;
+        std::vector<Vec3> way = {{at.x, 0, gapZ}, {aisleX, 0, gapZ}, {aisleX, 0, doorZ - beyondDoor}};
+        for (Vec3& point : way) point = transform().TransformPoint(point);
+        return way;
     }
 };
 
@@ -191,7 +212,9 @@ void StageLesson(Object& root) {
     lesson.TeacherTable = aimObject;
     lesson.TargetStudentsCount = CheatersToCatch;
     aim.CheatingActivityManager = lesson;
-    lessonObject.Add<LeavingStudents>().students = seating.students;
+    auto& leaving = lessonObject.Add<LeavingStudents>();
+    leaving.students = seating.students;
+    leaving.doorZ = -FloorPlan::Get().school.inner.halfSize.y;
 }
 
 } // namespace

@@ -54,6 +54,9 @@ constexpr const char* VictimTemplate = "CorridorVictim";
 constexpr const char* GloveTemplate = "CorridorGlove";
 constexpr const char* SprayTemplate = "CorridorSpray";
 constexpr const char* PowTemplate = "CorridorPow";
+// Where the tussle cloud's root goes from the hit: the cloud itself boils about a metre above its root.
+constexpr Vec3 PowCloudFromHit{0, -1.1f, 0.2f};
+constexpr float PowCloudSeconds = 0.4f;
 
 // The options sit under the display, so its skip button and its notices (no ad ready) stay in view.
 constexpr int OptionsCanvasOrder = 5;
@@ -80,8 +83,8 @@ constexpr school::Spot VictimWalkAway{{-1.95f, 0, 1.4f}, 290};
 const Layout BullyLayout{
     .trigger = {{0, 0, -2.0f}, 0},
     .teacher = {{-0.45f, 0, -1.5f}, 25},
-    .camera = {0.7f, 2.05f, -4.6f},
-    .lookAt = {0.15f, -0.35f, 0.3f},
+    .camera = {0.25f, 2.05f, -4.6f},
+    .lookAt = {0.05f, -0.35f, 0.3f},
     .gloveSpawn = {{-0.25f, 1.0f, -1.2f}, 25},
     .gloveHit = {{0.35f, 1.0f, 0.3f}, 25},
     .hit = {0.3f, 1.45f, 0.55f},
@@ -93,8 +96,8 @@ const Layout BullyLayout{
 const Layout GraffitiLayout{
     .trigger = {{0.3f, 0, -2.1f}, 0},
     .teacher = {{-0.7f, 0, -1.6f}, 20},
-    .camera = {0.9f, 2.05f, -4.6f},
-    .lookAt = {0, -0.2f, 0.4f},
+    .camera = {0.1f, 2.1f, -5.0f},
+    .lookAt = {-0.15f, -0.2f, 0.4f},
     .gloveSpawn = {{-0.4f, 1.0f, -1.35f}, 18},
     .gloveHit = {{0, 1.0f, -0.45f}, 18},
     .hit = {-0.15f, 1.45f, -0.2f},
@@ -160,6 +163,35 @@ Object& AddDwellTrigger(Object& parent, const school::Spot& spot, const std::str
     return dwell;
 }
 
+// While the response's spray can is out, the teacher holds it out in the right hand and sprays: the
+// can follows the hand, keeping the aim the response gave it.
+class SprayInHand : public Component {
+public:
+    Ref<Object> scene;   // where the response puts the can
+    Ref<Transform> grip; // in the teacher's right fist
+    Ref<Animator> teacher;
+    float fadeSeconds = 0.2f;
+
+protected:
+    void OnLateFrame() override {
+        Object* can = HeldCan();
+        if (bool spraying = can != nullptr; spraying != spraying_) {
+            spraying_ = spraying;
+            if (teacher) teacher->CrossFade(spraying ? "SprayAt" : "Idle", fadeSeconds);
+        }
+        if (can && grip) can->transform().SetPosition(grip->Position());
+    }
+
+private:
+    Object* HeldCan() const {
+        if (!scene) return nullptr;
+        for (const auto& child : scene->Children())
+            if (child->name == SprayTemplate && child->ActiveSelf()) return child.get();
+        return nullptr;
+    }
+    bool spraying_ = false;
+};
+
 // The scene's own shot and the teacher in it, both hidden until the scene begins.
 void AddShotAndTeacher(Object& root, CorridorScene& scene, NaughtyStudentInteractionController& options,
                        const Layout& layout) {
@@ -182,6 +214,12 @@ void AddShotAndTeacher(Object& root, CorridorScene& scene, NaughtyStudentInterac
     Object& teacherSpot = At(stage, "Teacher", layout.teacher);
     CharacterRig rig = PlaceCharacter(teacherSpot, model);
     options._teacher = Perform(rig, model, CorridorClips::Role::Teacher);
+    Object& grip = rig.bones[CastBone::HandRIndex]->object().AddChild("CanGrip");
+    grip.transform().localPosition = HandGrip(model.plan, 1);
+    auto& hold = stage.Add<SprayInHand>();
+    hold.scene = root;
+    hold.grip = grip.transform();
+    hold.teacher = options._teacher;
 
     Object& confetti = stage.AddChild("Confetti");
     confetti.transform().localPosition = layout.teacher.position + Vec3(0, 1.2f, 0.4f);
@@ -249,7 +287,8 @@ void AddHandledBanner(Object& root, NaughtyStudentInteractionController& options
     Widgets::RoundBox(banner, Palette::Go, 70);
     Text& words = Widgets::Label(banner, "Well handled! ✅", 90, 20);
     words.color = Palette::White;
-    banner.object().Add<PopIn>();
+    // Gone again by the time the completion panel is asked for, so the two never overlap.
+    banner.object().Add<PopIn>().keepSeconds = NaughtyStudentInteractionController::CompletedShowSeconds;
     options.interactionCompleted = canvas;
 }
 
@@ -358,7 +397,8 @@ void StageSpray(Object& root) {
     can.Add<MeshRenderer>(Mesh::Make(props::SprayCan(Palette::ClothGreen)), Material::Lit());
     Object& mist = can.AddChild("Mist");
     mist.transform().localPosition = {0, 0.11f, 0.03f};
-    mist.transform().localRotation = FromEuler({90, 0, 0});
+    // Tipped a little down from the teacher's outstretched hand, at a student's face.
+    mist.transform().localRotation = FromEuler({102, 0, 0});
     // A long jet: it must reach the student a couple of metres off.
     ParticleSystem& jet = AddPaintMist(mist, Palette::ClothGreen, Palette::ClothYellow);
     jet.speed = {2.6f, 3.4f};
@@ -371,7 +411,14 @@ void StagePow(Object& root) {
     auto& sprite = burst.Add<SpriteRenderer>(props::PowPicture(), 0.7f);
     sprite.faceCamera = true;
     burst.Add<PopIn>().keepSeconds = 0.9f;
-    effects::AddTussleCloud(root).Play();
+    // A short boil of the tussle cloud round the hit itself, a little below and behind the burst so it
+    // frames it. It starts as the burst is shown: a system played before then would be reset.
+    effects::EffectGroup& cloud = effects::AddTussleCloud(root, PowCloudFromHit);
+    for (ParticleSystem* part : cloud.object().GetAllInChildren<ParticleSystem>(true)) {
+        part->playOnShow = true;
+        part->looping = false;
+        part->duration = PowCloudSeconds;
+    }
     root.Add<SelfDestruct>().seconds = 1.6f;
 }
 

@@ -51,13 +51,14 @@ constexpr int Students = 3;
 constexpr float GlobeAhead = 0.8f;
 constexpr float GlobeRadius = 0.36f;
 constexpr float GlobeHeight = 1.22f;
-constexpr Vec3 Teacher{-0.55f, 0, 2.0f};
-constexpr float TeacherYaw = 100;
+// Beside the globe rather than behind it, as the stand camera sees them.
+constexpr Vec3 Teacher{-0.95f, 0, 2.05f};
+constexpr float TeacherYaw = 108;
 // Cameras: the lesson seen over the desks, a jolt on the student after a wrong marking, and the room
 // when the lesson is over.
 constexpr Vec3 StandCam{1.5f, 2.5f, -3.0f};
-constexpr Vec3 StandLook{0.45f, 1.0f, 2.3f};
-constexpr float StandFov = 52;
+constexpr Vec3 StandLook{0.3f, 1.0f, 2.3f};
+constexpr float StandFov = 54;
 constexpr Vec3 WrongCam{1.7f, 2.1f, -1.7f};
 constexpr float WrongFov = 42;
 constexpr Vec3 CompletedCam{0.7f, 2.5f, -1.7f};
@@ -77,8 +78,10 @@ constexpr float SpinSpeed = 300;
 constexpr float SpinRest = 0.5f;
 constexpr int Spins = 3;
 
-constexpr float FlagHeight = 0.2f;
-constexpr float FlagLift = 0.03f; // off the ball, so the card's corners clear the curve
+// The flag card on the ball, big enough to read from the back of the class, and lifted off the ball
+// just enough that the corners of the 3:2 card clear the curve.
+constexpr float FlagHeight = 0.28f;
+constexpr float FlagLift = 0.11f;
 
 Vec3 Forward(float yaw) {
     return AngleAxis(yaw, Axis::Up) * Axis::Forward;

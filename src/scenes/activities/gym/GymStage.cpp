@@ -277,10 +277,14 @@ StagedGymUi StageGymScreens(Object& root, GymActivityManager& manager) {
     ui.clock = clock.object();
     clock.object().Hide();
 
-    UiRect& count = PlacedChild(play.object(), "Countdown", {0.5f, 0.5f}, {900, 420}, {0, 120});
+    UiRect& count = PlacedChild(play.object(), "Countdown", {0.5f, 0.5f}, {1000, 420}, {0, 120});
     Text& countText = count.object().Add<Text>();
     countText.text = "3";
     countText.fontSize = 300;
+    // The numbers at full size; the word that follows them shrinks to stay on one line.
+    countText.bestFit = true;
+    countText.maxSize = 300;
+    countText.minSize = 120;
     countText.outlineWidth = 12;
     countText.color = Palette::Reward;
     count.object().Add<TweenAnimation>();
@@ -289,7 +293,7 @@ StagedGymUi StageGymScreens(Object& root, GymActivityManager& manager) {
 
     // The start: a big button and what to do once it is pressed.
     UiRect& start = FillChild(play.object(), "TapToPunch");
-    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {860, 210}, {0, 700});
+    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {860, 210}, {0, 790}); // clear of the button
     RoundBox(hintPlate, Palette::Ink.WithAlpha(0.78f), 50);
     Label(hintPlate, "Tap fast, anywhere!\nFill the POWER bar in time", 48, 26);
     ButtonParts tap = PillButton(start.object(), "Tap to punch!", Palette::Go, {640, 190});

@@ -1,5 +1,6 @@
 #include "scenes/activities/paperchecking/PaperCheckingStage.h"
 
+#include <algorithm>
 #include <map>
 
 #include "activities/classroom/common/ArrangeStudentInClass.h"
@@ -23,6 +24,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/timing/Time.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/WorldText.h"
 #include "scenes/GameData.h"
@@ -47,9 +49,14 @@ constexpr float ChildWalkPace = StudentPaperChecking::StepMetres / 0.7f;
 constexpr Vec3 NormalCamAt{1.6f, 2.7f, 4.1f};
 constexpr Vec3 NormalCamLooksAt{0.0f, -0.65f, 2.0f};
 constexpr float NormalCamFieldOfView = 62;
-// The marked children lined up in front of the desks, watching.
-constexpr Vec3 CompleteCamAt{0.9f, 2.3f, 4.0f};
-constexpr Vec3 CompleteCamLooksAt{-2.4f, 0.5f, 1.6f};
+// With no sheet up, the same camera looks up from the floor to the children walking off.
+constexpr Vec3 BareCamLooksAt{-1.2f, 0.7f, 1.9f};
+constexpr float CamTurnPerSecond = 4; // how quickly it eases between the two
+// The marked children lined up in front of the desks, watching: seen from the front row's end of the
+// middle aisle, so the teacher's desk stands behind them rather than in front.
+constexpr Vec3 CompleteCamAt{1.0f, 2.4f, 0.2f};
+constexpr Vec3 CompleteCamLooksAt{-1.9f, 0.75f, 2.1f};
+constexpr float CompleteCamFieldOfView = 64;
 
 // Shakes its object about where it stands each time it is shown: the view jolts at a wrong stamp.
 class ShakeWhenShown : public Component {
@@ -105,6 +112,21 @@ private:
 
 // Shows the sheet only while a paper is on it (with whose paper it is: the front child's name), and
 // gives it a little bounce as each new paper is put down.
+// Aims the lesson's camera low while the sheet is up, so the queue stands above it, and up at the
+// children once it goes, rather than at the bare floor behind the table.
+class AimPastTheSheet : public Component {
+public:
+    Ref<Object> sheet;
+    Quat withSheet{1, 0, 0, 0}, without{1, 0, 0, 0};
+
+private:
+    void OnLateFrame() override {
+        const Quat aim = sheet && sheet->ActiveSelf() ? withSheet : without;
+        const float step = std::min(1.0f, CamTurnPerSecond * Time::DeltaTime());
+        transform().localRotation = glm::slerp(transform().localRotation, aim, step);
+    }
+};
+
 class PaperOwnerTab : public Component {
 public:
     Ref<PaperCheckingActivityManager> lesson;
@@ -279,11 +301,13 @@ void BuildPaperCheckingActivity(Object& root) {
     }
     lesson.ArrangeStudentInClass = seating;
 
-    lesson.NormalCam = AddShot(root, "NormalCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView, true);
+    Object& normalCam = AddShot(root, "NormalCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView, true);
+    lesson.NormalCam = normalCam;
     Object& shake = AddShot(root, "ShakeCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView, false);
     shake.Add<ShakeWhenShown>();
     lesson.ShakeCam = shake;
-    lesson.CompleteCamObj = AddShot(root, "CompleteCam", CompleteCamAt, CompleteCamLooksAt, 60, false);
+    lesson.CompleteCamObj =
+        AddShot(root, "CompleteCam", CompleteCamAt, CompleteCamLooksAt, CompleteCamFieldOfView, false);
 
     StagedSheet sheet = StagePaperSheet(root);
     lesson.PaperSheetHander = sheet.views;
@@ -298,6 +322,10 @@ void BuildPaperCheckingActivity(Object& root) {
     owner.sheet = sheet.sheet->object();
     owner.views = sheet.views;
     lesson.LeaverSpacing = LeaverSpacing;
+    auto& aim = normalCam.Add<AimPastTheSheet>();
+    aim.sheet = sheet.sheet->object();
+    aim.withSheet = normalCam.transform().localRotation;
+    aim.without = LookRotation(BareCamLooksAt - NormalCamAt);
 }
 
 } // namespace

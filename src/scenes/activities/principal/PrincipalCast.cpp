@@ -22,11 +22,12 @@ std::shared_ptr<const AnimatorController> SceneController(const CastClipSet& set
     c->AddTrigger("Order");
     c->AddTrigger("Victory");
     c->AddState("Idle", set.Get("Idle"));
-    c->AddState("Talk", set.Get("Talk"));
+    const bool principal = role != SceneRole::Teacher;
+    c->AddState("Talk", role == SceneRole::ScoldingPrincipal ? clips::MakeScold(set.body) : set.Get("Talk"));
     c->AddState("Walk", set.Get("Walk"));
     // The principal lashes out; the teacher takes it with a start and then hangs their head.
-    c->AddState("Slap", role == SceneRole::Principal ? clips::MakeSlap(set.body) : clips::MakeSlapped(set.body))
-        .looping = AnimatorState::Looping::Once;
+    c->AddState("Slap", principal ? clips::MakeSlap(set.body) : clips::MakeSlapped(set.body)).looping =
+        AnimatorState::Looping::Once;
     // The principal stands again after his slap, the bool still set; the teacher holds the last pose.
     c->AddState("AfterSlap", set.Get("Idle"));
     c->AddState("Order", set.Get("Wave")).looping = AnimatorState::Looping::Once;
@@ -35,7 +36,7 @@ std::shared_ptr<const AnimatorController> SceneController(const CastClipSet& set
     c->AddTransition("Talk", "Idle", Fade).IfNot("Talk");
     c->AddAnyStateTransition("Walk", Fade).If("Walk");
     for (const char* from : {"Idle", "Talk"}) c->AddTransition(from, "Slap", 0.1f).If("Slap");
-    if (role == SceneRole::Principal) c->AddTransition("Slap", "AfterSlap", Fade).AtExitTime(1);
+    if (principal) c->AddTransition("Slap", "AfterSlap", Fade).AtExitTime(1);
     c->AddAnyStateTransition("Order", Fade).If("Order");
     c->AddTransition("Order", "Talk", Fade).AtExitTime(1);
     c->AddAnyStateTransition("Victory", Fade).If("Victory");

@@ -19,7 +19,9 @@ struct SceneFigure {
     Ref<Object> head;
 };
 
-enum class SceneRole { Principal, Teacher };
+// The scolding principal is the late scene's: he tells the teacher off with a wagging hand instead
+// of the friendly explaining the others get.
+enum class SceneRole { Principal, ScoldingPrincipal, Teacher };
 
 SceneFigure PlaceSceneFigure(Object& parent, const Figure& figure, SceneRole role, Vec3 at, float yaw);
 

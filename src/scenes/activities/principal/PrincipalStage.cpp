@@ -11,6 +11,7 @@
 #include "activities/outdoor/principal/TeacherLateActivityManager.h"
 #include "art/Palette.h"
 #include "art/cast/Cast.h"
+#include "art/clips/SlapClips.h"
 #include "art/effects/Confetti.h"
 #include "art/effects/DizzyStars.h"
 #include "art/effects/GroundMarkers.h"
@@ -94,7 +95,7 @@ Object& PlaceShot(Object& parent, std::string name, Vec3 at, Vec3 target, float 
 
 constexpr float CastFloorY = -TeacherLateActivityManager::SlapPosition.y;
 constexpr Vec3 Slap = TeacherLateActivityManager::SlapPosition;
-constexpr Vec3 TeacherSpot{Slap.x, Slap.y, Slap.z - 0.78f};
+constexpr Vec3 TeacherSpot{Slap.x, Slap.y, Slap.z - clips::SlapReach};
 constexpr Vec3 PrincipalSpot{Slap.x, Slap.y, Slap.z + 1.35f};
 constexpr Vec3 WalkOffSpot{Slap.x - 2.6f, Slap.y, Slap.z + 3.4f};
 
@@ -147,7 +148,7 @@ void StageLateScene(Object& root) {
     Object& cast = root.AddChild("Cast");
     cast.transform().localPosition = Up(CastFloorY);
     SceneFigure teacher = PlaceSceneFigure(cast, TheTeacher(world), SceneRole::Teacher, TeacherSpot, 0);
-    SceneFigure principal = PlaceSceneFigure(cast, Cast::Principal(), SceneRole::Principal, PrincipalSpot, 180);
+    SceneFigure principal = PlaceSceneFigure(cast, Cast::Principal(), SceneRole::ScoldingPrincipal, PrincipalSpot, 180);
     scene.Teacher = teacher.root->transform();
     scene.Principle = principal.root->transform();
     Object& walkOff = cast.AddChild("PrincipleWalkTo");
@@ -358,6 +359,11 @@ private:
 
 constexpr Vec3 BriefTeacher{0.9f, 0, -0.2f};
 constexpr Vec3 BriefPrincipal{-0.6f, 0, 0.6f};
+// The briefing over the teacher's shoulder, a little higher than her head and aimed low, so the
+// principal's face and waving hand stand whole above the order's panel.
+constexpr Vec3 BriefingCamera{2.35f, 2.1f, -3.4f};
+constexpr Vec3 BriefingLooksAt{-0.35f, 0.95f, 0.5f};
+constexpr float BriefingFieldOfView = 44;
 
 void StageErrand(Object& root) {
     World& world = root.world();
@@ -378,8 +384,7 @@ void StageErrand(Object& root) {
     principal.animator->SetBool("Talk", true);
     PlaceSceneFigure(briefing, TheTeacher(world), SceneRole::Teacher, BriefTeacher, towardsTeacher + 180);
     errand.TeacherAnimator = principal.animator;
-    const Vec3 middle = (BriefTeacher + BriefPrincipal) * 0.5f + Up(1.3f);
-    PlaceShot(briefing, "BriefingShot", middle + Vec3(2.6f, 0.5f, -3.2f), middle + Up(-0.1f), 40, 0.6f);
+    PlaceShot(briefing, "BriefingShot", BriefingCamera, BriefingLooksAt, BriefingFieldOfView, 0.6f);
 
     // The completion view: moved to wherever the teacher found the object.
     Object& done = root.AddChild("CompleteActivity");

@@ -46,9 +46,13 @@ constexpr int HandsPerQuestion = 4;
 constexpr Vec3 ClassViewAt{0, 6.2f, 4.3f};
 constexpr Vec3 ClassViewLooksAt{0, 0.3f, -2.6f};
 constexpr float ClassViewFieldOfView = 78;
-// The close-up is taken from the teacher's eyes, framing a standing child's head and shoulders.
+// The close-up is taken from a step in front of the answering child, a little above its head and
+// towards the room's middle, so the rows between the child and the board never block it.
 constexpr Vec3 CloseUpAt{0.3f, 1.45f, 3.3f};
-constexpr float CloseUpHalfHeight = 0.95f; // metres of the child shown above and below the head
+constexpr float CloseUpAhead = 1.3f;      // metres towards the board from the child
+constexpr float CloseUpInward = 0.3f;     // metres towards the room's middle
+constexpr float CloseUpLift = 0.4f;       // metres above the head
+constexpr float CloseUpHalfHeight = 1.1f; // metres of the child shown above and below the head
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
@@ -58,7 +62,8 @@ constexpr Vec2 BubbleSize{860, 230};
 constexpr Vec2 MarkingSize{1000, 300};
 constexpr Vec2 VerdictSize{420, 160};
 
-// Keeps the close-up's lens on the head and shoulders, however far the answering child sits.
+// Stands the close-up's lens in front of the answering child and keeps it on the head and shoulders,
+// wherever the child sits.
 class CloseUpFraming : public Component {
 public:
     Ref<Shot> shot;
@@ -66,6 +71,11 @@ public:
 protected:
     void OnLateFrame() override {
         if (!shot || !shot->lookAt) return;
+        if (Transform* room = transform().Parent()) {
+            const Vec3 head = room->InverseTransformPoint(shot->lookAt->Position());
+            const float inward = head.x > 0 ? -CloseUpInward : CloseUpInward;
+            transform().localPosition = {head.x + inward, head.y + CloseUpLift, head.z + CloseUpAhead};
+        }
         const float distance = glm::distance(transform().Position(), shot->lookAt->Position());
         shot->fieldOfView = 2.0f * std::atan(CloseUpHalfHeight / std::max(distance, 0.5f)) * 57.29578f;
     }

@@ -216,6 +216,23 @@ TEST_F(CheatingTest, ACaughtStudentWalksFiveMetresFromWhereItSits) {
     EXPECT_NEAR(glm::distance(walked, seated), StudentCheatingHandler::WalkOutMetres, 1e-3f);
 }
 
+TEST_F(CheatingTest, ACaughtStudentGivenAWayOutTurnsEachCornerAtTheWalkingPace) {
+    RunFor(1.0f + 0.3f * Students + 0.1f);
+    StudentCheatingHandler& student = *lesson->AllStudent.back();
+    const Vec3 start = student.transform().Position();
+    // Two metres back, then two to the side: a straight line would cut the corner.
+    const Vec3 corner = start + Vec3(0, 0, -2), end = corner + Vec3(2, 0, 0);
+    student.WalkOutRoute = [corner, end](Vec3) { return std::vector<Vec3>{corner, end}; };
+    student.StudentOutTheClass();
+    constexpr float Pace = StudentCheatingHandler::WalkOutMetres / StudentCheatingHandler::WalkOutSeconds;
+    RunFor(1.0f + 2 / Pace);
+    EXPECT_LT(glm::distance(student.transform().Position(), corner), 0.1f);
+    EXPECT_LT(student.transform().Forward().z, -0.5f) << "faces the way it walked";
+    RunFor(2 / Pace + 0.2f);
+    EXPECT_LT(glm::distance(student.transform().Position(), end), 1e-3f);
+    EXPECT_GT(student.transform().Forward().x, 0.9f) << "turned into the second leg";
+}
+
 TEST_F(CheatingTest, ThreeCatchesCloseTheLessonWithTheTopGrade) {
     RunFor(1.1f);
     for (int i = 0; i < 3; ++i) {

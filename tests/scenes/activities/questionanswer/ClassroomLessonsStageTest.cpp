@@ -106,5 +106,49 @@ TEST_F(ClassroomLessonsStageTest, TheCheatingLessonSeatsItsWritersFacingSideways
     }
 }
 
+TEST_F(ClassroomLessonsStageTest, ACaughtCheaterLeavesByTheAislesAndTheDoorNeverThroughADesk) {
+    ArrangeStudentInClass& seating = Place(Activities::CheaterActivity);
+    RunFor(0.1f);
+    const school::InnerPlan& inner = FloorPlan::Get().school.inner;
+    // The desks for two stand just ahead of each pair of chairs; a walking child is about this wide.
+    constexpr float DeskAhead = 0.45f, DeskHalfDepth = 0.29f, DeskOverhang = 0.4f, ChildRadius = 0.2f;
+    struct Footprint {
+        Vec2 middle, half;
+    };
+    std::vector<Footprint> desks;
+    for (std::size_t i = 0; i + 1 < inner.seats.size(); i += 2) {
+        const Vec3 a = inner.seats[i].position, b = inner.seats[i + 1].position;
+        desks.push_back(
+            {{(a.x + b.x) * 0.5f, a.z + DeskAhead}, {std::abs(b.x - a.x) * 0.5f + DeskOverhang, DeskHalfDepth}});
+    }
+    ASSERT_FALSE(seating.spawnedStudents.empty());
+    for (const Ref<Object>& student : seating.spawnedStudents) {
+        auto* cheater = student->Get<StudentCheatingHandler>();
+        ASSERT_NE(cheater, nullptr);
+        ASSERT_TRUE(cheater->WalkOutRoute) << student->name;
+        Vec3 from = holder->transform().InverseTransformPoint(student->transform().Position());
+        const std::vector<Vec3> way = cheater->WalkOutRoute(student->transform().Position());
+        ASSERT_GE(way.size(), 2u);
+        // First a step straight back from the chair, away from its own desk; then the aisles.
+        const Vec3 back = holder->transform().InverseTransformPoint(way.front());
+        EXPECT_NEAR(back.x, from.x, 1e-3f);
+        EXPECT_LT(back.z, from.z);
+        from = back;
+        for (std::size_t leg = 1; leg < way.size(); ++leg) {
+            const Vec3 to = holder->transform().InverseTransformPoint(way[leg]);
+            for (float t = 0; t <= 1; t += 0.02f) {
+                const Vec3 at = glm::mix(from, to, t);
+                for (const Footprint& desk : desks)
+                    EXPECT_FALSE(std::abs(at.x - desk.middle.x) < desk.half.x + ChildRadius &&
+                                 std::abs(at.z - desk.middle.y) < desk.half.y + ChildRadius)
+                        << student->name << " walks through the desk at " << desk.middle.x << ", " << desk.middle.y;
+            }
+            from = to;
+        }
+        EXPECT_LT(from.z, -inner.halfSize.y) << "out past the back wall";
+        EXPECT_LT(std::abs(from.x), 0.5f) << "through the door in its middle";
+    }
+}
+
 } // namespace
 } // namespace hr
