@@ -1,6 +1,7 @@
 #include "art/props/Globe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -26,13 +27,18 @@ constexpr Color ToyOcean = Color::Hex(0x3FA7F5);
 // The photograph's deep night-blue seas become the toy school's bright ocean, keeping their shading,
 // and the land is lifted a little, so the globe reads at a glance from across the room.
 void Brighten(Picture& map) {
+    // The land's lift for each of the 256 channel values, worked out once rather than per pixel: the
+    // map has two million of them and is brightened while its lesson is being set up.
+    std::array<float, 256> lift;
+    for (std::size_t i = 0; i < lift.size(); ++i) lift[i] = std::pow(static_cast<float>(i) / 255.0f, 0.8f);
     for (int y = 0; y < map.height; ++y)
         for (int x = 0; x < map.width; ++x) {
+            const std::uint8_t* p = &map.pixels[(static_cast<std::size_t>(y) * map.width + x) * 4];
             Color c = map.At(x, y);
             float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
             float blueness = std::clamp((c.b - std::max(c.r, c.g)) * 5.0f, 0.0f, 1.0f);
             float sea = blueness * std::clamp((0.5f - light) * 4.0f, 0.0f, 1.0f);
-            Color land{std::pow(c.r, 0.8f), std::pow(c.g, 0.8f), std::pow(c.b, 0.8f)};
+            Color land{lift[p[0]], lift[p[1]], lift[p[2]]};
             Color ocean = ToyOcean.Scaled(0.75f + light * 1.2f);
             map.Set(x, y, Lerp(land, ocean, sea * 0.85f));
         }

@@ -204,10 +204,14 @@ void UiModule::Canvases(bool screenOnly, std::vector<Object*>& out) const {
         UiRect* rect = c->object().Get<UiRect>();
         return !c->Enabled() || !rect || !rect->IsCanvasRoot() || (screenOnly && c->space != CanvasSpace::Screen);
     });
-    std::stable_sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) {
+    // World canvases first, then by sort order, ties in tree order. An insertion sort: there are a few
+    // dozen at most, and unlike a stable sort it needs no buffer from the heap.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->space != b->space) return a->space == CanvasSpace::World;
         return a->sortOrder < b->sortOrder;
-    });
+    };
+    for (std::size_t i = 1; i < found.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
     out.clear();
     for (Canvas* c : found) out.push_back(&c->object());
 }
