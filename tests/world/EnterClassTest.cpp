@@ -70,6 +70,7 @@ TEST_F(EnterClassTest, TheScienceClassIsStoredOpenOnEveryEntryAndOpensTheSelecto
     EXPECT_EQ(nameClass->GetValue(), "Science");
     EXPECT_EQ(hub->Count("stop"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
+    EXPECT_EQ(hub->Count("class trigger"), 1) << "the exit-school button goes";
     EXPECT_TRUE(unlockPanels.empty());
     EXPECT_NEAR(glm::distance(player->transform().Position(), science.entrance->PlayerStandPoint->Position()), 0, 0.01f)
         << "the teacher stands in the doorway";
@@ -81,6 +82,7 @@ TEST_F(EnterClassTest, ALockedClassFreezesWalkingAndAsksForTheUnlockPanelOnly) {
     EXPECT_EQ(unlockPanels, std::vector<std::string>{"Math"});
     EXPECT_EQ(hub->Count("freeze on"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
+    EXPECT_EQ(hub->Count("class trigger"), 1);
     EXPECT_EQ(hub->Count("stop"), 0);
     EXPECT_EQ(Selectors(), 0);
     EXPECT_TRUE(math.entrance->isSelectedClass);
