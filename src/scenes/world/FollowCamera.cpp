@@ -84,7 +84,8 @@ void FollowCamera::OnLateFrame() {
         pitchVelocity_ = 0;
     } else {
         currentPitch_ = SmoothDamp(currentPitch_, wanted, pitchVelocity_, settleSeconds, dt);
-        if (Blocked(currentPitch_)) currentPitch_ = wanted;
+        // At the wanted pitch already (the usual walk) the test could change nothing.
+        if (currentPitch_ != wanted && Blocked(currentPitch_)) currentPitch_ = wanted;
     }
     Place(look_);
 }
