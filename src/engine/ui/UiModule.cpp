@@ -325,7 +325,7 @@ void UiModule::PointerMove(int id, Vec2 position) {
         Object* old = p->hover.Get();
         p->hover = over;
         Send(old, Notice::Exit, e);
-        if ((p = Find(id)) == nullptr) return;
+        if (Find(id) == nullptr) return;
         Send(over, Notice::Enter, e);
         if ((p = Find(id)) == nullptr) return;
     }
