@@ -31,7 +31,7 @@ void Brighten(Picture& map) {
     // brightened while its lesson is being set up.
     std::array<float, 256> lift;
     for (std::size_t i = 0; i < lift.size(); ++i) lift[i] = std::pow(static_cast<float>(i) / 255.0f, 0.8f);
-    auto toByte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     for (std::size_t i = 0; i + 3 < map.pixels.size(); i += 4) {
         std::uint8_t* p = &map.pixels[i];
         const float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;

@@ -16,7 +16,7 @@ constexpr float LowestPitch = 0.01f;
 // A clip this long (a piece of music) keeps the device's copy of its samples only while a voice holds
 // it: the game has a score for every activity, and holding each copy made would double the music's
 // memory. Short sounds keep theirs, ready for the next play.
-constexpr std::size_t LargeClipSamples = 44100 * 2 * 5;
+constexpr std::size_t LargeClipSamples = std::size_t{44100} * 2 * 5;
 
 struct Voice {
     ALuint source = 0;

@@ -11,7 +11,7 @@ namespace hr {
 namespace {
 
 // The most a picture's upload holds beside the picture itself.
-constexpr std::size_t UploadBandBytes = 256 * 1024;
+constexpr std::size_t UploadBandBytes = std::size_t{256} * 1024;
 
 } // namespace
 
