@@ -331,11 +331,11 @@ std::string_view ExpressionBone(Expression expression) {
     return CastBone::Table[std::size_t(CastBone::FaceNeutralIndex) + std::size_t(expression)].name;
 }
 
-std::vector<BoneScale> FacePose(Expression expression, float eyeOpen) {
-    std::vector<BoneScale> out;
+FacePoseScales FacePose(Expression expression, float eyeOpen) {
+    FacePoseScales out;
     for (int i = 0; i < ExpressionCount; ++i) {
         auto e = static_cast<Expression>(i);
-        out.push_back({ExpressionBone(e), Vec3(e == expression ? 1.0f : 0.0f)});
+        out[std::size_t(i)] = {ExpressionBone(e), Vec3(e == expression ? 1.0f : 0.0f)};
     }
     // Shocked eyes open wider around smaller pupils; a shut eye keeps a line of lash.
     float wide = expression == Expression::Shocked ? 1.14f : 1.0f;
@@ -344,10 +344,10 @@ std::vector<BoneScale> FacePose(Expression expression, float eyeOpen) {
     // Scaled in the face's plane only, so the pupils stay in front of the eye whites.
     float pupilSize = expression == Expression::Shocked ? 0.62f : 1.0f;
     Vec3 pupil(pupilSize, pupilSize, 1);
-    out.push_back({CastBone::EyeL, eye});
-    out.push_back({CastBone::EyeR, eye});
-    out.push_back({CastBone::PupilL, pupil});
-    out.push_back({CastBone::PupilR, pupil});
+    out[ExpressionCount] = {CastBone::EyeL, eye};
+    out[ExpressionCount + 1] = {CastBone::EyeR, eye};
+    out[ExpressionCount + 2] = {CastBone::PupilL, pupil};
+    out[ExpressionCount + 3] = {CastBone::PupilR, pupil};
     return out;
 }
 

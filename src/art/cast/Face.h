@@ -20,10 +20,13 @@ struct BoneScale {
     Vec3 scale;
 };
 
+// One scale for each expression set's bone, then the two eyes and the two pupils.
+using FacePoseScales = std::array<BoneScale, ExpressionCount + 4>;
+
 // The local scales of the face's bones that show `expression`, with the eyes open by `eyeOpen`
 // (1 wide open, 0 shut: a blink runs it down and back up in about 0.15 s). Apply all of them;
-// every other bone keeps scale 1.
-std::vector<BoneScale> FacePose(Expression expression, float eyeOpen = 1);
+// every other bone keeps scale 1. Every face asks for it every frame, so it is kept off the heap.
+FacePoseScales FacePose(Expression expression, float eyeOpen = 1);
 
 std::string_view ExpressionBone(Expression expression);
 

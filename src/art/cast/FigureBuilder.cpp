@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "art/cast/CastBones.h"
 #include "art/cast/Hair.h"
@@ -365,15 +369,59 @@ private:
     }
 };
 
-} // namespace
-
-CharacterModel BuildFigure(const Figure& figure) {
+CharacterModel MakeFigure(const Figure& figure) {
     CharacterModel model;
     model.name = figure.name;
     model.plan = PlanBody(figure);
     model.skeleton = BuildSkeleton(model.plan);
     model.mesh = BodyBuilder(model.plan, figure).Build();
     return model;
+}
+
+// Everything a figure's look depends on, as bytes: two figures with the same key build the same model.
+std::string LookKey(const Figure& f) {
+    std::string key = f.name;
+    auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    auto addColor = [&add](Color c) {
+        add(c.r);
+        add(c.g);
+        add(c.b);
+        add(c.a);
+    };
+    add(f.age);
+    add(f.build);
+    add(f.height);
+    addColor(f.skin);
+    add(f.hair);
+    addColor(f.hairColor);
+    addColor(f.eyeColor);
+    for (bool b : {f.moustache, f.glasses, f.freckles}) add(b);
+    const Outfit& o = f.outfit;
+    for (Color c : {o.shirt, o.collar, o.legs, o.socks, o.shoes, o.accent}) addColor(c);
+    add(o.legWear);
+    for (bool b : {o.longSleeves, o.tie, o.stripe, o.gloves, o.hood}) add(b);
+    return key;
+}
+
+} // namespace
+
+CharacterModel BuildFigure(const Figure& figure) {
+    // The cast is small and each member is asked for again and again (every costume of every child,
+    // at every desk and in every portrait), while a build takes milliseconds: each look is built once.
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const CharacterModel>, std::less<>> built;
+    std::string key = LookKey(figure);
+    std::shared_ptr<const CharacterModel> model;
+    {
+        std::lock_guard lock(guard);
+        if (auto it = built.find(key); it != built.end()) model = it->second;
+    }
+    if (!model) {
+        model = std::make_shared<const CharacterModel>(MakeFigure(figure));
+        std::lock_guard lock(guard);
+        built.emplace(std::move(key), model);
+    }
+    return *model;
 }
 
 } // namespace hr

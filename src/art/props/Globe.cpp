@@ -1,6 +1,7 @@
 #include "art/props/Globe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 
@@ -26,16 +27,23 @@ constexpr Color ToyOcean = Color::Hex(0x3FA7F5);
 // The photograph's deep night-blue seas become the toy school's bright ocean, keeping their shading,
 // and the land is lifted a little, so the globe reads at a glance from across the room.
 void Brighten(Picture& map) {
-    for (int y = 0; y < map.height; ++y)
-        for (int x = 0; x < map.width; ++x) {
-            Color c = map.At(x, y);
-            float light = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-            float blueness = std::clamp((c.b - std::max(c.r, c.g)) * 5.0f, 0.0f, 1.0f);
-            float sea = blueness * std::clamp((0.5f - light) * 4.0f, 0.0f, 1.0f);
-            Color land{std::pow(c.r, 0.8f), std::pow(c.g, 0.8f), std::pow(c.b, 0.8f)};
-            Color ocean = ToyOcean.Scaled(0.75f + light * 1.2f);
-            map.Set(x, y, Lerp(land, ocean, sea * 0.85f));
-        }
+    // Worked on the bytes with the land's lift from a table: the map has two million pixels, and it is
+    // brightened while its lesson is being set up.
+    std::array<float, 256> lift;
+    for (std::size_t i = 0; i < lift.size(); ++i) lift[i] = std::pow(static_cast<float>(i) / 255.0f, 0.8f);
+    auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (std::size_t i = 0; i + 3 < map.pixels.size(); i += 4) {
+        std::uint8_t* p = &map.pixels[i];
+        const float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
+        const float light = 0.3f * r + 0.59f * g + 0.11f * b;
+        const float blueness = std::clamp((b - std::max(r, g)) * 5.0f, 0.0f, 1.0f);
+        const float sea = blueness * std::clamp((0.5f - light) * 4.0f, 0.0f, 1.0f) * 0.85f;
+        const Color ocean = ToyOcean.Scaled(0.75f + light * 1.2f);
+        p[0] = toByte(lift[p[0]] + (ocean.r - lift[p[0]]) * sea);
+        p[1] = toByte(lift[p[1]] + (ocean.g - lift[p[1]]) * sea);
+        p[2] = toByte(lift[p[2]] + (ocean.b - lift[p[2]]) * sea);
+        p[3] = 255;
+    }
     map.Touch();
 }
 

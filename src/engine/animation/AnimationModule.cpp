@@ -23,8 +23,8 @@ void AnimationModule::Remove(Animator& animator) {
 void AnimationModule::Frame(float deltaTime) {
     std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
     // An animator shown during the pass starts on the next frame; one hidden during it is skipped.
-    const std::vector<Ref<Animator>> pass = animators_;
-    for (const Ref<Animator>& ref : pass) {
+    pass_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& ref : pass_) {
         Animator* animator = ref.Get();
         if (!animator || !animator->IsLive() || !animator->Enabled()) continue;
         float seconds =

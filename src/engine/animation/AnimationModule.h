@@ -29,6 +29,8 @@ public:
 private:
     World& world_;
     std::vector<Ref<Animator>> animators_;
+    // The frame's pass over them, kept so its storage serves every frame.
+    std::vector<Ref<Animator>> pass_;
 };
 
 } // namespace hr

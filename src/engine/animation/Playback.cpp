@@ -304,9 +304,11 @@ Vec3 Playback::TakeRootMotion() {
 // --- Reports ---
 
 bool Playback::PopNotice(StateNotice& notice) {
-    if (notices_.empty()) return false;
-    notice = notices_.front();
-    notices_.pop_front();
+    if (nextNotice_ >= notices_.size()) {
+        DropNotices();
+        return false;
+    }
+    notice = notices_[nextNotice_++];
     return true;
 }
 

@@ -14,7 +14,6 @@
 // stood, frozen.
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -84,7 +83,10 @@ public:
 
     // Reports in the order they happened; the animator delivers them.
     bool PopNotice(StateNotice& notice);
-    void DropNotices() { notices_.clear(); }
+    void DropNotices() {
+        notices_.clear();
+        nextNotice_ = 0;
+    }
     // Whether a visit still plays (as the current state or fading out), so its events still count.
     bool IsPlaying(std::uint64_t visit) const;
 
@@ -140,7 +142,9 @@ private:
     float fadeSeconds_ = 0;
     std::uint64_t nextSerial_ = 1;
 
-    std::deque<StateNotice> notices_;
+    // Read from `nextNotice_` on; emptied once all are read, so its storage serves every frame.
+    std::vector<StateNotice> notices_;
+    std::size_t nextNotice_ = 0;
     std::vector<Vec4> pose_;
     std::vector<Vec4> scratch_;
     Vec3 rootMotion_{0};

@@ -13,6 +13,10 @@ namespace hr {
 namespace {
 
 constexpr float LowestPitch = 0.01f;
+// A clip this long (a piece of music) keeps the device's copy of its samples only while a voice holds
+// it: the game has a score for every activity, and holding each copy made would double the music's
+// memory. Short sounds keep theirs, ready for the next play.
+constexpr std::size_t LargeClipSamples = std::size_t{44100} * 2 * 5;
 
 struct Voice {
     ALuint source = 0;
@@ -55,11 +59,16 @@ struct AudioDevice::State {
         return slot.buffer;
     }
 
-    // A clip that nothing holds any more can have its samples freed; no voice holds it, so no source is
-    // attached to its buffer.
+    bool HeldByAVoice(const std::shared_ptr<const AudioClip>& clip) const {
+        return std::any_of(voices.begin(), voices.end(), [&](const auto& v) { return v.second.clip == clip; });
+    }
+
+    // A clip that nothing holds any more can have its samples freed, and so can a large one that no
+    // voice holds; either way no source is attached to its buffer.
     void DropUnusedBuffers() {
         for (auto it = buffers.begin(); it != buffers.end();) {
-            if (it->second.clip.expired()) {
+            auto clip = it->second.clip.lock();
+            if (!clip || (clip->Samples().size() >= LargeClipSamples && !HeldByAVoice(clip))) {
                 alDeleteBuffers(1, &it->second.buffer);
                 it = buffers.erase(it);
             } else {
@@ -189,6 +198,10 @@ void AudioDevice::Stop(VoiceId id) {
     if (it == state_->voices.end() || state_->Silent()) return;
     state_->Use();
     alSourceStop(it->second.source);
+    // A stopped voice plays again only with a clip given anew, so it lets go of this one.
+    alSourcei(it->second.source, AL_BUFFER, 0);
+    it->second.clip.reset();
+    state_->DropUnusedBuffers();
 }
 
 bool AudioDevice::IsPlaying(VoiceId id) const {

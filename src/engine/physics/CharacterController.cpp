@@ -132,8 +132,9 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     if (fall > 0) {
         float walkable = std::cos(std::clamp(slopeLimit, 0.0f, 90.0f) * DegToRad);
         auto shape = static_cast<const btConvexShape*>(state->shape.get());
-        auto hits = sim.SweepAll(*shape, position, Quat(1, 0, 0, 0), Vec3(0, -1, 0), fall + skinWidth,
-                                 {collidesWith, false}, state->object.get());
+        std::vector<RaycastHit>& hits = sim.groundHits;
+        sim.SweepAll(*shape, position, Quat(1, 0, 0, 0), Vec3(0, -1, 0), fall + skinWidth, {collidesWith, false},
+                     state->object.get(), hits);
         std::erase_if(hits, [&](const RaycastHit& h) { return h.normal.y < Parting; });
         if (!hits.empty() && (hits.front().normal.y >= walkable || StandsOn(hits.front(), walkable))) {
             position.y -= std::max(hits.front().distance - skinWidth, 0.0f);
@@ -165,8 +166,9 @@ Vec3 CharacterController::SlideAlong(Vec3 from, Vec3 motion, bool vertical, Coll
         float length = glm::length(remaining);
         if (length < MinimumMove) break;
         Vec3 dir = remaining / length;
-        auto hits = sim.SweepAll(*shape, position, Quat(1, 0, 0, 0), dir, length + skinWidth, {collidesWith, false},
-                                 state->object.get());
+        std::vector<RaycastHit>& hits = sim.slideHits;
+        sim.SweepAll(*shape, position, Quat(1, 0, 0, 0), dir, length + skinWidth, {collidesWith, false},
+                     state->object.get(), hits);
         // What it already touches and is moving away from does not hold it back.
         std::erase_if(hits, [&](const RaycastHit& h) { return glm::dot(h.normal, dir) > -Parting; });
         if (hits.empty()) {
@@ -197,7 +199,8 @@ bool CharacterController::StandsOn(const RaycastHit& hit, float walkable) {
     if (glm::length(inward) < MinimumMove) return false;
     Vec3 origin = hit.point + glm::normalize(inward) * EdgeProbeInset + Vec3(0, EdgeProbeHeight, 0);
     PhysicsSimulation& sim = *Physics()->sim_;
-    for (const RaycastHit& below : sim.RayAll(origin, {0, -1, 0}, 2 * EdgeProbeHeight, {collidesWith, false}))
+    sim.RayAll(origin, {0, -1, 0}, 2 * EdgeProbeHeight, {collidesWith, false}, sim.ledgeHits);
+    for (const RaycastHit& below : sim.ledgeHits)
         if (below.collider != this) return below.normal.y >= walkable;
     return false;
 }

@@ -32,7 +32,8 @@ void PhysicsSimulation::FindTriggerContacts() {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderState& trigger = *colliders[i];
         if (!trigger.trigger || !trigger.object) continue;
-        for (ColliderState* other : Overlaps(*trigger.object, solids, 0)) {
+        Overlaps(*trigger.object, solids, 0, triggerOverlaps);
+        for (ColliderState* other : triggerOverlaps) {
             if (other == &trigger || (trigger.rider && other->rider == trigger.rider)) continue;
             auto it = std::find_if(triggerPairs.begin(), triggerPairs.end(), [&](const TriggerPair& p) {
                 return p.trigger == trigger.collider && p.other == other->collider;

@@ -22,9 +22,11 @@ void KeepNearest(std::vector<RaycastHit>& hits, ColliderState& state, Vec3 point
     hits.push_back({state.ref, point, normal, distance});
 }
 
+// Nearest first, ties in the order found. A cast hits a handful of colliders, so an insertion sort
+// does, and unlike a stable sort it needs no buffer from the heap.
 void SortByDistance(std::vector<RaycastHit>& hits) {
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    for (std::size_t i = 1; i < hits.size(); ++i)
+        for (std::size_t j = i; j > 0 && hits[j].distance < hits[j - 1].distance; --j) std::swap(hits[j], hits[j - 1]);
 }
 
 Vec3 SafeNormal(Vec3 n, Vec3 fallback) {
@@ -39,11 +41,11 @@ bool PhysicsSimulation::Accepts(const ColliderState* state, const CastFilter& fi
            InMask(filter.layers, state->collider->object().layer);
 }
 
-std::vector<RaycastHit> PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, float maxDistance,
-                                                  const CastFilter& filter) {
-    std::vector<RaycastHit> hits;
+void PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
+                               std::vector<RaycastHit>& hits) {
+    hits.clear();
     float length = glm::length(direction);
-    if (length < MinimumDirection || !(maxDistance > 0)) return hits;
+    if (length < MinimumDirection || !(maxDistance > 0)) return;
     Vec3 dir = direction / length;
     float reach = std::min(maxDistance, Unlimited);
 
@@ -75,15 +77,14 @@ std::vector<RaycastHit> PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, f
         hit.normal = SafeNormal(hit.normal, -dir);
     }
     SortByDistance(hits);
-    return hits;
 }
 
-std::vector<RaycastHit> PhysicsSimulation::SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation,
-                                                    Vec3 direction, float maxDistance, const CastFilter& filter,
-                                                    const btCollisionObject* ignore) {
-    std::vector<RaycastHit> hits;
+void PhysicsSimulation::SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction,
+                                 float maxDistance, const CastFilter& filter, const btCollisionObject* ignore,
+                                 std::vector<RaycastHit>& hits) {
+    hits.clear();
     float length = glm::length(direction);
-    if (length < MinimumDirection || !(maxDistance > 0)) return hits;
+    if (length < MinimumDirection || !(maxDistance > 0)) return;
     Vec3 dir = direction / length;
     float reach = std::min(maxDistance, Unlimited);
 
@@ -115,19 +116,20 @@ std::vector<RaycastHit> PhysicsSimulation::SweepAll(const btConvexShape& shape, 
     dynamics.convexSweepTest(&shape, ToBt(origin, rotation), ToBt(origin + dir * reach, rotation), callback, 0);
     for (RaycastHit& hit : hits) hit.normal = SafeNormal(hit.normal, -dir);
     SortByDistance(hits);
-    return hits;
 }
 
-std::vector<ColliderState*> PhysicsSimulation::Overlaps(btCollisionObject& probe, const CastFilter& filter,
-                                                        float margin) {
+void PhysicsSimulation::Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin,
+                                 std::vector<ColliderState*>& found) {
+    found.clear();
     struct Callback : btCollisionWorld::ContactResultCallback {
         PhysicsSimulation& sim;
         const CastFilter& filter;
         const btCollisionObject* probe;
         float margin;
-        std::vector<ColliderState*> found;
-        Callback(PhysicsSimulation& s, const CastFilter& f, const btCollisionObject* p, float m)
-            : sim(s), filter(f), probe(p), margin(m) {}
+        std::vector<ColliderState*>& found;
+        Callback(PhysicsSimulation& s, const CastFilter& f, const btCollisionObject* p, float m,
+                 std::vector<ColliderState*>& into)
+            : sim(s), filter(f), probe(p), margin(m), found(into) {}
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (cp.getDistance() > margin) return 0;
@@ -138,55 +140,73 @@ std::vector<ColliderState*> PhysicsSimulation::Overlaps(btCollisionObject& probe
                 found.push_back(state);
             return 0;
         }
-    } callback(*this, filter, &probe, margin);
+    } callback(*this, filter, &probe, margin, found);
     callback.m_collisionFilterGroup = Group::Query;
     callback.m_collisionFilterMask = QueryMask(filter);
     dynamics.contactTest(&probe, callback);
-    return std::move(callback.found);
 }
 
 // --- The module's casts ---
 
+PhysicsWorld::CastBatch::CastBatch(PhysicsWorld& physics) : physics_(physics) {
+    if (physics_.sim_->castBatches++ == 0) physics_.sim_->batchSynced = false;
+}
+
+PhysicsWorld::CastBatch::~CastBatch() {
+    if (--physics_.sim_->castBatches == 0) physics_.sim_->batchSynced = false;
+}
+
 RaycastHit PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, CastFilter filter) {
-    auto hits = RaycastAll(origin, direction, maxDistance, filter);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    sim_->SyncForCasts();
+    sim_->RayAll(origin, direction, maxDistance, filter, sim_->rayHits);
+    return sim_->rayHits.empty() ? RaycastHit{} : sim_->rayHits.front();
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, CastFilter filter) {
-    sim_->SyncAll();
-    return sim_->RayAll(origin, direction, maxDistance, filter);
+    sim_->SyncForCasts();
+    std::vector<RaycastHit> hits;
+    sim_->RayAll(origin, direction, maxDistance, filter, hits);
+    return hits;
 }
 
 RaycastHit PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance, CastFilter filter) {
-    auto hits = SphereCastAll(origin, radius, direction, maxDistance, filter);
-    return hits.empty() ? RaycastHit{} : hits.front();
+    SphereCastAll(sim_->sphereHits, origin, radius, direction, maxDistance, filter);
+    return sim_->sphereHits.empty() ? RaycastHit{} : sim_->sphereHits.front();
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                                     CastFilter filter) {
-    sim_->SyncAll();
+    std::vector<RaycastHit> hits;
+    SphereCastAll(hits, origin, radius, direction, maxDistance, filter);
+    return hits;
+}
+
+void PhysicsWorld::SphereCastAll(std::vector<RaycastHit>& hits, Vec3 origin, float radius, Vec3 direction,
+                                 float maxDistance, CastFilter filter) {
+    sim_->SyncForCasts();
     btSphereShape sphere(std::max(radius, 1e-3f));
-    auto hits = sim_->SweepAll(sphere, origin, Quat(1, 0, 0, 0), direction, maxDistance, filter, nullptr);
+    sim_->SweepAll(sphere, origin, Quat(1, 0, 0, 0), direction, maxDistance, filter, nullptr, hits);
     // What the sphere starts inside is hit at once.
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(ToBt(origin, Quat(1, 0, 0, 0)));
     Vec3 back = -SafeNormal(direction, Vec3(0, -1, 0));
-    for (ColliderState* state : sim_->Overlaps(probe, filter, 0)) {
+    sim_->Overlaps(probe, filter, 0, sim_->overlapping);
+    for (ColliderState* state : sim_->overlapping) {
         std::erase_if(hits, [&](const RaycastHit& h) { return h.collider == state->collider; });
         hits.insert(hits.begin(), {state->ref, origin, back, 0});
     }
-    return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, CastFilter filter) {
-    sim_->SyncAll();
+    sim_->SyncForCasts();
     btSphereShape sphere(std::max(radius, 1e-3f));
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(ToBt(center, Quat(1, 0, 0, 0)));
     std::vector<Collider*> out;
-    for (ColliderState* state : sim_->Overlaps(probe, filter, 0)) out.push_back(state->collider);
+    sim_->Overlaps(probe, filter, 0, sim_->overlapping);
+    for (ColliderState* state : sim_->overlapping) out.push_back(state->collider);
     return out;
 }
 

@@ -434,4 +434,10 @@ void PhysicsSimulation::SyncAll() {
     for (auto& body : bodies) SyncBody(*body);
 }
 
+void PhysicsSimulation::SyncForCasts() {
+    if (castBatches > 0 && batchSynced) return;
+    SyncAll();
+    batchSynced = castBatches > 0;
+}
+
 } // namespace hr

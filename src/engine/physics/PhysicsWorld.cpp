@@ -163,6 +163,10 @@ RaycastHit SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistan
 std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance, CastFilter filter) {
     return Current().SphereCastAll(origin, radius, direction, maxDistance, filter);
 }
+void SphereCastAll(std::vector<RaycastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                   CastFilter filter) {
+    Current().SphereCastAll(hits, origin, radius, direction, maxDistance, filter);
+}
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, CastFilter filter) {
     return Current().OverlapSphere(center, radius, filter);
 }

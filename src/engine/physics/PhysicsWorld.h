@@ -64,6 +64,20 @@ public:
     Vec3 gravity{0, -Gravity, 0};
 
     // --- Casts ---
+    // Each cast first brings the physics up to date with every collider's transform. While a batch is
+    // alive its casts share one such sync: for a caller that casts many times in a row and moves
+    // nothing in between.
+    class CastBatch {
+    public:
+        explicit CastBatch(PhysicsWorld& physics);
+        ~CastBatch();
+        CastBatch(const CastBatch&) = delete;
+        CastBatch& operator=(const CastBatch&) = delete;
+
+    private:
+        PhysicsWorld& physics_;
+    };
+
     // The nearest hit along the ray within maxDistance, or an empty hit.
     RaycastHit Raycast(Vec3 origin, Vec3 direction, float maxDistance = Unlimited, CastFilter filter = {});
     // Every collider the ray crosses, one hit each, nearest first.
@@ -74,6 +88,9 @@ public:
                           CastFilter filter = {});
     std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
                                           CastFilter filter = {});
+    // The same into a list the caller keeps, for a cast made every frame.
+    void SphereCastAll(std::vector<RaycastHit>& hits, Vec3 origin, float radius, Vec3 direction,
+                       float maxDistance = Unlimited, CastFilter filter = {});
     // Every collider touching or inside the sphere.
     std::vector<Collider*> OverlapSphere(Vec3 center, float radius, CastFilter filter = {});
     // The solid colliders a trigger holds as of the last step, in the order they entered (those hidden
@@ -112,6 +129,8 @@ std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistanc
 RaycastHit SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited, CastFilter filter = {});
 std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
                                       CastFilter filter = {});
+void SphereCastAll(std::vector<RaycastHit>& hits, Vec3 origin, float radius, Vec3 direction,
+                   float maxDistance = Unlimited, CastFilter filter = {});
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, CastFilter filter = {});
 } // namespace Physics
 

@@ -200,6 +200,10 @@ struct PhysicsSimulation {
     std::shared_ptr<MeshShape> MeshShapeFor(const std::shared_ptr<const MeshData>& mesh);
 
     void SyncAll();
+    // SyncAll before a cast, made once for all the casts of a batch (PhysicsWorld::CastBatch).
+    void SyncForCasts();
+    int castBatches = 0;
+    bool batchSynced = false;
     void SyncCollider(ColliderState& state);
     void SyncBody(BodyState& body);
     void RebuildCompound(BodyState& body);
@@ -221,10 +225,17 @@ struct PhysicsSimulation {
         return Group::Solid | (filter.includeTriggers ? Group::Trigger : 0);
     }
     bool Accepts(const ColliderState* state, const CastFilter& filter) const;
-    std::vector<RaycastHit> RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter);
-    std::vector<RaycastHit> SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction,
-                                     float maxDistance, const CastFilter& filter, const btCollisionObject* ignore);
-    std::vector<ColliderState*> Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin);
+    // Each cast fills `hits` afresh, one hit per collider, nearest first; each overlap test fills `found`.
+    void RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
+                std::vector<RaycastHit>& hits);
+    void SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction, float maxDistance,
+                  const CastFilter& filter, const btCollisionObject* ignore, std::vector<RaycastHit>& hits);
+    void Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin, std::vector<ColliderState*>& found);
+
+    // Lists the casts of every step fill, kept so that a steady frame asks nothing of the heap: one for
+    // each use whose hits are still read while another cast runs.
+    std::vector<RaycastHit> groundHits, slideHits, ledgeHits, rayHits, sphereHits;
+    std::vector<ColliderState*> overlapping, triggerOverlaps;
 };
 
 } // namespace hr

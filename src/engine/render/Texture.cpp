@@ -1,11 +1,19 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/render/Gl.h"
 #include "engine/render/GpuContext.h"
 
 namespace hr {
+
+namespace {
+
+// The most a picture's upload holds beside the picture itself.
+constexpr std::size_t UploadBandBytes = std::size_t{256} * 1024;
+
+} // namespace
 
 Texture::Texture(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
 
@@ -28,19 +36,25 @@ bool Texture::Bind(int unit) {
     glBindTexture(GL_TEXTURE_2D, id_);
     if (uploadedVersion_ != picture_->version) {
         const Picture& p = *picture_;
-        std::vector<std::uint8_t> premultiplied(p.pixels.size());
-        for (std::size_t i = 0; i + 3 < p.pixels.size(); i += 4) {
-            unsigned a = p.pixels[i + 3];
-            for (int c = 0; c < 3; ++c)
-                premultiplied[i + c] = static_cast<std::uint8_t>((p.pixels[i + c] * a + 127) / 255);
-            premultiplied[i + 3] = static_cast<std::uint8_t>(a);
-        }
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (p.width == uploadedWidth_ && p.height == uploadedHeight_ && uploadedVersion_ != 0)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, p.width, p.height, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
-        else
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         premultiplied.data());
+        if (p.width != uploadedWidth_ || p.height != uploadedHeight_ || uploadedVersion_ == 0)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Premultiplied a band of rows at a time: a whole copy of a large picture (the glyph atlas)
+        // would briefly double its memory at every upload.
+        const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
+        const int bandRows = std::max(1, static_cast<int>(UploadBandBytes / rowBytes));
+        static thread_local std::vector<std::uint8_t> band;
+        for (int top = 0; top < p.height; top += bandRows) {
+            const int rows = std::min(bandRows, p.height - top);
+            const std::uint8_t* from = p.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
+            band.resize(static_cast<std::size_t>(rows) * rowBytes);
+            for (std::size_t i = 0; i + 3 < band.size(); i += 4) {
+                unsigned a = from[i + 3];
+                for (int c = 0; c < 3; ++c) band[i + c] = static_cast<std::uint8_t>((from[i + c] * a + 127) / 255);
+                band[i + 3] = static_cast<std::uint8_t>(a);
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, p.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        }
         glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

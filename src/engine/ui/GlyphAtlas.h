@@ -25,8 +25,10 @@ struct GlyphImage {
 
 class GlyphAtlas {
 public:
-    static constexpr int PageSize = 2048;
-    static constexpr int MaxPages = 4;
+    // A page is uploaded whole whenever a glyph is added to it, so pages are kept small: a new word
+    // on a panel costs a 1024-pixel upload, not one of the whole atlas.
+    static constexpr int PageSize = 1024;
+    static constexpr int MaxPages = 16;
 
     // Copies `width` x `height` RGBA pixels (rows `stride` bytes apart) into a free spot and fills in
     // where they went (page, uv and size). False when no page has room.

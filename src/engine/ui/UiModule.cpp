@@ -1,6 +1,8 @@
 #include "engine/ui/UiModule.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -22,6 +24,31 @@ namespace {
 // by the masks above it only).
 constexpr int MaxMasks = 255;
 
+// The component as a T, or null. Whether a concrete type is a T is remembered, as the object's own
+// lookups do, since layout and painting ask it of every component of every live widget each frame.
+template <typename T>
+T* As(Component& c) {
+    static thread_local std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(&c) != nullptr).first;
+    return it->second ? static_cast<T*>(&c) : nullptr;
+}
+
+// Calls `visit` with each component of `o` that is a T, in the order they were added.
+template <typename T, typename F>
+void ForEachOf(const Object& o, F&& visit) {
+    for (const auto& c : o.Components())
+        if (T* t = As<T>(*c)) visit(*t);
+}
+
+// The live canvases at or below `o`, in tree order.
+void CollectCanvases(const Object& o, std::vector<Canvas*>& out) {
+    if (!o.ActiveSelf()) return;
+    ForEachOf<Canvas>(o, [&](Canvas& c) { out.push_back(&c); });
+    for (const auto& child : o.Children()) CollectCanvases(*child, out);
+}
+
 Mask* ActiveMask(const Object& o) {
     Mask* mask = o.Get<Mask>();
     return mask && mask->Enabled() ? mask : nullptr;
@@ -33,15 +60,18 @@ void Arrange(Object& o) {
     UiRect* rect = o.Get<UiRect>();
     if (!rect) return;
     rect->Sync();
-    for (LayoutGroup* group : o.GetAll<LayoutGroup>())
-        if (group->Enabled()) group->Arrange();
-    for (Button* button : o.GetAll<Button>()) button->RefreshLook();
+    ForEachOf<LayoutGroup>(o, [](LayoutGroup& group) {
+        if (group.Enabled()) group.Arrange();
+    });
+    ForEachOf<Button>(o, [](Button& button) { button.RefreshLook(); });
     for (auto& child : o.Children()) Arrange(*child);
 }
 
 struct Painter {
     UiDrawList& out;
-    UiMesh mesh;
+    UiMesh& mesh;
+    // The graphics of the objects being painted, a run per object on the way down the tree.
+    std::vector<Graphic*>& graphics;
     int masks = 0;
     bool worldSpace = false;
     Mat4 world{1.0f};
@@ -100,23 +130,30 @@ struct Painter {
         UiRect* rect = o.Get<UiRect>();
         if (!rect) return;
         if (!(root && worldSpace)) state.matrix = state.matrix * rect->LocalMatrix(true);
-        for (CanvasGroup* group : o.GetAll<CanvasGroup>())
-            if (group->Enabled()) state.alpha = group->ignoreParentGroups ? group->alpha : state.alpha * group->alpha;
+        ForEachOf<CanvasGroup>(o, [&](CanvasGroup& group) {
+            if (group.Enabled()) state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
+        });
 
-        std::vector<Graphic*> graphics;
-        for (Graphic* g : o.GetAll<Graphic>())
-            if (g->Enabled()) graphics.push_back(g);
+        const std::size_t first = graphics.size();
+        ForEachOf<Graphic>(o, [&](Graphic& g) {
+            if (g.Enabled()) graphics.push_back(&g);
+        });
+        const std::size_t last = graphics.size();
         Mask* mask = ActiveMask(o);
-        if (mask && !graphics.empty() && masks < MaxMasks) {
+        if (mask && last > first && masks < MaxMasks) {
             int value = ++masks;
-            for (Graphic* g : graphics) Emit(*g, state.matrix, state.alpha, value, state.stencil, false);
+            for (std::size_t i = first; i < last; ++i)
+                Emit(*graphics[i], state.matrix, state.alpha, value, state.stencil, false);
             if (mask->showMaskGraphic)
-                for (Graphic* g : graphics) Emit(*g, state.matrix, state.alpha, 0, value, false);
+                for (std::size_t i = first; i < last; ++i)
+                    Emit(*graphics[i], state.matrix, state.alpha, 0, value, false);
             state.stencil = value;
         } else {
-            for (Graphic* g : graphics)
-                Emit(*g, state.matrix, state.alpha, 0, state.stencil, g->CutsOut() && state.stencil > 0);
+            for (std::size_t i = first; i < last; ++i)
+                Emit(*graphics[i], state.matrix, state.alpha, 0, state.stencil,
+                     graphics[i]->CutsOut() && state.stencil > 0);
         }
+        graphics.resize(first);
         for (auto& child : o.Children()) Paint(*child, state, false);
     }
 };
@@ -128,9 +165,10 @@ struct Hitter {
         if (!o.ActiveSelf()) return nullptr;
         UiRect* rect = o.Get<UiRect>();
         if (!rect) return nullptr;
-        for (CanvasGroup* group : o.GetAll<CanvasGroup>())
-            if (group->Enabled())
-                blocks = group->ignoreParentGroups ? group->blocksRaycasts : blocks && group->blocksRaycasts;
+        ForEachOf<CanvasGroup>(o, [&](CanvasGroup& group) {
+            if (group.Enabled())
+                blocks = group.ignoreParentGroups ? group.blocksRaycasts : blocks && group.blocksRaycasts;
+        });
         Vec2 local;
         bool inside = UiSpace::ScreenToLocal(*rect, screen, local) && rect->LocalRect().Contains(local);
         if (ActiveMask(o) && o.Get<Graphic>() && !inside) return nullptr;
@@ -138,39 +176,54 @@ struct Hitter {
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if (Graphic* g = Hit(**it, blocks)) return g;
         if (!blocks || !inside) return nullptr;
-        auto graphics = o.GetAll<Graphic>();
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it)
-            if ((*it)->Enabled() && (*it)->raycastTarget) return *it;
+        const auto& components = o.Components();
+        for (auto it = components.rbegin(); it != components.rend(); ++it)
+            if (Graphic* g = As<Graphic>(**it); g && g->Enabled() && g->raycastTarget) return g;
         return nullptr;
     }
 };
 
 } // namespace
 
-std::vector<Object*> UiModule::Canvases(bool screenOnly) const {
+struct UiModule::Scratch {
     std::vector<Canvas*> found;
-    for (Canvas* c : world_.FindComponents<Canvas>()) {
+    std::vector<Object*> drawn, hit;
+    std::vector<Graphic*> graphics;
+    UiMesh mesh;
+};
+
+UiModule::UiModule(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {}
+
+UiModule::~UiModule() = default;
+
+void UiModule::Canvases(bool screenOnly, std::vector<Object*>& out) const {
+    std::vector<Canvas*>& found = scratch_->found;
+    found.clear();
+    for (const auto& root : world_.Roots()) CollectCanvases(*root, found);
+    std::erase_if(found, [&](Canvas* c) {
         UiRect* rect = c->object().Get<UiRect>();
-        if (!c->Enabled() || !rect || !rect->IsCanvasRoot()) continue;
-        if (screenOnly && c->space != CanvasSpace::Screen) continue;
-        found.push_back(c);
-    }
-    std::stable_sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) {
+        return !c->Enabled() || !rect || !rect->IsCanvasRoot() || (screenOnly && c->space != CanvasSpace::Screen);
+    });
+    // World canvases first, then by sort order, ties in tree order. An insertion sort: there are a few
+    // dozen at most, and unlike a stable sort it needs no buffer from the heap.
+    auto before = [](const Canvas* a, const Canvas* b) {
         if (a->space != b->space) return a->space == CanvasSpace::World;
         return a->sortOrder < b->sortOrder;
-    });
-    std::vector<Object*> out;
-    out.reserve(found.size());
+    };
+    for (std::size_t i = 1; i < found.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);
+    out.clear();
     for (Canvas* c : found) out.push_back(&c->object());
-    return out;
 }
 
 void UiModule::Refresh() {
     Fonts::Shared().TrimAtlas();
     drawList_.Clear();
-    std::vector<Object*> canvases = Canvases(false);
+    std::vector<Object*>& canvases = scratch_->drawn;
+    Canvases(false, canvases);
     for (Object* canvas : canvases) Arrange(*canvas);
-    Painter painter{drawList_, {}, 0, false, Mat4{1.0f}};
+    scratch_->graphics.clear();
+    Painter painter{drawList_, scratch_->mesh, scratch_->graphics, 0, false, Mat4{1.0f}};
     for (Object* canvas : canvases) {
         bool world = canvas->Get<Canvas>()->space == CanvasSpace::World;
         painter.worldSpace = world;
@@ -180,7 +233,8 @@ void UiModule::Refresh() {
 }
 
 Graphic* UiModule::Raycast(Vec2 screen) const {
-    std::vector<Object*> canvases = Canvases(true);
+    std::vector<Object*>& canvases = scratch_->hit;
+    Canvases(true, canvases);
     Hitter hitter{screen};
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
         if (Graphic* g = hitter.Hit(**it, true)) return g;
@@ -189,8 +243,8 @@ Graphic* UiModule::Raycast(Vec2 screen) const {
 
 Object* UiModule::WidgetTarget(Graphic* hit) const {
     for (Object* o = hit ? &hit->object() : nullptr; o; o = o->Parent())
-        for (UiWidget* w : o->GetAll<UiWidget>())
-            if (w->Enabled() && w->IsLive()) return o;
+        for (const auto& c : o->Components())
+            if (UiWidget* w = As<UiWidget>(*c); w && w->Enabled() && w->IsLive()) return o;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 //   world.AddModule<InputModule>();
 //   world.AddModule<UiModule>(world);
 
+#include <memory>
 #include <vector>
 
 #include "engine/render/UiDrawList.h"
@@ -27,7 +28,8 @@ class UiWidget;
 
 class UiModule : public WorldModule {
 public:
-    explicit UiModule(World& world) : world_(world) {}
+    explicit UiModule(World& world);
+    ~UiModule() override;
 
     // What to draw, in order: world canvases first (placed in the scene), then screen canvases from
     // the lowest sort order up.
@@ -75,15 +77,20 @@ private:
     };
     enum class Notice { Enter, Exit, Down, Up, Click, BeginDrag, Drag, EndDrag };
 
-    std::vector<Object*> Canvases(bool screenOnly) const;
+    // The live canvas roots in drawing order.
+    void Canvases(bool screenOnly, std::vector<Object*>& out) const;
     Pointer* Find(int id);
     Object* WidgetTarget(Graphic* hit) const;
     PointerEvent EventFor(const Pointer& p, Vec2 position, Vec2 delta) const;
     void Send(Object* target, Notice notice, const PointerEvent& event);
     void Release(int id, Vec2 position, bool click);
 
+    // What a frame's layout and painting reuse, so a steady frame asks nothing of the heap.
+    struct Scratch;
+
     World& world_;
     UiDrawList drawList_;
+    std::unique_ptr<Scratch> scratch_;
     std::vector<Pointer> pointers_;
 };
 

@@ -56,7 +56,8 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         Vec3 towards = camera - from;
         float length = glm::length(towards);
         if (length < 1e-3f) continue;
-        for (const RaycastHit& hit : Physics::SphereCastAll(from, clearance, towards / length, length + CameraMargin))
+        Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin);
+        for (const RaycastHit& hit : hits_)
             if (hit.collider && IsScenery(*hit.collider)) return true;
     }
     return false;
@@ -74,6 +75,8 @@ void FollowCamera::OnLateFrame() {
     float dt = world().Time().deltaTime;
     if (dt <= 0) return;
     look_ = SmoothDamp(look_, LookPoint(), lookVelocity_, followSeconds, dt);
+    // The camera moves nothing while it looks for a clear line, so its casts share one sync.
+    PhysicsWorld::CastBatch casts(PhysicsWorld::Of(world()));
     float wanted = ClearPitch();
     if (wanted > currentPitch_) {
         // Cut: no frame may show a wall over the teacher.
@@ -81,7 +84,8 @@ void FollowCamera::OnLateFrame() {
         pitchVelocity_ = 0;
     } else {
         currentPitch_ = SmoothDamp(currentPitch_, wanted, pitchVelocity_, settleSeconds, dt);
-        if (Blocked(currentPitch_)) currentPitch_ = wanted;
+        // At the wanted pitch already (the usual walk) the test could change nothing.
+        if (currentPitch_ != wanted && Blocked(currentPitch_)) currentPitch_ = wanted;
     }
     Place(look_);
 }

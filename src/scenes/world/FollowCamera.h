@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -49,6 +50,8 @@ private:
     Vec3 lookVelocity_{0};
     float currentPitch_ = 0;
     float pitchVelocity_ = 0;
+    // The line-of-sight casts' hits, kept so that following asks nothing of the heap.
+    mutable std::vector<RaycastHit> hits_;
 };
 
 } // namespace hr

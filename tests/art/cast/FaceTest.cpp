@@ -66,7 +66,7 @@ TEST(Face, BlinkingClosesTheEyesToALine) {
 }
 
 TEST(Face, ShockWidensTheEyesAndShrinksThePupilsWithoutSinkingThem) {
-    std::vector<BoneScale> shocked = FacePose(Expression::Shocked);
+    FacePoseScales shocked = FacePose(Expression::Shocked);
     auto scaleOf = [&](std::string_view bone) {
         for (const BoneScale& s : shocked)
             if (s.bone == bone) return s.scale;

@@ -58,6 +58,21 @@ TEST_F(AudioSourceTest, APlayingSourceIsHeardAndAStoppedOneIsNot) {
     EXPECT_LT(Listen(), 1e-4f);
 }
 
+TEST_F(AudioSourceTest, ALongClipStoppedOnOneSourcePlaysOnAnotherAndAgainOnItsOwn) {
+    // Long enough to be held by the device only while a voice holds it.
+    auto score = Tone(440, 12);
+    auto& menu = MakeSource("Music", score);
+    auto& lesson = MakeSource("Music", score);
+    menu.Play();
+    lesson.Play();
+    lesson.Stop();
+    EXPECT_GT(Listen(), 0.1f) << "the other source still plays the shared clip";
+    menu.Stop();
+    EXPECT_LT(Listen(), 1e-4f);
+    menu.Play();
+    EXPECT_GT(Listen(), 0.1f) << "played again after every voice let it go";
+}
+
 TEST_F(AudioSourceTest, AGroupsLevelInDecibelsScalesItsSoundsOnly) {
     auto& effect = MakeSource("SFX", Tone(440, 2));
     auto& music = MakeSource("Music", Tone(440, 2));

@@ -77,8 +77,12 @@ Vec3 TrackCentre() {
     return FloorPlan::Get().school.grounds.track.Center() * Vec3(1, 0, 1);
 }
 
+void Draw(Object& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material = Material::Lit()) {
+    o.Add<MeshRenderer>(std::move(mesh), std::move(material));
+}
+
 void Draw(Object& o, MeshData mesh, std::shared_ptr<Material> material = Material::Lit()) {
-    o.Add<MeshRenderer>(Mesh::Make(std::move(mesh)), std::move(material));
+    Draw(o, Mesh::Make(std::move(mesh)), std::move(material));
 }
 
 Object& PlaceAt(Object& parent, std::string name, Vec3 position, float heading) {
@@ -301,13 +305,19 @@ void LineTheLane(Object& course) {
     Object& kerbs = course.AddChild("Kerbs");
     const float loop = Track::LoopLength();
     constexpr float Step = 1.0f;
+    // Four kerbs, inner and outer in red and in white, shared by every stretch of the lane.
+    std::shared_ptr<Mesh> shapes[2][2];
+    for (int outer = 0; outer < 2; ++outer)
+        for (int red = 0; red < 2; ++red)
+            shapes[outer][red] =
+                Mesh::Make(props::Kerb(Step * (outer ? 1.1f : 0.95f), red ? Palette::Danger : Palette::White));
     for (float s = 0; s < loop; s += Step) {
         const Track::LanePose pose = Track::At(s + Step * 0.5f);
         for (float lateral : {-Track::Lane * 0.5f - 0.15f, Track::Lane * 0.5f + 0.15f}) {
             const bool outer = lateral < 0;
             Object& kerb = PlaceAt(kerbs, "Kerb", Track::Point({s + Step * 0.5f, lateral}), pose.heading);
             const bool red = int(std::lround(s / Step)) % 2 == 0;
-            Draw(kerb, props::Kerb(Step * (outer ? 1.1f : 0.95f), red ? Palette::Danger : Palette::White));
+            Draw(kerb, shapes[outer ? 1 : 0][red ? 1 : 0]);
             auto& solid = kerb.Add<BoxCollider>();
             solid.center = {0, 0.4f, 0};
             solid.size = {0.22f, 0.8f, Step * 1.05f};
@@ -367,9 +377,10 @@ LevelParts StageLevel(Object& course, int index, const BicycleCourse& layout, co
     const Track::LanePose failed = Track::At(FailedSpot.s);
     const Vec3 failedAt = Track::Point(FailedSpot);
     int n = 0;
+    const std::shared_ptr<Mesh> coneShape = Mesh::Make(props::TrafficCone());
     for (const LaneSpot& spot : layout.cones) {
         Object& cone = PlaceAt(level, "Cone" + std::to_string(n++), Track::Point(spot), 0);
-        Draw(cone, props::TrafficCone());
+        Draw(cone, coneShape);
         auto& trigger = cone.Add<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = ConeTriggerRadius;

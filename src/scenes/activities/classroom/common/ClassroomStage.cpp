@@ -87,6 +87,11 @@ void SeatedFigure::OnFrame() {
     if (!looks || look < 0 || look >= looks->Count()) return;
     ClassLooks::Look& worn = looks->At(look);
     if (worn.portraitDrawn) return;
+    // One portrait a frame across the class, so a class sitting down does not stall on its pictures:
+    // the results row that shows them comes much later.
+    const std::uint64_t frame = world().Time().frame;
+    if (looks->portraitFrame == frame) return;
+    looks->portraitFrame = frame;
     worn.portraitDrawn = true;
     Picture drawn = RenderPortrait(world(), looks->Model(look), Expression::Happy, worn.portrait->width,
                                    worn.portrait->height, worn.mesh);
