@@ -10,7 +10,10 @@ namespace hr {
 Texture::Texture(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
 
 Texture::~Texture() {
-    if (id_ != 0 && generation_ == GpuContext::Generation()) glDeleteTextures(1, &id_);
+    if (id_ != 0 && generation_ == GpuContext::Generation()) {
+        glDeleteTextures(1, &id_);
+        --GpuContext::Held().textures;
+    }
 }
 
 bool Texture::Bind(int unit) {
@@ -22,6 +25,7 @@ bool Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     if (id_ == 0) {
         glGenTextures(1, &id_);
+        ++GpuContext::Held().textures;
         generation_ = GpuContext::Generation();
         uploadedVersion_ = 0;
     }
