@@ -7,7 +7,7 @@
 
 namespace hr {
 
-Texture::Texture(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
+Texture::Texture(const std::shared_ptr<const Picture>& picture) : picture_(picture) {}
 
 Texture::~Texture() {
     if (id_ != 0 && generation_ == GpuContext::Generation()) {
@@ -17,7 +17,8 @@ Texture::~Texture() {
 }
 
 bool Texture::Bind(int unit) {
-    if (!picture_ || picture_->Empty() || !GpuContext::Available()) return false;
+    const std::shared_ptr<const Picture> picture = picture_.lock();
+    if (!picture || picture->Empty() || !GpuContext::Available()) return false;
     if (generation_ != GpuContext::Generation()) {
         id_ = 0;
         uploadedVersion_ = 0;
@@ -30,8 +31,8 @@ bool Texture::Bind(int unit) {
         uploadedVersion_ = 0;
     }
     glBindTexture(GL_TEXTURE_2D, id_);
-    if (uploadedVersion_ != picture_->version) {
-        const Picture& p = *picture_;
+    if (uploadedVersion_ != picture->version) {
+        const Picture& p = *picture;
         std::vector<std::uint8_t> premultiplied(p.pixels.size());
         for (std::size_t i = 0; i + 3 < p.pixels.size(); i += 4) {
             unsigned a = p.pixels[i + 3];
@@ -61,7 +62,7 @@ bool Texture::Bind(int unit) {
 Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture, bool clampEdges) {
     if (!picture) return White();
     auto& slot = textures_[picture.get()];
-    if (!slot || slot->Source() != picture) {
+    if (!slot || !slot->Shows(picture)) {
         slot = std::make_unique<Texture>(picture);
         slot->clamp = clampEdges;
     }
@@ -69,12 +70,15 @@ Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture, bool c
 }
 
 Texture& TextureCache::White() {
-    if (!white_) white_ = std::make_unique<Texture>(std::make_shared<Picture>(1, 1, Color{1, 1, 1, 1}));
+    if (!white_) {
+        whitePicture_ = std::make_shared<Picture>(1, 1, Color{1, 1, 1, 1});
+        white_ = std::make_unique<Texture>(whitePicture_);
+    }
     return *white_;
 }
 
 void TextureCache::Trim() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->Source().use_count() <= 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->PictureGone(); });
 }
 
 } // namespace hr
