@@ -93,6 +93,8 @@ void WorkerQueue::Settle() {
     runUntil_ = Now();
     wake_.notify_all();
     settled_.wait(lock, [this] { return stopping_ || (!running_ && !HasDue(runUntil_)); });
+    // Until the next settle the thread waits, even for work that is due at once.
+    runUntil_ = NotYet;
 }
 
 void WorkerQueue::SettleAll() {

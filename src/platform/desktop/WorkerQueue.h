@@ -46,7 +46,8 @@ private:
     std::condition_variable wake_;
     std::condition_variable settled_;
     std::multimap<double, std::function<void()>> pending_; // by due time in seconds of Now()
-    double runUntil_ = -1;                                 // stepped: how far the thread may run
+    static constexpr double NotYet = -1;
+    double runUntil_ = NotYet; // stepped: how far the thread may run
     bool running_ = false;
     bool stopping_ = false;
     std::thread thread_;

@@ -46,12 +46,18 @@ TEST(WorkerQueueTest, AQueueOnTheGamesClockRunsOnlyWhenSettledAndOnlyWhatIsDueBy
 
     WorkerQueue::SettleAll();
     EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"now", "then"}));
+    // Work queued between two frames waits for the next one, even with no delay.
+    queue.After(0, [&] { journal.Add("next frame"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(journal.Lines().size(), 2u) << "ran while the frame was going on";
+    WorkerQueue::SettleAll();
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"now", "then", "next frame"}));
     clock->Advance(0.4);
     WorkerQueue::SettleAll();
-    EXPECT_EQ(journal.Lines().size(), 2u) << "ran before its time on the game's clock";
+    EXPECT_EQ(journal.Lines().size(), 3u) << "ran before its time on the game's clock";
     clock->Advance(0.1);
     WorkerQueue::SettleAll();
-    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"now", "then", "late"}));
+    EXPECT_EQ(journal.Lines(), (std::vector<std::string>{"now", "then", "next frame", "late"}));
     for (std::thread::id id : journal.threads) EXPECT_NE(id, std::this_thread::get_id());
 }
 
