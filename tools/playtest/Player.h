@@ -40,6 +40,9 @@ public:
     const PlayerSetup& setup() const { return setup_; }
     // Quits the game and starts it again on the same saves, as a person reopening it would.
     void Restart();
+    // Quits the game and starts another from `setup` on a clock of its own from zero, as a new
+    // process would: a second run of the same play.
+    void StartOver(PlayerSetup setup);
     World& world() { return game_->world(); }
     std::uint64_t seed() const { return setup_.seed; }
 
