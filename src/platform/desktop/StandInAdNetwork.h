@@ -98,7 +98,7 @@ private:
     bool initialized_ = false;
     bool userConsent_ = true;
     std::vector<std::string> adapterConsents_;
-    // Last, so that its thread stops before anything its work uses goes.
+    // Last, so that it stops before anything its work reaches is destroyed.
     WorkerQueue worker_;
 };
 
