@@ -26,7 +26,8 @@ public:
 protected:
     EventRegistry();
     EventRegistry(const EventRegistry&);
-    EventRegistry& operator=(const EventRegistry&) { return *this; }
+    // An assigned event keeps its own place in the registry, whoever it is assigned from.
+    EventRegistry& operator=(const EventRegistry&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     ~EventRegistry();
     virtual std::size_t LiveCount() const = 0;
 

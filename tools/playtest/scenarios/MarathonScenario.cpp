@@ -129,8 +129,8 @@ std::string Describe(const Census& c) {
 // What grew (or shrank) between two counts; memory may grow by a margin that the allocator's own
 // bookkeeping can account for.
 std::string Differences(const Census& before, const Census& after, bool memory = true) {
-    constexpr long HeapMarginKb = 16 * 1024;
-    constexpr long ResidentMarginKb = 48 * 1024;
+    constexpr long HeapMarginKb = 16L * 1024;
+    constexpr long ResidentMarginKb = 48L * 1024;
     std::string text;
     for (std::size_t i = 0; i < before.counts.size() && i < after.counts.size(); ++i)
         if (before.counts[i].value != after.counts[i].value)
