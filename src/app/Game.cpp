@@ -28,6 +28,7 @@
 #include "platform/desktop/StandInConsent.h"
 #include "platform/desktop/StandInReports.h"
 #include "platform/desktop/StandInWebRequester.h"
+#include "platform/desktop/WorkerQueue.h"
 #include "scenes/GameData.h"
 #include "scenes/Scenes.h"
 #include "scenes/services/ServiceStage.h"
@@ -107,9 +108,11 @@ void Game::AddServices() {
         world->Post([world, format, report] { ShowHouseAd(*world, format, report); });
     };
     auto ads = setup_.settings.value("ads", nlohmann::json::object());
-    auto standInAds = [&ads, &houseAd](const char* section) {
-        auto network =
-            std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(ads.value(section, nlohmann::json())));
+    // The stand-ins answer from their own threads, timed on the game's clock and settled each frame.
+    const std::shared_ptr<const Clock> clock = setup_.clock;
+    auto standInAds = [&ads, &houseAd, &clock](const char* section) {
+        auto network = std::make_shared<StandInAdNetwork>(
+            StandInAdNetwork::BehaviourFrom(ads.value(section, nlohmann::json())), clock);
         network->SetPresenter(houseAd);
         return network;
     };
@@ -123,7 +126,7 @@ void Game::AddServices() {
     if (services.privacyPage.empty())
         services.privacyPage = "file://" + std::filesystem::absolute(setup_.assets / "pages" / "privacy.html").string();
     auto consent = std::make_shared<StandInConsent>(
-        setup_.data, StandInConsent::BehaviourFrom(setup_.settings.value("consent", nlohmann::json::object())));
+        setup_.data, StandInConsent::BehaviourFrom(setup_.settings.value("consent", nlohmann::json::object())), clock);
     consent->SetPresenter([world](StandInConsent::FormKind kind, std::function<void(bool)> answer) {
         bool privacyOptions = kind == StandInConsent::FormKind::PrivacyOptions;
         world->Post([world, privacyOptions, answer] { ShowConsentForm(*world, privacyOptions, answer); });
@@ -131,10 +134,11 @@ void Game::AddServices() {
     services.consent = consent;
     auto reports = setup_.settings.value("reports", nlohmann::json::object());
     services.eventReports =
-        std::make_shared<StandInEventReporter>(journal, reports.value("events", nlohmann::json::object()));
+        std::make_shared<StandInEventReporter>(journal, reports.value("events", nlohmann::json::object()), clock);
     services.attribution =
-        std::make_shared<StandInAttribution>(journal, reports.value("attribution", nlohmann::json::object()));
-    services.social = std::make_shared<StandInSocial>(journal, reports.value("social", nlohmann::json::object()));
+        std::make_shared<StandInAttribution>(journal, reports.value("attribution", nlohmann::json::object()), clock);
+    services.social =
+        std::make_shared<StandInSocial>(journal, reports.value("social", nlohmann::json::object()), clock);
     world_->RegisterResource<AdServiceKeys>("AdServiceKeys",
                                             [ads, reports] { return AdServiceKeysFrom(ads, reports); });
 }
@@ -153,10 +157,12 @@ bool Game::Start() {
 }
 
 void Game::Frame() {
+    WorkerQueue::SettleAll();
     world_->Tick();
 }
 
 void Game::Frame(float seconds) {
+    WorkerQueue::SettleAll();
     world_->TickFixed(seconds);
 }
 

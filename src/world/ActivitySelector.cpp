@@ -191,7 +191,8 @@ void ActivitySelector::OnSkipButtonPressed() {
 
 void ActivitySelector::ShuffleChildren() {
     Object* container = ActivityTransformParent ? &ActivityTransformParent->object() : &object();
-    std::mt19937 generator{std::random_device{}()};
+    // The run's own generator: the same seed offers the same choices in the same order.
+    std::mt19937_64& generator = world().Rng();
     const int c = static_cast<int>(container->Children().size());
     for (int i = 0; i < c; ++i) {
         const int j = std::uniform_int_distribution<int>(i, c - 1)(generator);

@@ -48,8 +48,12 @@ bool IneractionActivity::TeacherOnSpot() const {
     const Collider* spot = InteractionTrigger->object().Get<Collider>();
     if (!Player || !spot) return false;
     const Bounds area = spot->WorldBounds();
-    const Vec3 at = Player->Position();
-    return at.x >= area.min.x && at.x <= area.max.x && at.z >= area.min.z && at.z <= area.max.z;
+    // The trigger hears the teacher's body, not the point she stands on: her body's edge over the
+    // spot's edge is still on it.
+    Bounds teacher{Player->Position(), Player->Position()};
+    if (const Collider* body = Player->object().Get<Collider>()) teacher = body->WorldBounds();
+    return teacher.max.x >= area.min.x && teacher.min.x <= area.max.x && teacher.max.z >= area.min.z &&
+           teacher.min.z <= area.max.z;
 }
 
 } // namespace hr

@@ -65,6 +65,22 @@ TEST_F(ActivitySelectorTest, WithNoFixedAdActivityTheDrawnOneIsOnlyBehindTheAdAn
     }
 }
 
+TEST_F(ActivitySelectorTest, TheSameSeedOffersTheSameChoicesInTheSameOrder) {
+    Row({A::QuestionAnswer, A::CheaterActivity, A::PaperCheckingActivity, A::CountryNameActivity});
+    auto visits = [&] {
+        world->Rng().seed(7);
+        std::vector<A> offered;
+        for (int visit = 0; visit < 4; ++visit) {
+            ActivitySelector& s = Open();
+            for (auto* b : Shown(s)) offered.push_back(b->GetActivity());
+            s.object().Destroy();
+            Frame();
+        }
+        return offered;
+    };
+    EXPECT_EQ(visits(), visits());
+}
+
 TEST_F(ActivitySelectorTest, AFixedAdActivityIsOfferedOnlyBehindTheAdBesideTwoOfTheOthers) {
     Row({A::QuestionAnswer, A::CheaterActivity, A::PaperCheckingActivity, A::CountryNameActivity},
         A::CountryNameActivity);

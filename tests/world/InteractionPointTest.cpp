@@ -122,6 +122,23 @@ TEST_F(InteractionPointTest, ATeacherStillOnTheSpotAfterItsActivityMustStepOffBe
     EXPECT_TRUE(trigger->object().ActiveSelf()) << "the spot comes back once the teacher is off it";
 }
 
+TEST_F(InteractionPointTest, ATeacherWhoseBodyStillReachesOverTheSpotsEdgeIsStillOnIt) {
+    introDone->SetValue(true);
+    player->transform().SetPosition({0, 0.5f, 0});
+    RunFor(1.2f);
+    ASSERT_EQ(announced, 1);
+    // Her middle is past the edge (1 m out), her body (0.3 m round) is not.
+    player->transform().SetPosition({1.2f, 0.5f, 0});
+    GameEvent::OnClassExit();
+    RunFor(3.0f);
+    EXPECT_EQ(announced, 1) << "the activity reopened under the teacher";
+    player->transform().SetPosition({1.4f, 0.5f, 0});
+    RunFor(0.6f);
+    EXPECT_TRUE(trigger->object().ActiveSelf()) << "the spot comes back once her body is off it";
+    RunFor(1.2f);
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(InteractionPointTest, ThePrincipalsEpisodesHideAndShowThePoints) {
     GameEvent::InvokeOnPrincipleActivityFinish(false);
     EXPECT_FALSE(trigger->object().ActiveSelf());

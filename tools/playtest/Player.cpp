@@ -30,6 +30,14 @@ void Player::Restart() {
     Start();
 }
 
+void Player::StartOver(PlayerSetup setup) {
+    game_.reset();
+    setup_ = std::move(setup);
+    clock_ = std::make_shared<ManualClock>();
+    for (Vec2& finger : fingers_) finger = {};
+    Start();
+}
+
 void Player::Start() {
     // A scenario that starts past the splash misses the remote configuration the splash delivers,
     // which switches the connectivity watch off; it is stored here as the splash would, so that no

@@ -40,6 +40,9 @@ public:
     const PlayerSetup& setup() const { return setup_; }
     // Quits the game and starts it again on the same saves, as a person reopening it would.
     void Restart();
+    // Quits the game and starts another from `setup` on a clock of its own from zero, as a new
+    // process would: a second run of the same play.
+    void StartOver(PlayerSetup setup);
     World& world() { return game_->world(); }
     std::uint64_t seed() const { return setup_.seed; }
 
@@ -47,8 +50,9 @@ public:
     void Frame();
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& condition, float deadlineSeconds, const std::string& what);
-    // The same for what the game's other threads bring (a web answer, a stand-in service's callback,
-    // its journal line): frames pass with a few real milliseconds between them, up to a real deadline.
+    // The same for what comes from outside the game's clock (a web answer over a real connection):
+    // frames pass with a few real milliseconds between them, up to a real deadline. The stand-in
+    // services need none of this: their threads answer on the game's clock, settled every frame.
     void WaitUntilReal(const std::function<bool()>& condition, float realSeconds, const std::string& what);
     // The length of a frame; a scenario may vary it (20 to 60 frames a second).
     void SetFrameRate(float framesPerSecond) { frameSeconds_ = 1.0f / framesPerSecond; }

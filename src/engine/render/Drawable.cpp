@@ -10,7 +10,7 @@ namespace hr {
 
 bool FrameGather::Add(Mesh& mesh, Material& material, const Mat4& model, const Bounds& worldBounds,
                       const std::vector<Vec4>* skin, float characterRim) {
-    if (!view_.Sees(worldBounds)) {
+    if (!keepOutOfView_ && !view_.Sees(worldBounds)) {
         ++culled_;
         return false;
     }

@@ -24,7 +24,8 @@ struct BlobSpot {
 // The frame's items as the drawing components hand them over. Items outside the view are dropped here.
 class FrameGather {
 public:
-    explicit FrameGather(const CameraView& view) : view_(view) {}
+    explicit FrameGather(const CameraView& view, bool keepOutOfView = false)
+        : view_(view), keepOutOfView_(keepOutOfView) {}
 
     const CameraView& View() const { return view_; }
     // False (and nothing added) when `worldBounds` is out of sight.
@@ -38,6 +39,7 @@ public:
 
 private:
     const CameraView& view_;
+    bool keepOutOfView_ = false;
     std::vector<DrawItem> items_;
     std::vector<BlobSpot> blobs_;
     int culled_ = 0;

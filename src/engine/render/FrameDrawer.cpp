@@ -81,6 +81,8 @@ FrameDrawer::~FrameDrawer() {
         glDeleteVertexArrays(2, arrays);
         GLuint buffers[] = {uiVertices_, uiIndices_};
         glDeleteBuffers(2, buffers);
+        GpuContext::Held().vertexArrays -= 2;
+        GpuContext::Held().buffers -= 2;
     }
 }
 
@@ -99,6 +101,8 @@ bool FrameDrawer::Prepare() {
     glGenVertexArrays(1, &uiVao_);
     glGenBuffers(1, &uiVertices_);
     glGenBuffers(1, &uiIndices_);
+    GpuContext::Held().vertexArrays += 2;
+    GpuContext::Held().buffers += 2;
     glBindVertexArray(uiVao_);
     glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, uiIndices_);

@@ -7,6 +7,7 @@ namespace hr::GpuContext {
 namespace {
 std::uint64_t lastGeneration = 0;
 std::uint64_t current = 0;
+Resources held;
 } // namespace
 
 void Created() {
@@ -14,12 +15,17 @@ void Created() {
 }
 void Destroyed() {
     current = 0;
+    held = {};
 }
 std::uint64_t Generation() {
     return current;
 }
 bool Available() {
     return current != 0;
+}
+
+Resources& Held() {
+    return held;
 }
 
 void Finish() {

@@ -17,6 +17,18 @@ std::uint64_t Generation();
 bool Available();
 // Waits until everything drawn so far is finished, so a measurement includes the drawing itself.
 void Finish();
+
+// The context's objects that the renderer holds now, by kind, kept up as it makes and deletes them
+// (all zero while there is no context). A long run checks that they come back to where they were.
+struct Resources {
+    long textures = 0;
+    long buffers = 0;
+    long vertexArrays = 0;
+    long programs = 0;
+    long framebuffers = 0;
+    long renderbuffers = 0;
+};
+Resources& Held();
 } // namespace GpuContext
 
 } // namespace hr

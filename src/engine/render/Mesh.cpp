@@ -28,6 +28,8 @@ void Mesh::Release() {
         glDeleteVertexArrays(1, &vao_);
         GLuint buffers[] = {vertexBuffer_, indexBuffer_};
         glDeleteBuffers(2, buffers);
+        GpuContext::Held().vertexArrays -= 1;
+        GpuContext::Held().buffers -= 2;
     }
     vao_ = vertexBuffer_ = indexBuffer_ = 0;
     generation_ = 0;
@@ -44,6 +46,8 @@ bool Mesh::Bind() {
         glGenVertexArrays(1, &vao_);
         glGenBuffers(1, &vertexBuffer_);
         glGenBuffers(1, &indexBuffer_);
+        GpuContext::Held().vertexArrays += 1;
+        GpuContext::Held().buffers += 2;
         generation_ = GpuContext::Generation();
         glBindVertexArray(vao_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -29,6 +29,8 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     ready_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    GpuContext::Held().framebuffers += 1;
+    GpuContext::Held().renderbuffers += 2;
 
     if (samples_ > 0) {
         glGenFramebuffers(1, &resolveBuffer_);
@@ -37,6 +39,8 @@ OffscreenTarget::OffscreenTarget(int width, int height, int samples)
         glBindRenderbuffer(GL_RENDERBUFFER, resolveColour_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveColour_);
+        GpuContext::Held().framebuffers += 1;
+        GpuContext::Held().renderbuffers += 1;
         ready_ = ready_ && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -49,6 +53,8 @@ OffscreenTarget::~OffscreenTarget() {
     glDeleteFramebuffers(2, buffers);
     GLuint renderbuffers[] = {colour_, depth_, resolveColour_};
     glDeleteRenderbuffers(3, renderbuffers);
+    for (GLuint name : buffers) GpuContext::Held().framebuffers -= name != 0;
+    for (GLuint name : renderbuffers) GpuContext::Held().renderbuffers -= name != 0;
 }
 
 void OffscreenTarget::Bind() {

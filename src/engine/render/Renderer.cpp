@@ -66,6 +66,11 @@ void Renderer::Draw(const ScreenFit& fit) {
     DrawFrame(fit);
 }
 
+void Renderer::DrawEverything(int surfaceWidth, int surfaceHeight) {
+    if (!GpuContext::Available() || surfaceWidth <= 0 || surfaceHeight <= 0) return;
+    DrawFrame(ScreenFit::For(surfaceWidth, surfaceHeight), true);
+}
+
 Picture Renderer::Capture(int width, int height, int samples) {
     if (!GpuContext::Available()) return {};
     OffscreenTarget target(width, height, samples);
@@ -75,7 +80,7 @@ Picture Renderer::Capture(int width, int height, int samples) {
     return target.Read();
 }
 
-void Renderer::DrawFrame(const ScreenFit& fit) {
+void Renderer::DrawFrame(const ScreenFit& fit, bool everything) {
     if (auto* director = world_.Module<ShotDirector>()) director->Apply();
     Camera* camera = Camera::Main(world_);
 
@@ -86,7 +91,7 @@ void Renderer::DrawFrame(const ScreenFit& fit) {
     setup.time = static_cast<float>(world_.Time().realtime);
     setup.letterbox = letterbox;
 
-    FrameGather gather(setup.camera);
+    FrameGather gather(setup.camera, everything);
     if (auto* drawables = world_.Module<Drawables>()) drawables->ForEach([&](Drawable& d) { d.Gather(gather); });
     AddBlobs(gather);
     culled_ = gather.Culled();

@@ -48,6 +48,9 @@ public:
     void Draw(int surfaceWidth, int surfaceHeight);
     // The same with the 9:16 picture placed by the caller (the window's fit of its drawable pixels).
     void Draw(const ScreenFit& fit);
+    // The same with nothing left out for being out of view, so that everything shown is on the GPU: a
+    // count of the GPU's objects then tells what the world holds, not what happened to be in view.
+    void DrawEverything(int surfaceWidth, int surfaceHeight);
     // Draws a frame into a picture of its own, multisampled; for screenshots and tests. Needs a drawing
     // context (an empty picture without one).
     Picture Capture(int width = 1080, int height = 1920, int samples = 4);
@@ -67,7 +70,7 @@ public:
     int LastCulled() const { return culled_; }
 
 private:
-    void DrawFrame(const ScreenFit& fit);
+    void DrawFrame(const ScreenFit& fit, bool everything = false);
     void AddBlobs(FrameGather& gather);
 
     World& world_;

@@ -60,11 +60,15 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Build(const std::string& vertex, c
     std::unique_ptr<ShaderProgram> program(new ShaderProgram());
     program->id_ = id;
     program->generation_ = GpuContext::Generation();
+    ++GpuContext::Held().programs;
     return program;
 }
 
 ShaderProgram::~ShaderProgram() {
-    if (Current()) glDeleteProgram(id_);
+    if (Current()) {
+        glDeleteProgram(id_);
+        --GpuContext::Held().programs;
+    }
 }
 
 bool ShaderProgram::Current() const {

@@ -15,14 +15,18 @@ constexpr std::size_t UploadBandBytes = std::size_t{256} * 1024;
 
 } // namespace
 
-Texture::Texture(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
+Texture::Texture(const std::shared_ptr<const Picture>& picture) : picture_(picture) {}
 
 Texture::~Texture() {
-    if (id_ != 0 && generation_ == GpuContext::Generation()) glDeleteTextures(1, &id_);
+    if (id_ != 0 && generation_ == GpuContext::Generation()) {
+        glDeleteTextures(1, &id_);
+        --GpuContext::Held().textures;
+    }
 }
 
 bool Texture::Bind(int unit) {
-    if (!picture_ || picture_->Empty() || !GpuContext::Available()) return false;
+    const std::shared_ptr<const Picture> picture = picture_.lock();
+    if (!picture || picture->Empty() || !GpuContext::Available()) return false;
     if (generation_ != GpuContext::Generation()) {
         id_ = 0;
         uploadedVersion_ = 0;
@@ -30,12 +34,13 @@ bool Texture::Bind(int unit) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     if (id_ == 0) {
         glGenTextures(1, &id_);
+        ++GpuContext::Held().textures;
         generation_ = GpuContext::Generation();
         uploadedVersion_ = 0;
     }
     glBindTexture(GL_TEXTURE_2D, id_);
-    if (uploadedVersion_ != picture_->version) {
-        const Picture& p = *picture_;
+    if (uploadedVersion_ != picture->version) {
+        const Picture& p = *picture;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (p.width != uploadedWidth_ || p.height != uploadedHeight_ || uploadedVersion_ == 0)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -71,7 +76,7 @@ bool Texture::Bind(int unit) {
 Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture, bool clampEdges) {
     if (!picture) return White();
     auto& slot = textures_[picture.get()];
-    if (!slot || slot->Source() != picture) {
+    if (!slot || !slot->Shows(picture)) {
         slot = std::make_unique<Texture>(picture);
         slot->clamp = clampEdges;
     }
@@ -79,12 +84,15 @@ Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture, bool c
 }
 
 Texture& TextureCache::White() {
-    if (!white_) white_ = std::make_unique<Texture>(std::make_shared<Picture>(1, 1, Color{1, 1, 1, 1}));
+    if (!white_) {
+        whitePicture_ = std::make_shared<Picture>(1, 1, Color{1, 1, 1, 1});
+        white_ = std::make_unique<Texture>(whitePicture_);
+    }
     return *white_;
 }
 
 void TextureCache::Trim() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->Source().use_count() <= 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->PictureGone(); });
 }
 
 } // namespace hr

@@ -3,6 +3,8 @@
 // A picture on the GPU. It uploads on first use and again whenever the picture's version changes (text
 // and drawn pictures bump it), with colours premultiplied by alpha so edges blend cleanly. Textures are
 // made and kept by the renderer's cache: anything that draws a Picture just hands over the picture.
+// A texture does not keep its picture: the picture lives as long as what draws it, or the world's
+// resources, hold it, and the texture goes with it.
 
 #include <cstdint>
 #include <memory>
@@ -14,7 +16,7 @@ namespace hr {
 
 class Texture {
 public:
-    explicit Texture(std::shared_ptr<const Picture> picture);
+    explicit Texture(const std::shared_ptr<const Picture>& picture);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -22,11 +24,13 @@ public:
     // Binds to a texture unit, uploading first when the picture changed. False when there is nothing
     // to draw.
     bool Bind(int unit);
-    const std::shared_ptr<const Picture>& Source() const { return picture_; }
+    // Whether this is the texture of that picture (and not of one gone before it at the same place).
+    bool Shows(const std::shared_ptr<const Picture>& picture) const { return picture_.lock() == picture; }
+    bool PictureGone() const { return picture_.expired(); }
     bool clamp = false; // clamp at the edges instead of repeating
 
 private:
-    std::shared_ptr<const Picture> picture_;
+    std::weak_ptr<const Picture> picture_;
     unsigned id_ = 0;
     std::uint64_t generation_ = 0;
     std::uint64_t uploadedVersion_ = 0;
@@ -41,12 +45,13 @@ public:
     Texture& For(const std::shared_ptr<const Picture>& picture, bool clampEdges = false);
     // A 1 x 1 white picture, for untextured draws.
     Texture& White();
-    // Forgets textures whose pictures only the cache still holds.
+    // Forgets textures whose pictures are gone.
     void Trim();
     std::size_t Count() const { return textures_.size(); }
 
 private:
     std::unordered_map<const Picture*, std::unique_ptr<Texture>> textures_;
+    std::shared_ptr<const Picture> whitePicture_;
     std::unique_ptr<Texture> white_;
 };
 

@@ -16,8 +16,28 @@
 
 namespace hr {
 
+// Every event alive in the process, so that a long run can count the subscriptions the whole game
+// holds and see them come back to where they were.
+class EventRegistry {
+public:
+    // Handlers whose owners are still there, summed over every event that exists now.
+    static std::size_t LiveHandlers();
+
+protected:
+    EventRegistry();
+    EventRegistry(const EventRegistry&);
+    // An assigned event keeps its own place in the registry, whoever it is assigned from.
+    EventRegistry& operator=(const EventRegistry&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
+    ~EventRegistry();
+    virtual std::size_t LiveCount() const = 0;
+
+private:
+    EventRegistry* previous_ = nullptr;
+    EventRegistry* next_ = nullptr;
+};
+
 template <typename... Args>
-class Event {
+class Event : public EventRegistry {
 public:
     template <typename T>
     void Add(T* target, void (T::*method)(Args...)) {
@@ -46,6 +66,12 @@ public:
     void Clear() { list_.reset(); }
 
 private:
+    std::size_t LiveCount() const override {
+        if (!list_) return 0;
+        return static_cast<std::size_t>(
+            std::count_if(list_->begin(), list_->end(), [](const Handler& h) { return !h.alive || h.alive(); }));
+    }
+
     struct Key {
         const void* target = nullptr;
         unsigned char method[sizeof(void(Referable::*)())]{};

@@ -30,9 +30,9 @@ StandInAdNetwork::Behaviour StandInAdNetwork::BehaviourFrom(const nlohmann::json
     return behaviour;
 }
 
-StandInAdNetwork::StandInAdNetwork(Behaviour behaviour)
+StandInAdNetwork::StandInAdNetwork(Behaviour behaviour, std::shared_ptr<const Clock> clock)
     : behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()), loadFailuresLeft_(behaviour_.loadFailures),
-      userConsent_(behaviour_.userConsent) {
+      userConsent_(behaviour_.userConsent), worker_(std::move(clock)) {
     relay_->network = this;
 }
 

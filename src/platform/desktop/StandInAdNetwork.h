@@ -46,7 +46,8 @@ public:
     // the network is gone.
     using Presenter = std::function<void(AdFormat format, StepCallback report)>;
 
-    explicit StandInAdNetwork(Behaviour behaviour);
+    // `clock`: the game's, on which the network's delays are measured (see WorkerQueue).
+    explicit StandInAdNetwork(Behaviour behaviour, std::shared_ptr<const Clock> clock = {});
     // Reports still pending are dropped.
     ~StandInAdNetwork() override;
     StandInAdNetwork(const StandInAdNetwork&) = delete;

@@ -49,8 +49,9 @@ StandInConsent::Behaviour StandInConsent::BehaviourFrom(const nlohmann::json& se
     return behaviour;
 }
 
-StandInConsent::StandInConsent(std::filesystem::path folder, Behaviour behaviour)
-    : file_(folder / FileName), behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()) {
+StandInConsent::StandInConsent(std::filesystem::path folder, Behaviour behaviour, std::shared_ptr<const Clock> clock)
+    : file_(folder / FileName), behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()),
+      worker_(std::move(clock)) {
     relay_->service = this;
     std::ifstream in(file_);
     if (!in) return;

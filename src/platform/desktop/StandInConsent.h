@@ -40,7 +40,8 @@ public:
     // "replySeconds", "answerSeconds", "answerPersonalised".
     static Behaviour BehaviourFrom(const nlohmann::json& section);
 
-    StandInConsent(std::filesystem::path folder, Behaviour behaviour);
+    // `clock`: the game's, on which the service's delays are measured (see WorkerQueue).
+    StandInConsent(std::filesystem::path folder, Behaviour behaviour, std::shared_ptr<const Clock> clock = {});
     ~StandInConsent() override;
     StandInConsent(const StandInConsent&) = delete;
     StandInConsent& operator=(const StandInConsent&) = delete;

@@ -16,9 +16,10 @@ nlohmann::json Line(const char* service, const char* call) {
 
 // --- Second analytics service ---
 
-StandInEventReporter::StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
+StandInEventReporter::StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
+                                           std::shared_ptr<const Clock> clock)
     : journal_(std::move(journal)), available_(settings.value("dependenciesAvailable", true)),
-      replySeconds_(settings.value("replySeconds", 0.0f)) {}
+      replySeconds_(settings.value("replySeconds", 0.0f)), worker_(std::move(clock)) {}
 
 void StandInEventReporter::CheckDependencies(std::function<void(bool available, std::string status)> done) {
     journal_->Append(Line("reports", "checkDependencies"));
@@ -43,9 +44,10 @@ void StandInEventReporter::LogEvent(const std::string& name, const std::vector<E
 
 // --- Attribution service ---
 
-StandInAttribution::StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
+StandInAttribution::StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
+                                       std::shared_ptr<const Clock> clock)
     : journal_(std::move(journal)), initCode_(settings.value("initCode", 0)),
-      initSeconds_(settings.value("initSeconds", 0.0f)) {}
+      initSeconds_(settings.value("initSeconds", 0.0f)), worker_(std::move(clock)) {}
 
 void StandInAttribution::PreInitialize(const std::string& appKey) {
     auto line = Line("attribution", "preInitialize");
@@ -100,9 +102,10 @@ void StandInAttribution::TrackAdImpression(const AdImpressionRecord& record) {
 
 // --- Social service ---
 
-StandInSocial::StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
+StandInSocial::StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
+                             std::shared_ptr<const Clock> clock)
     : journal_(std::move(journal)), startsFine_(settings.value("starts", true)),
-      replySeconds_(settings.value("replySeconds", 0.0f)) {}
+      replySeconds_(settings.value("replySeconds", 0.0f)), worker_(std::move(clock)) {}
 
 bool StandInSocial::IsInitialized() const {
     std::lock_guard lock(mutex_);

@@ -2,8 +2,9 @@
 
 // The report services that stay on the machine: the second analytics service, the attribution service
 // and the social service write each call and its values as a line of the analytics journal, marked
-// with the service's name. They answer their callers from their own thread, as the real ones do. An
-// application key is never written, only whether one was given.
+// with the service's name. They answer their callers from their own thread, as the real ones do, after
+// delays measured on the game's clock when given one (see WorkerQueue). An application key is never
+// written, only whether one was given.
 
 #include <memory>
 
@@ -19,7 +20,8 @@ class JsonLinesAnalytics;
 class StandInEventReporter final : public EventReporter {
 public:
     // "dependenciesAvailable" (true) chooses the dependency check's answer, "replySeconds" (0) its time.
-    StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings);
+    StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
+                         std::shared_ptr<const Clock> clock = {});
 
     void CheckDependencies(std::function<void(bool available, std::string status)> done) override;
     void EnableCollection() override;
@@ -35,7 +37,8 @@ private:
 class StandInAttribution final : public AttributionService {
 public:
     // "initCode" (0, success) is what the start reports, "initSeconds" (0) how long it takes.
-    StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings);
+    StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
+                       std::shared_ptr<const Clock> clock = {});
 
     void PreInitialize(const std::string& appKey) override;
     void Initialize(const std::string& appKey, const AttributionSettings& settings,
@@ -54,7 +57,8 @@ private:
 class StandInSocial final : public SocialService {
 public:
     // "starts" (true) chooses whether the start succeeds, "replySeconds" (0) how long it takes.
-    StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings);
+    StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
+                  std::shared_ptr<const Clock> clock = {});
 
     bool IsInitialized() const override;
     void Initialize(std::function<void()> done, std::function<void(bool gameShown)> hidden) override;

@@ -1,10 +1,38 @@
 #include "platform/desktop/WorkerQueue.h"
 
-namespace hr {
+#include <algorithm>
+#include <vector>
 
-WorkerQueue::WorkerQueue() : thread_([this] { Work(); }) {}
+#include "engine/timing/Clock.h"
+
+namespace hr {
+namespace {
+
+// The stepped queues alive now, in the order they were made.
+struct SteppedQueues {
+    std::mutex mutex;
+    std::vector<WorkerQueue*> queues;
+};
+
+SteppedQueues& Stepped() {
+    static SteppedQueues stepped;
+    return stepped;
+}
+
+} // namespace
+
+WorkerQueue::WorkerQueue(std::shared_ptr<const Clock> clock) : clock_(std::move(clock)) {
+    thread_ = std::thread([this] { Work(); });
+    if (!clock_) return;
+    std::lock_guard lock(Stepped().mutex);
+    Stepped().queues.push_back(this);
+}
 
 WorkerQueue::~WorkerQueue() {
+    if (clock_) {
+        std::lock_guard lock(Stepped().mutex);
+        std::erase(Stepped().queues, this);
+    }
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -14,36 +42,64 @@ WorkerQueue::~WorkerQueue() {
     thread_.join();
 }
 
+double WorkerQueue::Now() const {
+    if (clock_) return clock_->RealSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
 void WorkerQueue::After(float seconds, std::function<void()> work) {
-    auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
+    const double due = Now() + std::max(0.0f, seconds);
     {
         std::lock_guard lock(mutex_);
         if (stopping_) return;
-        pending_.emplace(at, std::move(work));
+        pending_.emplace(due, std::move(work));
     }
     wake_.notify_all();
+}
+
+bool WorkerQueue::HasDue(double until) const {
+    return !pending_.empty() && pending_.begin()->first <= until;
 }
 
 void WorkerQueue::Work() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        if (pending_.empty()) {
-            wake_.wait(lock);
+        // A stepped queue runs only as far as the main thread lets it; a free one up to the time now.
+        const double until = clock_ ? runUntil_ : Now();
+        if (!HasDue(until)) {
+            if (clock_ || pending_.empty()) {
+                settled_.notify_all();
+                wake_.wait(lock);
+            } else {
+                const auto wait = std::chrono::duration<double>(pending_.begin()->first - until);
+                wake_.wait_for(lock, std::chrono::duration_cast<std::chrono::steady_clock::duration>(wait));
+            }
             continue;
         }
         auto next = pending_.begin();
-        // A copy: the queue may be emptied while this thread waits.
-        Clock::time_point due = next->first;
-        if (Clock::now() < due) {
-            wake_.wait_until(lock, due);
-            continue;
-        }
         auto work = std::move(next->second);
         pending_.erase(next);
+        running_ = true;
         lock.unlock();
         work();
         lock.lock();
+        running_ = false;
     }
+    settled_.notify_all();
+}
+
+void WorkerQueue::Settle() {
+    std::unique_lock lock(mutex_);
+    runUntil_ = Now();
+    wake_.notify_all();
+    settled_.wait(lock, [this] { return stopping_ || (!running_ && !HasDue(runUntil_)); });
+    // Until the next settle the thread waits, even for work that is due at once.
+    runUntil_ = NotYet;
+}
+
+void WorkerQueue::SettleAll() {
+    std::lock_guard lock(Stepped().mutex);
+    for (WorkerQueue* queue : Stepped().queues) queue->Settle();
 }
 
 } // namespace hr

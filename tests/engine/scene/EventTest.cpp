@@ -64,5 +64,28 @@ TEST_F(Events, AHandlerOfADestroyedComponentIsSkipped) {
     EXPECT_EQ(e.Count(), 1u); // the dead one was dropped while rebuilding
 }
 
+void Loose(int) {}
+
+TEST_F(Events, TheRegistryCountsOnlyHandlersThatCanStillRunOnEventsThatStillExist) {
+    const std::size_t before = EventRegistry::LiveHandlers();
+    Object& o = world.CreateObject("a");
+    auto& a = o.Add<Listener>();
+    {
+        Event<int> gone;
+        gone.Add(&Loose);
+        gone.Add(&a, &Listener::Take);
+        EXPECT_EQ(EventRegistry::LiveHandlers(), before + 2);
+        Event<int> copy = gone; // a copy holds the same handlers, counted once more
+        EXPECT_EQ(EventRegistry::LiveHandlers(), before + 4);
+    }
+    EXPECT_EQ(EventRegistry::LiveHandlers(), before);
+    Event<int> kept;
+    kept.Add(&a, &Listener::Take);
+    o.Destroy();
+    Frame();
+    EXPECT_EQ(kept.Count(), 1u);
+    EXPECT_EQ(EventRegistry::LiveHandlers(), before); // its owner is gone: it would never run
+}
+
 } // namespace
 } // namespace hr

@@ -106,7 +106,7 @@ PLAYTEST_PREPARED(Ads, "ads", "Free cash and interstitials through the ad networ
     player.Wait(7); // the rewarded loads go out 4 s and 6 s after the first ask
 
     WatchFor(player, 5.3f);
-    player.WaitUntilReal([&] { return sheet.earned > 0; }, 5, "the rewarded ad watched to the end to pay");
+    player.WaitUntil([&] { return sheet.earned > 0; }, 5, "the rewarded ad watched to the end to pay");
     player.Wait(0.5f);
     player.Shot("01-free-cash-paid");
     Expect(sheet.earned == CashPerAd, "a rewarded ad watched to the end did not pay once");
@@ -129,16 +129,16 @@ PLAYTEST_PREPARED(Ads, "ads", "Free cash and interstitials through the ad networ
     player.Wait(2);
     Expect(!player.Find("HouseAd"), "an interstitial within the time cap was shown");
     Expect(Count(player, "iAd:ShowCallFailed:TimeCap") == 1, "the time cap was not reported");
-    // The networks report from their own threads: give their last lines real time to reach the journal.
-    player.WaitUntilReal(
+    // The networks report from their own threads, settled frame by frame.
+    player.WaitUntil(
         [&] { return Count(player, "Applovin Max:rAd:Reward") == 1 && Count(player, "Applovin Max:rAd:Closed") == 2; },
         5, "the rewarded steps in the journal");
     // The primary had not started when the sheet first asked, so the fallback's interstitial served.
     auto shown = [&](const char* step) {
         return Count(player, std::string("Applovin Max:iAd:") + step) + Count(player, std::string("AdMob:iAd:") + step);
     };
-    player.WaitUntilReal([&] { return shown("Displayed") == 1 && shown("Closed") == 1; }, 5,
-                         "the interstitial steps in the journal");
+    player.WaitUntil([&] { return shown("Displayed") == 1 && shown("Closed") == 1; }, 5,
+                     "the interstitial steps in the journal");
 }
 
 PLAYTEST_PREPARED(AdsFallback, "ads-fallback", "With no fill on the primary network, the fallback pays the free cash",
@@ -147,9 +147,8 @@ PLAYTEST_PREPARED(AdsFallback, "ads-fallback", "With no fill on the primary netw
     player.Wait(7);
     WatchFor(player, 5.3f);
     player.Wait(0.5f);
-    player.WaitUntilReal([&] { return sheet.earned == CashPerAd; }, 5, "the fallback's rewarded ad to pay");
-    player.WaitUntilReal([&] { return Count(player, "AdMob:rAd:Reward") == 1; }, 5,
-                         "the fallback's reward in the journal");
+    player.WaitUntil([&] { return sheet.earned == CashPerAd; }, 5, "the fallback's rewarded ad to pay");
+    player.WaitUntil([&] { return Count(player, "AdMob:rAd:Reward") == 1; }, 5, "the fallback's reward in the journal");
     Expect(Count(player, "Applovin Max:rAd:NoInventory") >= 1, "the primary's empty load is missing");
 }
 

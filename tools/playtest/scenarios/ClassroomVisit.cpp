@@ -25,11 +25,14 @@
 namespace hr::playtest {
 namespace {
 
-constexpr int ScienceIndex = 3;
 const Vec2 Thumb{540, 330};
 
-void WalkIntoScience(Player& player, const Transform& teacher) {
-    const Vec3 door = FloorPlan::Get().entrances[ScienceIndex].trigger.center;
+const ClassEntrancePlan& EntranceOf(ClassName room) {
+    return FloorPlan::Get().entrances[static_cast<std::size_t>(room)];
+}
+
+void WalkIntoClass(Player& player, const Transform& teacher, ClassName room) {
+    const Vec3 door = EntranceOf(room).trigger.center;
     try {
         player.SteerAlong(teacher, door, Thumb, {.pushPixels = 150, .deadlineSeconds = 30});
     } catch (const Failure&) {
@@ -37,7 +40,7 @@ void WalkIntoScience(Player& player, const Transform& teacher) {
         player.Release();
     }
     player.WaitUntil([&] { return player.world().FindComponent<ActivitySelector>() != nullptr; }, 5,
-                     "the science class's selector");
+                     fmt::format("the {} class's selector", EntranceOf(room).className));
 }
 
 ActivitySelectorButton* Offered(Player& player, Activities activity) {
@@ -78,25 +81,26 @@ void TapRect(Player& player, const UiRect& rect, const std::string& what) {
     player.Tap(rect.ScreenCenter());
 }
 
-void PickClassActivity(Player& player, const Transform& teacher, Activities activity) {
+void PickClassActivity(Player& player, const Transform& teacher, Activities activity, ClassName room) {
     const std::string name(NameOf(activity));
     ActivitySelectorButton* choice = nullptr;
     for (int visit = 0; visit < 5 && !choice; ++visit) {
-        WalkIntoScience(player, teacher);
+        WalkIntoClass(player, teacher, room);
         player.Wait(0.8f);
         if ((choice = Offered(player, activity))) break;
         // Not offered this time: walk on, let the door rest and come back.
         player.Shot(fmt::format("02-selector-without-{}-{}", name, visit + 1));
         player.TapWidget("SkipActivity");
         player.Wait(1.0f);
-        const Vec3 corridor = FloorPlan::Get().entrances[ScienceIndex].trigger.center + Vec3(-2.5f, 0, -1.5f);
-        player.SteerAlong(teacher, corridor, Thumb);
-        EnterClass* science = nullptr;
+        // A step back into the corridor's middle, off the entrance, whichever side its door is on.
+        const Vec3 door = EntranceOf(room).trigger.center;
+        player.SteerAlong(teacher, door + Vec3(door.x > 0 ? -2.5f : 2.5f, 0, -1.5f), Thumb);
+        EnterClass* entrance = nullptr;
         for (auto* e : player.world().FindComponents<EnterClass>())
-            if (e->Name == ClassName::Science) science = e;
-        player.WaitUntil([&] { return science && !science->IsCoolingDown(); }, 20, "the science door to rest");
+            if (e->Name == room) entrance = e;
+        player.WaitUntil([&] { return entrance && !entrance->IsCoolingDown(); }, 20, "the class's door to rest");
     }
-    if (!choice) throw Failure("the science class never offered " + name);
+    if (!choice) throw Failure(fmt::format("the {} class never offered {}", EntranceOf(room).className, name));
     player.Shot("02-selector");
     const bool behindAd = choice->behindAd;
     if (behindAd)

@@ -34,10 +34,11 @@ Object& EnterTheSchool(Player& player);
 Vec2 OnScreen(Player& player, Vec3 world, const std::string& what);
 // Taps an interface rectangle in its middle, once it is shown at its full size.
 void TapRect(Player& player, const UiRect& rect, const std::string& what);
-// Walks into the science class until its selector offers `activity` (walking on and back while it
-// does not), picks it (through the sample ad when it is offered behind one) and takes the shot
-// "02-selector".
-void PickClassActivity(Player& player, const Transform& teacher, Activities activity);
+// Walks into a class (the science class unless named) until its selector offers `activity` (walking
+// on and back while it does not), picks it (through the sample ad when it is offered behind one) and
+// takes the shot "02-selector".
+void PickClassActivity(Player& player, const Transform& teacher, Activities activity,
+                       ClassName room = ClassName::Science);
 // Plays the question-and-answer lesson's first visit: for each of its three questions taps a raised
 // hand and gives the verdict the guiding hand points at, after checking the other cannot be taken.
 // Takes the shots `prefix` + "1-tutorial-hand-on-wrong" and `prefix` + "2-tutorial-hand-on-correct".

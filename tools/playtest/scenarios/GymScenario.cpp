@@ -199,7 +199,7 @@ PLAYTEST_PREPARED(GymDoubled, "ads-doubled", "Win the gym and double the pay by 
     player.Shot("02-rewarded-ad");
     player.Wait(4.2f);
     player.TapWidget("HouseAd Close");
-    player.WaitUntilReal([&] { return GameData::Cash(player.world())->GetValue() > before; }, 10, "the doubled pay");
+    player.WaitUntil([&] { return GameData::Cash(player.world())->GetValue() > before; }, 10, "the doubled pay");
     player.Wait(4.0f);
     const int doubled = Paid(player, "DoubleReward");
     if (doubled <= 0) throw Failure("the journal holds no doubled pay");

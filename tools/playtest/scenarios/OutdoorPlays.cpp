@@ -218,4 +218,17 @@ void CollectOutdoorPay(Player& player, const std::string& shot) {
     player.TapWidget("Collect Button");
 }
 
+void BackToTheSchool(Player& player, const std::function<bool()>& free) {
+    constexpr int CalmFrames = 40;
+    int calm = 0;
+    player.WaitUntil(
+        [&] {
+            CloseAnyAd(player);
+            if (player.CanTap("Collect Button")) player.TapWidget("Collect Button");
+            calm = free() ? calm + 1 : 0;
+            return calm >= CalmFrames;
+        },
+        40, "the school to be given back");
+}
+
 } // namespace hr::playtest

@@ -72,5 +72,9 @@ bool CanTapHere(Player& player, SelectOptionBtn& button);
 void CloseAnyAd(Player& player, bool rewarded = false);
 // Waits out any ad and collects the pay on the outdoor completion panel.
 void CollectOutdoorPay(Player& player, const std::string& shot);
+// Closes by touch whatever the end of a visit brings up (the ad break, the pay, the failed panel)
+// until the school has stayed `free` for a while: the ad break comes a frame or two after the school
+// is given back.
+void BackToTheSchool(Player& player, const std::function<bool()>& free);
 
 } // namespace hr::playtest

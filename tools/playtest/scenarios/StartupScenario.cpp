@@ -111,7 +111,7 @@ PLAYTEST_PREPARED(Shop, "shop",
     player.Need("HouseAd");
     player.Wait(5.2f);
     player.TapWidget("HouseAd Close");
-    player.WaitUntilReal([&] { return cash->GetValue() > 250; }, 15, "the free cash");
+    player.WaitUntil([&] { return cash->GetValue() > 250; }, 15, "the free cash");
     player.Shot("02-shop-paid");
     player.TapWidget("ShopClose");
     player.Wait(0.5f);
