@@ -4,6 +4,7 @@
 
 #include "core/GameEvent.h"
 #include "core/PreferenceHandler.h"
+#include "core/screens/UiManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/timing/Tween.h"
@@ -66,6 +67,7 @@ void EnterClass::OnTriggerEnter(Collider& other) {
     isSelectedClass = true;
     AddVisitHandlers();
     GameEvent::InvokeOnGameplayPanelHandler(false);
+    UiManager::OnClassTrigger.Raise();
     ClassLock = GetLockStatus();
     collideWith = other;
     if (ClassLock == ClassStatus::Opened) {

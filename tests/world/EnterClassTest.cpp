@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/PreferenceHandler.h"
+#include "core/screens/UiManager.h"
 #include "world/LockGameEvent.h"
 #include "world/SchoolRigs.h"
 #include "world/WorldRulesFixture.h"
@@ -77,7 +78,13 @@ TEST_F(EnterClassTest, TheScienceClassIsStoredOpenOnEveryEntryAndOpensTheSelecto
 
 TEST_F(EnterClassTest, ALockedClassFreezesWalkingAndAsksForTheUnlockPanelOnly) {
     auto math = Entrance(ClassName::Math);
+    static int triggers = 0;
+    triggers = 0;
+    auto count = [] { ++triggers; };
+    UiManager::OnClassTrigger.Add(+count);
     WalkTo({0, 0.5f, 0});
+    UiManager::OnClassTrigger.Remove(+count);
+    EXPECT_EQ(triggers, 1) << "the display hides its way out of the school";
     EXPECT_EQ(unlockPanels, std::vector<std::string>{"Math"});
     EXPECT_EQ(hub->Count("freeze on"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
