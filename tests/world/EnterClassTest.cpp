@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/PreferenceHandler.h"
-#include "core/screens/UiManager.h"
 #include "world/LockGameEvent.h"
 #include "world/SchoolRigs.h"
 #include "world/WorldRulesFixture.h"
@@ -71,6 +70,7 @@ TEST_F(EnterClassTest, TheScienceClassIsStoredOpenOnEveryEntryAndOpensTheSelecto
     EXPECT_EQ(nameClass->GetValue(), "Science");
     EXPECT_EQ(hub->Count("stop"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
+    EXPECT_EQ(hub->Count("class trigger"), 1) << "the exit-school button goes";
     EXPECT_TRUE(unlockPanels.empty());
     EXPECT_NEAR(glm::distance(player->transform().Position(), science.entrance->PlayerStandPoint->Position()), 0, 0.01f)
         << "the teacher stands in the doorway";
@@ -78,16 +78,11 @@ TEST_F(EnterClassTest, TheScienceClassIsStoredOpenOnEveryEntryAndOpensTheSelecto
 
 TEST_F(EnterClassTest, ALockedClassFreezesWalkingAndAsksForTheUnlockPanelOnly) {
     auto math = Entrance(ClassName::Math);
-    static int triggers = 0;
-    triggers = 0;
-    auto count = [] { ++triggers; };
-    UiManager::OnClassTrigger.Add(+count);
     WalkTo({0, 0.5f, 0});
-    UiManager::OnClassTrigger.Remove(+count);
-    EXPECT_EQ(triggers, 1) << "the display hides its way out of the school";
     EXPECT_EQ(unlockPanels, std::vector<std::string>{"Math"});
     EXPECT_EQ(hub->Count("freeze on"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
+    EXPECT_EQ(hub->Count("class trigger"), 1);
     EXPECT_EQ(hub->Count("stop"), 0);
     EXPECT_EQ(Selectors(), 0);
     EXPECT_TRUE(math.entrance->isSelectedClass);

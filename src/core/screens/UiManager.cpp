@@ -68,8 +68,8 @@ void UiManager::Subscribe(bool add) {
     Bind(GameEvent::OnEnterClass, this, &U::DisableCashButton, add);
     Bind(GameEvent::OnExitClass, this, &U::EnableCashButton, add);
     Bind(GameEvent::OnAdToast, this, &U::ShowAdToast, add);
-    // Back in the school, by the class exit, by leaving the selector or by backing out of a locked
-    // class's unlock panel, the player may leave it again.
+    // Back in the school, by the class exit, by leaving the selector or by closing a locked class's
+    // panel, the player may leave it again.
     Bind(GameEvent::OnExitClass, this, &U::CheckExitSchoolBtn, add);
     Bind(GameEvent::OnSkipActivityPanel, this, &U::CheckExitSchoolBtn, add);
     Bind(LockGameEvent::OnCloseLockPanel, this, &U::CheckExitSchoolBtn, add);
