@@ -168,10 +168,14 @@ std::string ParseImageName(const std::string& text) {
 
 std::string ParseDialogues(const std::string& text) {
     constexpr std::string_view standIn = "\xC3\x96"; // Ö
-    std::string line(Trimmed(text));
-    for (auto at = line.find(standIn); at != std::string::npos; at = line.find(standIn, at + 1))
-        line.replace(at, standIn.size(), ",");
-    return line;
+    std::string_view rest = Trimmed(text);
+    std::string line;
+    line.reserve(rest.size());
+    for (auto at = rest.find(standIn); at != std::string_view::npos; at = rest.find(standIn)) {
+        line.append(rest.substr(0, at)).push_back(',');
+        rest.remove_prefix(at + standIn.size());
+    }
+    return line.append(rest);
 }
 
 std::shared_ptr<Picture> ParseLabelSprite(World& world, const std::string& text) {

@@ -83,7 +83,7 @@ TEST(StandInAdNetworkTest, APresentedAdReportsWhatThePlayerDidAndItsRevenueFromT
     card(AdStep::Closed); // a card closed after the network has gone reaches nothing
 }
 
-// Each step below is followed by an interstitial load, whose answer comes after anything the step queued.
+// Each step below is followed by an ad load, whose answer ("-") comes after anything the step queued.
 TEST(StandInAdNetworkTest, ABannerMakesOneImpressionPerLoadAndOnlyOnScreen) {
     StandInAdNetwork network(StandInAdNetwork::BehaviourFrom(nlohmann::json::parse(R"({"loadFailures": 1})")));
     Reports reports;
@@ -105,7 +105,7 @@ TEST(StandInAdNetworkTest, ABannerMakesOneImpressionPerLoadAndOnlyOnScreen) {
     reports.Await(5);
     network.HideBanner();
     network.ShowBanner(); // the same ad again: no new impression
-    network.LoadInterstitial();
+    network.LoadRewarded();
     EXPECT_EQ(reports.Await(6), (std::vector<std::string>{"banner failed No fill", "banner loaded HouseAdapter", "-",
                                                           "banner impression", "banner paid BANNER", "-"}));
 

@@ -37,7 +37,7 @@ TEST_F(GizmosHelperTest, ASphereOnAPlaneIsThreeCirclesOfItsRadiusAroundThePoint)
     GizmosHelper::DrawSphereOnPlane({{1, 0, 0}, -0.5f}, 0.2f, bottle, green);
     ASSERT_EQ(Strokes().size(), 3u);
     for (const auto& circle : Strokes()) {
-        EXPECT_EQ(circle.points.front(), circle.points.back()) << "closed";
+        EXPECT_NEAR(glm::distance(circle.points.front(), circle.points.back()), 0, 1e-5f) << "closed";
         for (Vec3 p : circle.points) EXPECT_NEAR(glm::distance(p, Vec3(0.5f, 2, 3)), 0.2f, 1e-5f);
     }
 }
