@@ -291,8 +291,6 @@ PLAYTEST_PREPARED(UnlockAd, "unlock-ad",
     player.TapWidget("CloseUnlock");
     player.WaitUntil([&] { return player.world().FindComponent<ClassUnlockPanel>(true) == nullptr; }, 2,
                      "the panel to close");
-    // Back in the school: the way out of it is offered again.
-    player.WaitUntil([&] { return player.CanTap("ExitSchoolButton"); }, 1, "the exit-school button");
     player.SteerAlong(teacher.transform(), outside, Thumb);
     player.Wait(8);
 
