@@ -154,8 +154,10 @@ TEST_F(EnterClassTest, TheCooldownHoldsTheEntranceForFifteenSecondsAndPausesWith
     EXPECT_TRUE(science.ring->ActiveSelf());
     EXPECT_EQ(hub->Count("gameplay on"), 1);
 
-    RunFor(10);
-    EXPECT_NEAR(science.fill->FillAmount(), 10.0f / 15.0f, 0.02f);
+    RunFor(5);
+    EXPECT_NEAR(science.fill->FillAmount(), 1 - (2 / 3.0f) * (2 / 3.0f), 0.02f) << "the ring eases out";
+    RunFor(5);
+    EXPECT_NEAR(science.fill->FillAmount(), 1 - (1 / 3.0f) * (1 / 3.0f), 0.02f);
     GameEvent::InvokeOnPauseCooldownDoorSequence(true);
     RunFor(30);
     EXPECT_FALSE(science.entrance->classCollider->Enabled());

@@ -12,21 +12,18 @@
 // A banner loads as the other formats do and, the first time each loaded banner is on screen, reports
 // one impression with its revenue. Nothing is drawn for it: the game keeps its screen to itself.
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/AdNetwork.h"
+#include "platform/desktop/WorkerQueue.h"
 
 namespace hr {
 
@@ -90,7 +87,6 @@ public:
 
 private:
     enum class Slot { Empty, Loading, Ready };
-    using Clock = std::chrono::steady_clock;
     struct Relay;
     struct Banner {
         std::string unitId;
@@ -114,13 +110,10 @@ private:
     void QueueBannerImpression();
     AdPaid Paid(AdFormat format) const;
     // Runs `work` on the network's thread after `seconds`, without the lock held.
-    void After(float seconds, std::function<void()> work);
-    void Work();
+    void After(float seconds, std::function<void()> work) { worker_.After(seconds, std::move(work)); }
 
     Behaviour behaviour_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::multimap<Clock::time_point, std::function<void()>> pending_;
     AdNetworkReports reports_;
     Presenter presenter_;
     std::shared_ptr<Relay> relay_;
@@ -133,8 +126,8 @@ private:
     bool initialized_ = false;
     bool userConsent_ = true;
     std::vector<std::string> adapterConsents_;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Last, so that it stops before anything its work reaches is destroyed.
+    WorkerQueue worker_;
 };
 
 } // namespace hr

@@ -50,7 +50,7 @@ StandInConsent::Behaviour StandInConsent::BehaviourFrom(const nlohmann::json& se
 }
 
 StandInConsent::StandInConsent(std::filesystem::path folder, Behaviour behaviour)
-    : file_(std::move(folder) / FileName), behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()) {
+    : file_(folder / FileName), behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()) {
     relay_->service = this;
     std::ifstream in(file_);
     if (!in) return;
