@@ -254,13 +254,12 @@ void StandInAdNetwork::FillBanner(int generation) {
 }
 
 void StandInAdNetwork::QueueBannerImpression() {
-    if (stopping_ || !banner_ || !banner_->shown || banner_->slot != Slot::Ready || banner_->seen) return;
+    if (!banner_ || !banner_->shown || banner_->slot != Slot::Ready || banner_->seen) return;
     banner_->seen = true;
-    pending_.emplace(Clock::now(), [this, reports = banner_->reports] {
+    After(0, [this, reports = banner_->reports] {
         if (reports.impression) reports.impression();
         if (reports.paid) reports.paid(Paid(AdFormat::Banner));
     });
-    wake_.notify_all();
 }
 
 void StandInAdNetwork::ShowBanner() {
