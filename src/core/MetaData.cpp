@@ -41,21 +41,6 @@ bool Blank(const std::vector<std::string>& cells) {
     return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return c.empty(); });
 }
 
-std::vector<std::string> SplitAt(const std::string& text, std::string_view separators) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : text) {
-        if (separators.find(c) != std::string_view::npos) {
-            if (!part.empty()) parts.push_back(std::move(part));
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    if (!part.empty()) parts.push_back(std::move(part));
-    return parts;
-}
-
 std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -63,49 +48,7 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-std::optional<Activities> ActivityFromText(const std::string& text) {
-    if (auto named = ParseActivities(text)) return named;
-    if (auto number = ParseInt(text); number && *number >= 0 && *number <= static_cast<int>(Activities::Null))
-        return static_cast<Activities>(*number);
-    return std::nullopt;
-}
-
 } // namespace
-
-namespace Utilities {
-
-std::vector<Activities> ParseActivityName(const std::string& text) {
-    if (text.empty() || text == "-") return {};
-    if (text.size() == 1) return {Activities::Null};
-    std::vector<Activities> list;
-    for (const std::string& part : SplitAt(text, " ,;.")) {
-        if (auto a = ActivityFromText(part))
-            list.push_back(*a);
-        else
-            spdlog::error("Failed to parse TagName: {}", part);
-    }
-    return list;
-}
-
-Activities ParseActivity(const std::string& text) {
-    return ActivityFromText(text).value_or(Activities::Null);
-}
-
-std::vector<std::optional<std::string>> ParseAnswers(const std::string& text) {
-    if (text.empty() || text == "-") return {};
-    if (text.size() == 1) return {std::nullopt};
-    std::vector<std::optional<std::string>> answers;
-    for (std::string& part : SplitAt(text, ",;.")) answers.emplace_back(std::move(part));
-    return answers;
-}
-
-bool IsSafeResourceName(const std::string& name) {
-    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
-}
-
-} // namespace Utilities
 
 void MetaData::Init() {
     auto clear = [](auto& table) {

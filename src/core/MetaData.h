@@ -13,6 +13,7 @@
 
 #include "core/ContentTables.h"
 #include "core/DBVariables.h"
+#include "core/Utilities.h"
 
 namespace hr {
 
@@ -65,15 +66,5 @@ private:
     std::map<std::string, Parser> _metaDataParseActions;
     std::string failure_; // why the current row failed
 };
-
-// The cell parsers of the content file.
-namespace Utilities {
-std::vector<Activities> ParseActivityName(const std::string& text);
-Activities ParseActivity(const std::string& text);
-std::vector<std::optional<std::string>> ParseAnswers(const std::string& text);
-// A content file name is a bare name: letters, digits, '_' and '-' only, so a stored name cannot
-// reach outside the content folder.
-bool IsSafeResourceName(const std::string& name);
-} // namespace Utilities
 
 } // namespace hr

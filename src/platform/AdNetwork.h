@@ -7,6 +7,9 @@
 // ad closed early is never Rewarded. Each show consumes the loaded ad, so the next one has to be
 // loaded again.
 //
+// A banner is a strip across the foot of the screen, one at a time: created for a unit, loaded, then
+// shown or hidden until it is destroyed. It reports through its own callbacks, from any thread too.
+//
 // The network also answers its loads and reports paid impressions through the reports it is given;
 // those too may come from any thread. A network starts itself with Initialize and says which of its
 // mediation adapters came up.
@@ -19,7 +22,7 @@
 namespace hr {
 
 enum class AdStep { Displayed, FailedToDisplay, Clicked, Rewarded, Closed };
-enum class AdFormat { Interstitial, Rewarded };
+enum class AdFormat { Interstitial, Rewarded, Banner };
 
 // What one impression earned, as the network reports it.
 struct AdPaid {
@@ -45,6 +48,24 @@ struct AdNetworkReports {
     std::function<void(AdFormat)> loaded;
     std::function<void(AdFormat, std::string error)> loadFailed;
     std::function<void(const AdPaid&)> paid;
+};
+
+// What a banner tells, each when it happens: its load answer, each impression with its revenue, and the
+// player following it out to the advertiser's page and coming back.
+struct BannerReports {
+    std::function<void(std::string response)> loaded; // the response: which adapter served the ad
+    std::function<void(std::string error)> loadFailed;
+    std::function<void(const AdPaid&)> paid;
+    std::function<void()> impression;
+    std::function<void()> clicked;
+    std::function<void()> opened;
+    std::function<void()> closed;
+};
+
+// Where a banner sits and how it is drawn.
+struct BannerLayout {
+    bool fullWidth = false;                // across the whole screen, else the unit's own width, centred
+    std::uint32_t background = 0x00000000; // 0xRRGGBBAA behind the ad; clear by default
 };
 
 class AdNetwork {
@@ -79,6 +100,18 @@ public:
     virtual void ShowInterstitial(StepCallback steps) = 0;
     // `placement` is what the show is for, as its analytics events name it.
     virtual void ShowRewarded(std::string placement, StepCallback steps) = 0;
+
+    // Replaces any banner made before; the new one is hidden and not loaded yet.
+    virtual void CreateBanner(const std::string& /*unitId*/, BannerLayout, BannerReports) {}
+    // Answers through the banner's reports; without a banner it does nothing.
+    virtual void LoadBanner() {}
+    // A shown banner appears once it has loaded.
+    virtual void ShowBanner() {}
+    virtual void HideBanner() {}
+    virtual void DestroyBanner() {}
+    virtual bool HasBanner() const { return false; }
+    // Whether a banner is on screen now: created, loaded and shown.
+    virtual bool IsBannerVisible() const { return false; }
 };
 
 } // namespace hr

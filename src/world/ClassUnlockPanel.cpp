@@ -164,10 +164,15 @@ void ClassUnlockPanel::OnCloseButonPressed() {
     if (paying_ || closing_ || InLockLesson()) return;
     LockGameEvent::InvokeOnCloseLockPanel();
     SoundManager::InvokePlaySound("ButtonClick1");
-    DestroyMe([] {
-        GameEvent::InvokeOnGameplayPanelHandler(true);
-        GameEvent::InvokeFreeInputHandler(false);
+    DestroyMe([self = Ref<ClassUnlockPanel>(this)] {
+        if (self) self->OnCloseButtonCallBack();
     });
+}
+
+// Once the panel has closed: the school's panel comes back and walking resumes.
+void ClassUnlockPanel::OnCloseButtonCallBack() {
+    GameEvent::InvokeOnGameplayPanelHandler(true);
+    GameEvent::InvokeFreeInputHandler(false);
 }
 
 void ClassUnlockPanel::DestroyMe(std::function<void()> completion) {

@@ -58,6 +58,7 @@ public:
     void OnUnlockCoinButtonPressed();
     void OnUnlockRadButtonPressed();
     void OnCloseButonPressed();
+    void OnCloseButtonCallBack();
 
 protected:
     void OnEnabled() override;

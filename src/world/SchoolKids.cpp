@@ -59,30 +59,30 @@ void KidCustomization::OnEnabled() {
 
 void EnableKids::Subscribe(bool add) {
     if (add) {
-        Tutorial_GameEvent::TutorialComplete.Add(this, &EnableKids::Check);
-        GameEvent::OnEnterClass.Add(this, &EnableKids::HideForClass);
-        GameEvent::OnExitClass.Add(this, &EnableKids::Check);
+        Tutorial_GameEvent::TutorialComplete.Add(this, &EnableKids::CheckKidsEnable);
+        GameEvent::OnEnterClass.Add(this, &EnableKids::DisableKids);
+        GameEvent::OnExitClass.Add(this, &EnableKids::CheckKidsEnable);
     } else {
-        Tutorial_GameEvent::TutorialComplete.Remove(this, &EnableKids::Check);
-        GameEvent::OnEnterClass.Remove(this, &EnableKids::HideForClass);
-        GameEvent::OnExitClass.Remove(this, &EnableKids::Check);
+        Tutorial_GameEvent::TutorialComplete.Remove(this, &EnableKids::CheckKidsEnable);
+        GameEvent::OnEnterClass.Remove(this, &EnableKids::DisableKids);
+        GameEvent::OnExitClass.Remove(this, &EnableKids::CheckKidsEnable);
     }
 }
 
 void EnableKids::OnEnabled() {
     Subscribe(true);
-    Invoke(&EnableKids::Check, FirstCheckSeconds);
+    Invoke(&EnableKids::CheckKidsEnable, FirstCheckSeconds);
 }
 
 void EnableKids::OnDisabled() {
     Subscribe(false);
 }
 
-void EnableKids::Check() {
+void EnableKids::CheckKidsEnable() {
     if (kidsParent) kidsParent->SetActive(v_IsTutorialFinish && v_IsTutorialFinish->GetValue());
 }
 
-void EnableKids::HideForClass() {
+void EnableKids::DisableKids() {
     if (kidsParent) kidsParent->Hide();
 }
 

@@ -79,7 +79,10 @@ public:
     std::shared_ptr<DBBool> v_IsTutorialFinish;
     Ref<Object> kidsParent;
 
-    void Check();
+    // Shows the kids exactly when the flag allows; also once the tutorial is done and after each class.
+    void CheckKidsEnable();
+    // Hides the kids for a class.
+    void DisableKids();
 
 protected:
     void OnEnabled() override;
@@ -87,7 +90,6 @@ protected:
 
 private:
     void Subscribe(bool add);
-    void HideForClass();
 };
 
 // Walks a kid from one destination to the next on the navigation mesh: random points around it, or

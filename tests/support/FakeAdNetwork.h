@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "platform/AdNetwork.h"
 
 namespace hr::testing {
@@ -50,6 +52,25 @@ public:
         steps = std::move(s);
     }
     void Report(AdStep step) { steps(step); }
+
+    std::vector<std::string> banner; // "create UNIT full|centred RRGGBBAA", "load", "show", "hide", "destroy"
+    BannerReports bannerReports;
+    bool hasBanner = false;
+    void CreateBanner(const std::string& unitId, BannerLayout layout, BannerReports r) override {
+        banner.push_back(
+            fmt::format("create {} {} {:08X}", unitId, layout.fullWidth ? "full" : "centred", layout.background));
+        bannerReports = std::move(r);
+        hasBanner = true;
+    }
+    void LoadBanner() override { banner.push_back("load"); }
+    void ShowBanner() override { banner.push_back("show"); }
+    void HideBanner() override { banner.push_back("hide"); }
+    void DestroyBanner() override {
+        banner.push_back("destroy");
+        hasBanner = false;
+    }
+    bool HasBanner() const override { return hasBanner; }
+
     // The network finishes starting, with its adapters.
     void Started() {
         initialized = true;

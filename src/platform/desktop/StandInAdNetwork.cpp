@@ -132,8 +132,7 @@ void StandInAdNetwork::Fill(Slot& slot, AdFormat format) {
     bool filled = false;
     {
         std::lock_guard lock(mutex_);
-        filled = behaviour_.fills && loadFailuresLeft_ == 0;
-        if (loadFailuresLeft_ > 0) --loadFailuresLeft_;
+        filled = NextLoadFills();
         slot = filled ? Slot::Ready : Slot::Empty;
     }
     After(0, [this, format, filled] {
@@ -145,6 +144,12 @@ void StandInAdNetwork::Fill(Slot& slot, AdFormat format) {
         if (filled && reports.loaded) reports.loaded(format);
         if (!filled && reports.loadFailed) reports.loadFailed(format, "No fill");
     });
+}
+
+bool StandInAdNetwork::NextLoadFills() {
+    bool filled = behaviour_.fills && loadFailuresLeft_ == 0;
+    if (loadFailuresLeft_ > 0) --loadFailuresLeft_;
+    return filled;
 }
 
 // --- Showing ---
@@ -195,15 +200,93 @@ void StandInAdNetwork::Report(AdFormat format, const StepCallback& steps, AdStep
         std::lock_guard lock(mutex_);
         reports = reports_;
     }
-    if (!reports.paid) return;
+    if (reports.paid) reports.paid(Paid(format));
+}
+
+AdPaid StandInAdNetwork::Paid(AdFormat format) const {
     AdPaid paid;
     paid.format = format;
     paid.sourceNetwork = behaviour_.sourceNetwork;
-    paid.adFormat = format == AdFormat::Interstitial ? "INTER" : "REWARDED";
+    switch (format) {
+    case AdFormat::Interstitial: paid.adFormat = "INTER"; break;
+    case AdFormat::Rewarded: paid.adFormat = "REWARDED"; break;
+    case AdFormat::Banner: paid.adFormat = "BANNER"; break;
+    }
     paid.micros = behaviour_.revenueMicros;
     paid.currency = behaviour_.currency;
     paid.adapter = behaviour_.adapters.empty() ? "HouseAdapter" : behaviour_.adapters.front().className;
-    reports.paid(paid);
+    return paid;
+}
+
+// --- Banners ---
+
+void StandInAdNetwork::CreateBanner(const std::string& unitId, BannerLayout layout, BannerReports reports) {
+    std::lock_guard lock(mutex_);
+    banner_ = Banner{unitId, layout, std::move(reports), ++bannerGenerations_};
+}
+
+void StandInAdNetwork::LoadBanner() {
+    int generation = 0;
+    {
+        std::lock_guard lock(mutex_);
+        if (!banner_ || banner_->slot != Slot::Empty) return;
+        banner_->slot = Slot::Loading;
+        generation = banner_->generation;
+    }
+    After(behaviour_.loadSeconds, [this, generation] { FillBanner(generation); });
+}
+
+void StandInAdNetwork::FillBanner(int generation) {
+    bool filled = false;
+    BannerReports reports;
+    {
+        std::lock_guard lock(mutex_);
+        if (!banner_ || banner_->generation != generation) return;
+        filled = NextLoadFills();
+        banner_->slot = filled ? Slot::Ready : Slot::Empty;
+        banner_->seen = false;
+        reports = banner_->reports;
+    }
+    if (filled && reports.loaded) reports.loaded(Paid(AdFormat::Banner).adapter);
+    if (!filled && reports.loadFailed) reports.loadFailed("No fill");
+    std::lock_guard lock(mutex_);
+    QueueBannerImpression();
+}
+
+void StandInAdNetwork::QueueBannerImpression() {
+    if (!banner_ || !banner_->shown || banner_->slot != Slot::Ready || banner_->seen) return;
+    banner_->seen = true;
+    After(0, [this, reports = banner_->reports] {
+        if (reports.impression) reports.impression();
+        if (reports.paid) reports.paid(Paid(AdFormat::Banner));
+    });
+}
+
+void StandInAdNetwork::ShowBanner() {
+    std::lock_guard lock(mutex_);
+    if (!banner_) return;
+    banner_->shown = true;
+    QueueBannerImpression();
+}
+
+void StandInAdNetwork::HideBanner() {
+    std::lock_guard lock(mutex_);
+    if (banner_) banner_->shown = false;
+}
+
+void StandInAdNetwork::DestroyBanner() {
+    std::lock_guard lock(mutex_);
+    banner_.reset();
+}
+
+bool StandInAdNetwork::HasBanner() const {
+    std::lock_guard lock(mutex_);
+    return banner_.has_value();
+}
+
+bool StandInAdNetwork::IsBannerVisible() const {
+    std::lock_guard lock(mutex_);
+    return banner_ && banner_->shown && banner_->slot == Slot::Ready;
 }
 
 } // namespace hr

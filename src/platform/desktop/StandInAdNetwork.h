@@ -8,11 +8,15 @@
 // the ad's format and a report function, and the presenter reports Displayed, Clicked, Rewarded and
 // Closed as the player deals with the card; the reports still reach the caller from the network's
 // thread. Without a presenter the ad plays unseen for `adSeconds` and is watched to the end or not.
+//
+// A banner loads as the other formats do and, the first time each loaded banner is on screen, reports
+// one impression with its revenue. Nothing is drawn for it: the game keeps its screen to itself.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +74,14 @@ public:
     void ShowInterstitial(StepCallback steps) override;
     void ShowRewarded(std::string placement, StepCallback steps) override;
 
+    void CreateBanner(const std::string& unitId, BannerLayout layout, BannerReports reports) override;
+    void LoadBanner() override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    void DestroyBanner() override;
+    bool HasBanner() const override;
+    bool IsBannerVisible() const override;
+
     int ShowsStarted() const;
     // "adapter key=value" for each consent an adapter was given.
     std::vector<std::string> AdapterConsents() const;
@@ -77,12 +89,27 @@ public:
 private:
     enum class Slot { Empty, Loading, Ready };
     struct Relay;
+    struct Banner {
+        std::string unitId;
+        BannerLayout layout;
+        BannerReports reports;
+        int generation = 0; // tells a late answer for a banner since replaced
+        Slot slot = Slot::Empty;
+        bool shown = false;
+        bool seen = false; // the loaded ad has made its impression
+    };
 
     void Load(Slot& slot, AdFormat format);
     void Fill(Slot& slot, AdFormat format);
     void Show(Slot& slot, AdFormat format, StepCallback steps);
     // Hands one step of a show to its caller, with the impression's revenue once it is displayed.
     void Report(AdFormat format, const StepCallback& steps, AdStep step);
+    // Whether this load fills, counting down the failures asked for; the lock is held.
+    bool NextLoadFills();
+    void FillBanner(int generation);
+    // Queues the banner's impression when it is on screen and has not made it yet; the lock is held.
+    void QueueBannerImpression();
+    AdPaid Paid(AdFormat format) const;
     // Runs `work` on the network's thread after `seconds`, without the lock held.
     void After(float seconds, std::function<void()> work) { worker_.After(seconds, std::move(work)); }
 
@@ -93,6 +120,8 @@ private:
     std::shared_ptr<Relay> relay_;
     Slot interstitial_ = Slot::Empty;
     Slot rewarded_ = Slot::Empty;
+    std::optional<Banner> banner_;
+    int bannerGenerations_ = 0;
     int showsStarted_ = 0;
     int loadFailuresLeft_ = 0;
     bool initialized_ = false;

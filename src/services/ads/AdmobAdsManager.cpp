@@ -266,4 +266,45 @@ void AdmobAdsManager::OnPaid(const AdPaid& paid) {
                                                   MediationPlatform::Admob);
 }
 
+// --- Banner ---
+
+void AdmobAdsManager::CreateBannerView() {
+    if (!network) return;
+    spdlog::info("Creating banner view");
+    DestroyBannerView();
+    BannerReports reports;
+    MainThreadPost post(this);
+    reports.loaded = [post](std::string response) {
+        post([response](AdmobAdsManager&) { spdlog::info("Banner view loaded an ad with response : {}", response); });
+    };
+    reports.loadFailed = [post](std::string error) {
+        post([error](AdmobAdsManager&) { spdlog::error("Banner view failed to load an ad with error : {}", error); });
+    };
+    reports.paid = [post](const AdPaid& paid) {
+        post([paid](AdmobAdsManager&) { spdlog::info("Banner view paid {} {}.", paid.micros, paid.currency); });
+    };
+    auto note = [post](const char* line) {
+        return [post, line] { post([line](AdmobAdsManager&) { spdlog::info("{}", line); }); };
+    };
+    reports.impression = note("Banner view recorded an impression.");
+    reports.clicked = note("Banner view was clicked.");
+    reports.opened = note("Banner view full screen content opened.");
+    reports.closed = note("Banner view full screen content closed.");
+    network->CreateBanner(bannerId, {.fullWidth = true}, std::move(reports));
+}
+
+void AdmobAdsManager::LoadBannerAd() {
+    if (!network || !isAdmobInitialized) return;
+    if (!network->HasBanner()) CreateBannerView();
+    spdlog::info("Loading banner ad.");
+    network->LoadBanner();
+    network->ShowBanner();
+}
+
+void AdmobAdsManager::DestroyBannerView() {
+    if (!network || !network->HasBanner()) return;
+    spdlog::info("Destroying banner view.");
+    network->DestroyBanner();
+}
+
 } // namespace hr

@@ -57,6 +57,15 @@ public:
     bool IsInterstitialAdReady() const;
     bool IsRewardedAdReady() const;
 
+    // A full-width banner for bannerId at the foot of the screen, replacing any made before; the game
+    // shows none.
+    void CreateBannerView();
+    // Creates the banner when there is none and loads it, once the network has started.
+    void LoadBannerAd();
+    void DestroyBannerView();
+    // Kept for lines the banner's callers may want to note; it writes nothing.
+    void Log(const std::string& /*text*/) {}
+
 protected:
     void OnCreated() override;
     void OnStarted() override;

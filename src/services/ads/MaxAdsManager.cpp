@@ -194,6 +194,45 @@ void MaxAdsManager::DeliverReward() {
     if (steps) steps(AdStep::Rewarded);
 }
 
+// --- Banner ---
+
+void MaxAdsManager::ShowBannerAds() {
+    if (!network) return;
+    MainThreadPost post(this);
+    BannerReports reports;
+    reports.loaded = [post](std::string) { post([](MaxAdsManager& m) { m.OnBannerLoaded(); }); };
+    reports.loadFailed = [post](std::string) { post([](MaxAdsManager& m) { m.OnBannerLoadFailed(); }); };
+    reports.clicked = [post] { post([](MaxAdsManager& m) { m.OnBannerClicked(); }); };
+    reports.paid = [post](const AdPaid& paid) { post([paid](MaxAdsManager& m) { m.OnBannerPaid(paid); }); };
+    network->CreateBanner(BannerAdId, {.fullWidth = false, .background = 0x000000FF}, std::move(reports));
+    network->LoadBanner();
+    network->ShowBanner();
+}
+
+void MaxAdsManager::RemoveBannerAds() {
+    if (network) network->DestroyBanner();
+}
+
+void MaxAdsManager::OnBannerLoaded() {
+    AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::BannerAd_Loaded);
+    GAHandler::LogAdEvent(AdAction::Loaded, AdType::Banner, adNetwrorkName, adNetwrorkName);
+}
+
+void MaxAdsManager::OnBannerLoadFailed() {
+    AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::BannerAd_FailToShow);
+    GAHandler::LogAdEvent(AdAction::FailedShow, AdType::Banner, adNetwrorkName, adNetwrorkName);
+}
+
+void MaxAdsManager::OnBannerClicked() {
+    AdsGA_Helper::GA_Log(adNetwrorkName, AdsGAEvents::BannerAd_Clicked);
+    GAHandler::LogAdEvent(AdAction::Clicked, AdType::Banner, adNetwrorkName, adNetwrorkName);
+}
+
+void MaxAdsManager::OnBannerPaid(const AdPaid& paid) {
+    if (solarEngine) solarEngine->TrackSolarEngineAdImpression(AdType::Banner, paid, MediationPlatform::Max);
+    if (paidEvents) paidEvents->OnAdRevenuePaid(paid);
+}
+
 // --- Load answers and revenue ---
 
 void MaxAdsManager::OnLoaded(AdFormat format) {

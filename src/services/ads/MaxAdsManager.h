@@ -55,7 +55,10 @@ public:
     void ShowInterstitial(AdNetwork::StepCallback steps) override;
     void ShowRewardedVideo(AdNetwork::StepCallback steps) override;
     void SetRewardedPlacement(std::string placement) override;
-    void RemoveBannerAds() override {}
+    // A banner for BannerAdId, centred at the foot of the screen on opaque black; the game shows none.
+    void ShowBannerAds();
+    // Destroys the banner of BannerAdId.
+    void RemoveBannerAds() override;
 
     // Seconds before the retry that follows `failures` failed loads in a row.
     static float RetrySeconds(int failures);
@@ -77,6 +80,10 @@ private:
     void OnInterstitialStep(AdStep step);
     void OnRewardedStep(AdStep step);
     void DeliverReward();
+    void OnBannerLoaded();
+    void OnBannerLoadFailed();
+    void OnBannerClicked();
+    void OnBannerPaid(const AdPaid& paid);
     void Design(std::string_view suffix) const;
 
     bool listening_ = false;

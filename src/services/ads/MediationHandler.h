@@ -8,12 +8,20 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "platform/AdNetwork.h"
+#include "services/ads/AdsCalling.h"
 
 namespace hr {
 
 class MediationHandler : public Component {
 public:
     static inline Ref<MediationHandler> Instance;
+
+    // The load state of each kind, for a manager that keeps one by state rather than by request.
+    AdLoadingStatus iAdStatus = AdLoadingStatus::NotLoaded;
+    AdLoadingStatus rAdStatus = AdLoadingStatus::NotLoaded;
+
+    // The hook for work once the network has started; the handler itself has none.
+    void AdsInitialized() {}
 
     virtual bool IsInterstitialAdReady() = 0;
     virtual bool IsRewardedAdReady() = 0;

@@ -93,10 +93,10 @@ void TutorialManager::OnTutorialJoystickButtonPressed() {
 void TutorialManager::OnInstructionPanelClose() {
     SetShown(ScienceAcitivty, true);
     Tutorial_GameEvent::InvokePrincipleFootprint(true);
-    Invoke(&TutorialManager::UnfreezeWalk, UnfreezeSeconds);
+    Invoke(&TutorialManager::EnableController, UnfreezeSeconds);
 }
 
-void TutorialManager::UnfreezeWalk() {
+void TutorialManager::EnableController() {
     GameEvent::InvokeFreeInputHandler(false);
 }
 

@@ -59,6 +59,8 @@ public:
     void ScienceFootPrint(bool shown);
     void OnTutorialJoystickButtonPressed();
     void OnClassExit();
+    // Frees the walking once the principal's guide line is up.
+    void EnableController();
 
 protected:
     void OnCreated() override;
@@ -69,7 +71,6 @@ private:
     void Subscribe(bool add);
     void SetUpTalkLesson();
     void StartLockLesson();
-    void UnfreezeWalk();
     void ShiftCamera();
     void ShowScienceGuide();
     void PrincipleWalk();

@@ -34,6 +34,14 @@ public:
         };
         return hooks;
     }
+    BannerReports BannerHooks(std::string name = "banner") {
+        BannerReports hooks;
+        hooks.loaded = [this, name](std::string response) { Add(name + " loaded " + response); };
+        hooks.loadFailed = [this, name](std::string error) { Add(name + " failed " + error); };
+        hooks.impression = [this, name] { Add(name + " impression"); };
+        hooks.paid = [this, name](const AdPaid& paid) { Add(name + " paid " + paid.adFormat); };
+        return hooks;
+    }
     AdNetwork::StepCallback Steps() {
         return [this](AdStep step) { Add("step " + std::to_string(static_cast<int>(step))); };
     }
@@ -73,6 +81,53 @@ TEST(StandInAdNetworkTest, APresentedAdReportsWhatThePlayerDidAndItsRevenueFromT
               (std::vector<std::string>{"loaded", "step 0", "HouseAdapter paid 1500 EUR", "step 3", "step 4"}));
     network.reset();
     card(AdStep::Closed); // a card closed after the network has gone reaches nothing
+}
+
+// Each step below is followed by an ad load, whose answer ("-") comes after anything the step queued.
+TEST(StandInAdNetworkTest, ABannerMakesOneImpressionPerLoadAndOnlyOnScreen) {
+    StandInAdNetwork network(StandInAdNetwork::BehaviourFrom(nlohmann::json::parse(R"({"loadFailures": 1})")));
+    Reports reports;
+    AdNetworkReports hooks = reports.Hooks();
+    hooks.loaded = [&reports](AdFormat) { reports.Add("-"); };
+    network.SetReports(hooks);
+    network.CreateBanner("unit-b", {}, reports.BannerHooks());
+    network.LoadBanner();
+    network.LoadBanner(); // already loading
+    reports.Await(1);
+    network.LoadBanner();
+    reports.Await(2);
+    EXPECT_FALSE(network.IsBannerVisible()) << "loaded but not shown";
+    network.LoadInterstitial();
+    reports.Await(3);
+
+    network.ShowBanner();
+    EXPECT_TRUE(network.IsBannerVisible());
+    reports.Await(5);
+    network.HideBanner();
+    network.ShowBanner(); // the same ad again: no new impression
+    network.LoadRewarded();
+    EXPECT_EQ(reports.Await(6), (std::vector<std::string>{"banner failed No fill", "banner loaded HouseAdapter", "-",
+                                                          "banner impression", "banner paid BANNER", "-"}));
+
+    network.DestroyBanner();
+    EXPECT_FALSE(network.HasBanner());
+    EXPECT_FALSE(network.IsBannerVisible());
+    network.LoadBanner();
+    network.ShowBanner();
+    EXPECT_FALSE(network.HasBanner());
+}
+
+TEST(StandInAdNetworkTest, AReplacedBannersLateAnswerIsDropped) {
+    StandInAdNetwork network(StandInAdNetwork::BehaviourFrom(nlohmann::json::parse(R"({"loadSeconds": 0.05})")));
+    Reports reports;
+    network.CreateBanner("old", {}, reports.BannerHooks("old"));
+    network.ShowBanner();
+    network.LoadBanner();
+    network.CreateBanner("new", {.fullWidth = true}, reports.BannerHooks("new"));
+    network.ShowBanner();
+    network.LoadBanner();
+    EXPECT_EQ(reports.Await(3),
+              (std::vector<std::string>{"new loaded HouseAdapter", "new impression", "new paid BANNER"}));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "services/ads/AdmobAdsManager.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "AdNetworkFixture.h"
 #include "core/PreferenceHandler.h"
+#include "support/LogCapture.h"
 
 namespace hr {
 namespace {
@@ -149,6 +152,40 @@ TEST_F(AdmobAdsManagerTest, APaidRewardedAdIsReportedInItsCurrencyButAttributedI
                                   "attribution impression admob admob RewardedVideo 1 1.5 USD",
                               }));
     EXPECT_EQ(Count("design AdMob:rAd:PaidEvent"), 1);
+}
+
+TEST_F(AdmobAdsManagerTest, TheBannerLoadsOnlyOnceTheNetworkHasStartedAndReplacesTheOneBefore) {
+    world->Clear();
+    fallbackNetwork = std::make_shared<testing::FakeAdNetwork>();
+    services.fallbackAds = fallbackNetwork;
+    auto& manager = world->CreateObject("Admob").Add<AdmobAdsManager>();
+    manager.ADMOB_ANDROID_ID.ADMOB_BANNER_AD_ID = "unit-b";
+    Frame();
+    manager.LoadBannerAd();
+    EXPECT_TRUE(fallbackNetwork->banner.empty()) << "not before the network has started";
+
+    StartFallback();
+    testing::LogCapture log;
+    manager.LoadBannerAd();
+    EXPECT_EQ(fallbackNetwork->banner, (std::vector<std::string>{"create unit-b full 00000000", "load", "show"}));
+    manager.CreateBannerView();
+    EXPECT_EQ(fallbackNetwork->banner[3], "destroy");
+    EXPECT_TRUE(log.Contains(spdlog::level::info, "Creating banner view"));
+    EXPECT_TRUE(log.Contains(spdlog::level::info, "Destroying banner view."));
+    EXPECT_TRUE(log.Contains(spdlog::level::info, "Loading banner ad."));
+
+    fallbackNetwork->bannerReports.loadFailed("No fill");
+    fallbackNetwork->bannerReports.clicked();
+    EXPECT_FALSE(log.Contains(spdlog::level::info, "Banner view was clicked.")) << "handled on the main thread";
+    Frame();
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "Banner view failed to load an ad with error : No fill"));
+    EXPECT_TRUE(log.Contains(spdlog::level::info, "Banner view was clicked."));
+
+    manager.DestroyBannerView();
+    manager.DestroyBannerView();
+    EXPECT_EQ(fallbackNetwork->banner.back(), "destroy");
+    EXPECT_EQ(std::count(fallbackNetwork->banner.begin(), fallbackNetwork->banner.end(), "destroy"), 2)
+        << "a second destroy finds nothing to destroy";
 }
 
 } // namespace

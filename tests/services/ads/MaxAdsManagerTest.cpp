@@ -155,5 +155,40 @@ TEST_F(MaxAdsManagerTest, APaidInterstitialGoesToAttributionAndTheSecondAnalytic
     EXPECT_EQ(Count("design Applovin Max:iAd:OnPaidEvent"), 1);
 }
 
+TEST_F(MaxAdsManagerTest, TheBannerSitsCentredOnBlackAndReportsItsStepsOnTheMainThread) {
+    max->BannerAdId = "unit-b";
+    max->ShowBannerAds();
+    EXPECT_EQ(primaryNetwork->banner, (std::vector<std::string>{"create unit-b centred 000000FF", "load", "show"}));
+
+    solar->OnSolarInitCallback(0);
+    reports->lines.clear();
+    analytics->Clear();
+    primaryNetwork->bannerReports.loaded("HouseAdapter");
+    primaryNetwork->bannerReports.clicked();
+    primaryNetwork->bannerReports.loadFailed("No fill");
+    AdPaid paid;
+    paid.format = AdFormat::Banner;
+    paid.sourceNetwork = "HouseAds";
+    paid.unitId = "unit-b";
+    paid.adFormat = "BANNER";
+    paid.micros = 1000;
+    primaryNetwork->bannerReports.paid(paid);
+    EXPECT_TRUE(analytics->Events().empty()) << "nothing is handled off the main thread";
+    Frame();
+    EXPECT_EQ(analytics->Events(), (std::vector<std::string>{
+                                       "design Applovin Max:Banner:Loaded",
+                                       "ad Loaded Banner Applovin Max Applovin Max ",
+                                       "design Applovin Max:Banner:Clicked",
+                                       "ad Clicked Banner Applovin Max Applovin Max ",
+                                       "design Applovin Max:Banner:FailToShow",
+                                       "ad FailedShow Banner Applovin Max Applovin Max ",
+                                   }));
+    ASSERT_FALSE(reports->lines.empty());
+    EXPECT_EQ(reports->lines[0], "attribution impression HouseAds max unit-b 8 1 USD");
+
+    max->RemoveBannerAds();
+    EXPECT_EQ(primaryNetwork->banner.back(), "destroy");
+}
+
 } // namespace
 } // namespace hr

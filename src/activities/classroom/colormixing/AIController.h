@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "activities/classroom/colormixing/Colors.h"
 #include "activities/classroom/common/StateMachine.h"
 #include "activities/classroom/common/StudentController.h"
 #include "engine/math/Math.h"
@@ -25,7 +26,6 @@ class Animator;
 class Bottels;
 class ColorMixingMeta;
 class ColorQuestionListSO;
-class Colors;
 class DropColorState;
 class IdleState;
 class Object;
@@ -50,6 +50,27 @@ public:
     Object* Bowl() const { return bowl.Get(); }
     void SetBowl(Ref<Object> value) { bowl = value; }
     const std::shared_ptr<ColorQuestionListSO>& ColorQuestionList() const { return colorQuestionListSO; }
+    // The liquid colours every student shares; without the colour set they read clear and take nothing.
+    Color Yellow() const { return Shared(&Colors::yellowMat); }
+    void SetYellow(Color value) { SetShared(&Colors::yellowMat, value); }
+    Color Pink() const { return Shared(&Colors::pinkMat); }
+    void SetPink(Color value) { SetShared(&Colors::pinkMat, value); }
+    Color Red() const { return Shared(&Colors::redMat); }
+    void SetRed(Color value) { SetShared(&Colors::redMat, value); }
+    Color Green() const { return Shared(&Colors::greenMat); }
+    void SetGreen(Color value) { SetShared(&Colors::greenMat, value); }
+    Color White() const { return Shared(&Colors::whiteMat); }
+    void SetWhite(Color value) { SetShared(&Colors::whiteMat, value); }
+    Color Blue() const { return Shared(&Colors::blueMat); }
+    void SetBlue(Color value) { SetShared(&Colors::blueMat, value); }
+    Color Purple() const { return Shared(&Colors::purpleMat); }
+    void SetPurple(Color value) { SetShared(&Colors::purpleMat, value); }
+    Color Cyan() const { return Shared(&Colors::cyanMat); }
+    void SetCyan(Color value) { SetShared(&Colors::cyanMat, value); }
+    Color LightGreen() const { return Shared(&Colors::lightGreenMat); }
+    void SetLightGreen(Color value) { SetShared(&Colors::lightGreenMat, value); }
+    Color LightBlue() const { return Shared(&Colors::lightBlueMat); }
+    void SetLightBlue(Color value) { SetShared(&Colors::lightBlueMat, value); }
     // The bottles this student may still pick this turn.
     std::vector<Ref<Object>>& Bottles() { return bottles; }
     const StateMachine& Machine() const { return stateMachine; }
@@ -87,6 +108,10 @@ protected:
     void OnFrame() override;
 
 private:
+    Color Shared(Color Colors::*colour) const { return colors ? (*colors).*colour : Color{}; }
+    void SetShared(Color Colors::*colour, Color value) {
+        if (colors) (*colors).*colour = value;
+    }
     void DelayToNextTransition();
     Routine LerpLiquidColor(Color target);
     void Show(const Ref<Object>& marker);

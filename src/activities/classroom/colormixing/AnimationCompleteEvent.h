@@ -9,6 +9,9 @@ namespace hr {
 
 class AnimationCompleteEvent : public StateBehaviour {
 public:
+    // What OnAnimationCompleted calls: no arguments, no result (a member of a component works too).
+    using AnimationCompletedHandler = void (*)();
+
     static inline Event<> OnAnimationCompleted;
 
     bool hasCompleted = false;

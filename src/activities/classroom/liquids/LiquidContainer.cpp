@@ -5,6 +5,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "activities/classroom/liquids/GizmosHelper.h"
 #include "activities/classroom/liquids/SplitController.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -152,6 +153,11 @@ void LiquidContainer::UpdateWoble() {
     SetGravityDirection(direction);
     lastPos = position;
     lastUp = up;
+}
+
+void LiquidContainer::DrawGizmosSelected() {
+    UpdateSurfacePos();
+    GizmosHelper::DrawPlaneGizmos(GenerateSurfacePlane(), transform(), {0, 1, 0, 1});
 }
 
 } // namespace hr::Brimcask

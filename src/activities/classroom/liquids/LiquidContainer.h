@@ -84,6 +84,8 @@ public:
     // The world point whose height is the surface for the current fill and tilt.
     Vec3 CalculateWoldSurfaceLevel() const;
     void UpdateSurfacePos();
+    // For a close look at one container: updates its surface and marks the surface plane in green.
+    void DrawGizmosSelected();
 
 protected:
     void OnStarted() override;

@@ -5,8 +5,10 @@
 
 #include <spdlog/spdlog.h>
 
+#include "activities/classroom/liquids/GizmosHelper.h"
 #include "activities/classroom/liquids/LiquidContainer.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -110,6 +112,22 @@ void SplitController::Refresh() {
     if (liquidContainer) surfacePlane = liquidContainer->GenerateSurfacePlane();
     currentDrop = 0;
     bottleneckRadiusWorld_ = bottleneckRadius * glm::length(transform().LossyScale());
+}
+
+void SplitController::DrawGizmos() {
+    if (raycasthit == Vec3(0)) return;
+    constexpr Color yellow{1, 0.92156863f, 0.015686275f, 1};
+    DebugLines& lines = DebugLines::Of(world());
+    lines.WireSphere(raycasthit, 0.01f, yellow);
+    lines.WireSphere(raycastStart, 0.01f, yellow);
+}
+
+void SplitController::DrawGizmosSelected() {
+    bottleneckPlane = GenerateBottleneckPlane();
+    bottleneckRadiusWorld_ = bottleneckRadius * glm::length(transform().LossyScale());
+    constexpr Color red{1, 0, 0, 1};
+    GizmosHelper::DrawPlaneGizmos(bottleneckPlane, transform(), red);
+    GizmosHelper::DrawSphereOnPlane(bottleneckPlane, bottleneckRadiusWorld_, transform(), red);
 }
 
 void SplitController::CheckSpliting() {

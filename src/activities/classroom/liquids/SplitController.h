@@ -61,6 +61,11 @@ public:
     // The per-frame refresh of the opening and the surface; the frame hook runs it.
     void Refresh();
 
+    // Debug markers: where the latest pour's ray started and hit, when it hit (yellow)...
+    void DrawGizmos();
+    // ...and, for a close look at one bottle, its opening's plane and width (red).
+    void DrawGizmosSelected();
+
 protected:
     void OnFrame() override { Refresh(); }
     void OnPhysicsStep() override { CheckSpliting(); }

@@ -73,11 +73,15 @@ void QA_ActivityManager::Subscribe(bool add) {
 }
 
 void QA_ActivityManager::OnStarted() {
+    SetData();
+    Invoke(&QA_ActivityManager::OnAskTheQuestionImageClick, FirstQuestionDelay);
+    SoundManager::InvokePlaySound("BgMain");
+}
+
+void QA_ActivityManager::SetData() {
     GameEvent::totalTasksInvoke(3);
     if (classData && studentParent)
         classData->SetTotalNoOfStudent(static_cast<int>(studentParent->object().Children().size()));
-    Invoke(&QA_ActivityManager::OnAskTheQuestionImageClick, FirstQuestionDelay);
-    SoundManager::InvokePlaySound("BgMain");
 }
 
 void QA_ActivityManager::OnAskTheQuestionImageClick() {

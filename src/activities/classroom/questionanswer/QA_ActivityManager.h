@@ -66,6 +66,8 @@ public:
     const hr::QuestionMeta* GetCurrentQuestionMeta() const { return QuestionMeta.get(); }
     bool TutorialRunning() const { return IsTutorialShown && !IsTutorialShown->GetValue(); }
 
+    // Tells the progress bar the three markings to come and counts the class's students; at the start.
+    void SetData();
     // Asks a question not yet asked in this visit; with none left it asks nothing.
     void SelectRandomQuestion();
     // Replaces row `index` with the same picture and this verdict.

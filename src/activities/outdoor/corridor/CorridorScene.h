@@ -32,6 +32,8 @@ public:
     // The object carrying the scene's InteractionTrigger.
     Ref<Object> interactionTrigger;
 
+    // The trigger's handler once the teacher has stood in it: the scene takes over.
+    void Interaction();
     void InteractionHandler(bool isEnabled);
     void DisableInteractionForTutorial();
     // The options' completion report.
@@ -58,7 +60,6 @@ protected:
     virtual void DestroyCast() = 0;
 
 private:
-    void Interaction();
     Routine Removal();
 
     bool playing_ = false;

@@ -47,4 +47,8 @@ void GymUiHandler::DisplayFailPanel() {
 
 void GymUiHandler::OnFailAnimiationComplete() {}
 
+void GymUiHandler::CallFailEvent() {
+    GameEvent::OnClassExit();
+}
+
 } // namespace hr

@@ -36,8 +36,10 @@ public:
     void DisableUI();
     void DisplayFailPanel();
     // An event of the failure animation. The completion panel is the failure's one way out, so the
-    // animation ending only settles the pose.
+    // animation ending only settles the pose and does not schedule CallFailEvent.
     void OnFailAnimiationComplete();
+    // Leaves the gym at once, without a panel.
+    void CallFailEvent();
 
 protected:
     void OnEnabled() override;
