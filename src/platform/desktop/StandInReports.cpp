@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/SettingValue.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 
 namespace hr {
@@ -17,8 +18,8 @@ nlohmann::json Line(const char* service, const char* call) {
 // --- Second analytics service ---
 
 StandInEventReporter::StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
-    : journal_(std::move(journal)), available_(settings.value("dependenciesAvailable", true)),
-      replySeconds_(settings.value("replySeconds", 0.0f)) {}
+    : journal_(std::move(journal)), available_(SettingOr(settings, "dependenciesAvailable", true)),
+      replySeconds_(SettingOr(settings, "replySeconds", 0.0f)) {}
 
 void StandInEventReporter::CheckDependencies(std::function<void(bool available, std::string status)> done) {
     journal_->Append(Line("reports", "checkDependencies"));
@@ -44,8 +45,8 @@ void StandInEventReporter::LogEvent(const std::string& name, const std::vector<E
 // --- Attribution service ---
 
 StandInAttribution::StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
-    : journal_(std::move(journal)), initCode_(settings.value("initCode", 0)),
-      initSeconds_(settings.value("initSeconds", 0.0f)) {}
+    : journal_(std::move(journal)), initCode_(SettingOr(settings, "initCode", 0)),
+      initSeconds_(SettingOr(settings, "initSeconds", 0.0f)) {}
 
 void StandInAttribution::PreInitialize(const std::string& appKey) {
     auto line = Line("attribution", "preInitialize");
@@ -101,8 +102,8 @@ void StandInAttribution::TrackAdImpression(const AdImpressionRecord& record) {
 // --- Social service ---
 
 StandInSocial::StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings)
-    : journal_(std::move(journal)), startsFine_(settings.value("starts", true)),
-      replySeconds_(settings.value("replySeconds", 0.0f)) {}
+    : journal_(std::move(journal)), startsFine_(SettingOr(settings, "starts", true)),
+      replySeconds_(SettingOr(settings, "replySeconds", 0.0f)) {}
 
 bool StandInSocial::IsInitialized() const {
     std::lock_guard lock(mutex_);
