@@ -184,7 +184,9 @@ bool MetaData::LoadDataUsingCSV(const std::string& text) {
             tag = cells[0];
             auto it = _metaDataParseActions.find(tag);
             parser = it == _metaDataParseActions.end() ? nullptr : &it->second;
-            if (!parser) spdlog::warn("{} line {}: the section '{}' is not known; it is skipped.", source_, n + 1, tag);
+            if (!parser)
+                spdlog::warn("{} line {}: the section '{}' is not known; it is skipped.", source_, n + 1,
+                             tag.size() > 48 ? tag.substr(0, 45) + "..." : tag);
             anySection = anySection || parser;
             state = State::ExpectHeader;
             continue;

@@ -186,5 +186,17 @@ TEST_F(MutatedFiles, DamagedSettingsAreRefusedNamingTheFileOrTheGameStartsOnThem
     EXPECT_GT(started, 0);
 }
 
+// Numbers beyond any type used to escape the reader as an exception, which ended the program.
+TEST_F(MutatedFiles, SettingsWithANumberTooLargeForAnyTypeAreRefusedInOneLine) {
+    const fs::path file = folder / "settings.json";
+    for (const char* number : {"1e999", "-1e400"}) {
+        Put(file, std::string(R"({"web": {"standIn": false}, "consent": {"answerSeconds": )") + number + "}}");
+        LoadedSettings settings = LoadSettings(file.string(), "");
+        EXPECT_NE(settings.error.find(file.string()), std::string::npos) << settings.error;
+        settings = LoadSettings((AssetDir() / "settings.json").string(), file.string());
+        EXPECT_NE(settings.error.find(file.string()), std::string::npos) << settings.error;
+    }
+}
+
 } // namespace
 } // namespace hr

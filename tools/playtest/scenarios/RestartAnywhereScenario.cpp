@@ -10,7 +10,8 @@
 // the saved cash plus the journal's gains less its spending since the restart.
 //
 // Every distinct copy is replayed with HOMEROOM_RESTART_SWEEP=all; a number there replays that many,
-// spread over the run. By default a spread of six, whose offset the seed chooses, and two moments.
+// spread over the run, and "at:5,46" replays the kills of those numbers. By default a spread of six, whose offset the
+// seed chooses, and two moments.
 
 #include <algorithm>
 #include <cstdio>
@@ -181,6 +182,14 @@ std::vector<std::size_t> Chosen(const std::vector<std::size_t>& distinct, const 
         std::vector<std::size_t> all = distinct;
         all.insert(all.end(), moments.begin(), moments.end());
         return all;
+    }
+    if (sweep.starts_with("at:")) { // "at:3,17": those states, as a failure named them
+        std::vector<std::size_t> listed;
+        for (std::size_t at = 3; at < sweep.size(); at = sweep.find(',', at) + 1) {
+            listed.push_back(static_cast<std::size_t>(std::atoi(sweep.c_str() + at)));
+            if (sweep.find(',', at) == std::string::npos) break;
+        }
+        return listed;
     }
     std::size_t count = 6;
     if (!sweep.empty()) count = static_cast<std::size_t>(std::max(1, std::atoi(sweep.c_str())));

@@ -289,14 +289,15 @@ void PlayTheFirstStage(Player& player, bool guidingHand) {
 }
 
 void PlayTheFirstRun(Player& player) {
-    player.WaitUntil([&] { return player.Find("ConsentForm") != nullptr; }, 10, "the consent form");
+    // The consent service answers from its own thread: the form and the way past it come in real time.
+    player.WaitUntilReal([&] { return player.Find("ConsentForm") != nullptr; }, 30, "the consent form");
     player.Wait(0.5f);
     player.Shot("01-consent");
     player.TapWidget("Consent Allow");
-    player.WaitUntil([&] { return player.Find("SplashCanvas") != nullptr; }, 5, "the splash");
+    player.WaitUntilReal([&] { return player.Find("SplashCanvas") != nullptr; }, 30, "the splash");
     player.Wait(1.5f);
     player.Shot("02-splash");
-    player.WaitUntil([&] { return player.Find("TeacherSelection") != nullptr; }, 15, "the teacher selection");
+    player.WaitUntilReal([&] { return player.Find("TeacherSelection") != nullptr; }, 30, "the teacher selection");
     player.Wait(1.2f);
     player.TapWidget("PickFemale");
     player.TapWidget("ConfirmTeacher");
@@ -306,18 +307,20 @@ void PlayTheFirstRun(Player& player) {
 }
 
 void FinishTheTutorial(Player& player) {
-    // The consent form and the teacher's choice come before the school, each only until answered.
+    // The consent form and the teacher's choice come before the school, each only until answered; the
+    // consent service answers from its own thread, so the wait is in real time.
     const auto inTheSchool = [&] {
         return player.world().ActiveScene() == "Gameplay" && GameManager::instance.Get() != nullptr &&
                Flag(player, GameData::IsTeacherSelectionShown) && !player.Find("TeacherSelection");
     };
     for (;;) {
-        player.WaitUntil([&] { return player.Find("ConsentForm") || player.Find("TeacherSelection") || inTheSchool(); },
-                         30, "the consent form, the teacher's choice or the school");
+        player.WaitUntilReal(
+            [&] { return player.Find("ConsentForm") || player.Find("TeacherSelection") || inTheSchool(); }, 60,
+            "the consent form, the teacher's choice or the school");
         if (player.Find("ConsentForm")) {
             player.Wait(0.5f);
             player.TapWidget("Consent Allow");
-            player.WaitUntil([&] { return !player.Find("ConsentForm"); }, 5, "the consent form to close");
+            player.WaitUntilReal([&] { return !player.Find("ConsentForm"); }, 30, "the consent form to close");
         } else if (player.Find("TeacherSelection")) {
             player.Wait(1.2f);
             player.TapWidget("PickFemale");
