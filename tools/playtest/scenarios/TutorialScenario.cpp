@@ -54,7 +54,7 @@ void AtFootball(PlayerSetup& setup) {
 PLAYTEST_PREPARED(GuidedLastSteps, "guided-last-steps",
                   "Resume at the football step: football, the bicycle, the principal's errand, the open school",
                   AtFootball) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
     player.Wait(1.0f);
     if (StoredStep(player) != 4) throw Failure("the game did not resume at the football step");
@@ -70,7 +70,7 @@ PLAYTEST_PREPARED(FirstRun, "first-run",
 PLAYTEST_PREPARED(GuidedSteps, "guided-steps",
                   "After the first class: unlock history with its pay, then the seven guided outdoor steps",
                   AfterFirstClass) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
     LockLessonAndSteps(player);
 }
