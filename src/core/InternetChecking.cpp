@@ -14,13 +14,13 @@
 namespace hr {
 
 void InternetChecking::OnEnabled() {
-    GameEvent::OnEnterClass.Add(this, &InternetChecking::EnteredClass);
-    GameEvent::OnExitClass.Add(this, &InternetChecking::ExitedClass);
+    GameEvent::OnEnterClass.Add(this, &InternetChecking::EnableClassEnter);
+    GameEvent::OnExitClass.Add(this, &InternetChecking::DisableClassEnter);
 }
 
 void InternetChecking::OnDisabled() {
-    GameEvent::OnEnterClass.Remove(this, &InternetChecking::EnteredClass);
-    GameEvent::OnExitClass.Remove(this, &InternetChecking::ExitedClass);
+    GameEvent::OnEnterClass.Remove(this, &InternetChecking::EnableClassEnter);
+    GameEvent::OnExitClass.Remove(this, &InternetChecking::DisableClassEnter);
 }
 
 void InternetChecking::OnStarted() {

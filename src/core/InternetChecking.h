@@ -39,8 +39,8 @@ protected:
 private:
     using Answer = std::shared_ptr<std::optional<bool>>;
 
-    void EnteredClass() { isActivityStarted = true; }
-    void ExitedClass() { isActivityStarted = false; }
+    void EnableClassEnter() { isActivityStarted = true; }
+    void DisableClassEnter() { isActivityStarted = false; }
     Routine Watch();
     void Retry();
     Routine RetryProbe();

@@ -123,24 +123,21 @@ void MetaData::Init() {
     if (ColorMixingMeta) ColorMixingMeta->ColorDatas.clear();
     if (ActivityTitle) ActivityTitle->ActivitiesTitle.clear();
 
-    auto paper = [this](std::shared_ptr<PaperCheckingQuestions> table) -> Parser {
-        return [this, table](const Cells& c) { return table && LoadClassQuestionsData(c, *table); };
-    };
-    auto questions = [this](std::shared_ptr<QuestionMeta> table) -> Parser {
-        return [this, table](const Cells& c) { return table && LoadLocalQuestionData(c, *table); };
+    auto parser = [this](bool (MetaData::*load)(const Cells&)) -> Parser {
+        return [this, load](const Cells& c) { return (this->*load)(c); };
     };
     _metaDataParseActions = {
-        {"[Class Activities]", [this](const Cells& c) { return LoadClassMetaData(c); }},
-        {"[Science Class Questions Data]", paper(ScienceClassQuestions)},
-        {"[Art Class Questions Data]", paper(ArtClassQuestions)},
-        {"[History Class Questions Data]", paper(HistoryClassQuestions)},
-        {"[Math Class Questions Data]", paper(MathClassQuestions)},
-        {"[Science Question Data]", questions(ScienceQuestionData)},
-        {"[Art Question Data]", questions(ArtQuestionData)},
-        {"[Math Question Data]", questions(MathQuestionData)},
-        {"[GK Question Data]", questions(GkQuestionData)},
-        {"[Color Mixing]", [this](const Cells& c) { return LoadColorMeta(c); }},
-        {"[Atctivity Title]", [this](const Cells& c) { return LoadActivityTitle(c); }},
+        {"[Class Activities]", parser(&MetaData::LoadClassMetaData)},
+        {"[Science Class Questions Data]", parser(&MetaData::LoadScienceClassQuestions)},
+        {"[Art Class Questions Data]", parser(&MetaData::LoadArtClassQuestions)},
+        {"[History Class Questions Data]", parser(&MetaData::LoadHistoryClassQuestions)},
+        {"[Math Class Questions Data]", parser(&MetaData::LoadMathClassQuestions)},
+        {"[Science Question Data]", parser(&MetaData::LoadScienceQuestionData)},
+        {"[Art Question Data]", parser(&MetaData::LoadArtQuestionData)},
+        {"[Math Question Data]", parser(&MetaData::LoadMathQuestionData)},
+        {"[GK Question Data]", parser(&MetaData::LoadGkQuestionData)},
+        {"[Color Mixing]", parser(&MetaData::LoadColorMeta)},
+        {"[Atctivity Title]", parser(&MetaData::LoadActivityTitle)},
     };
     if (MetaFileNameToLoad && DefaultMetaFileName && MetaFileNameToLoad->GetValue().empty())
         MetaFileNameToLoad->SetValue(*DefaultMetaFileName);
@@ -221,6 +218,43 @@ bool MetaData::LoadClassMetaData(const Cells& c) {
     if (ClassMeta)
         ClassMeta->ClassMetaData.push_back({c[0], Utilities::ParseActivityName(c[1]), Utilities::ParseActivity(c[2])});
     return true;
+}
+
+bool MetaData::LoadScienceClassQuestions(const Cells& c) {
+    return LoadClassQuestionsData(c, ScienceClassQuestions);
+}
+bool MetaData::LoadArtClassQuestions(const Cells& c) {
+    return LoadClassQuestionsData(c, ArtClassQuestions);
+}
+bool MetaData::LoadHistoryClassQuestions(const Cells& c) {
+    return LoadClassQuestionsData(c, HistoryClassQuestions);
+}
+bool MetaData::LoadMathClassQuestions(const Cells& c) {
+    return LoadClassQuestionsData(c, MathClassQuestions);
+}
+bool MetaData::LoadScienceQuestionData(const Cells& c) {
+    return LoadLocalQuestionData(c, ScienceQuestionData);
+}
+bool MetaData::LoadArtQuestionData(const Cells& c) {
+    return LoadLocalQuestionData(c, ArtQuestionData);
+}
+bool MetaData::LoadMathQuestionData(const Cells& c) {
+    return LoadLocalQuestionData(c, MathQuestionData);
+}
+bool MetaData::LoadGkQuestionData(const Cells& c) {
+    return LoadLocalQuestionData(c, GkQuestionData);
+}
+
+bool MetaData::LoadClassQuestionsData(const Cells& c, const std::shared_ptr<PaperCheckingQuestions>& table) {
+    if (table) return LoadClassQuestionsData(c, *table);
+    failure_ = "no paper table is given for this section";
+    return false;
+}
+
+bool MetaData::LoadLocalQuestionData(const Cells& c, const std::shared_ptr<QuestionMeta>& table) {
+    if (table) return LoadLocalQuestionData(c, *table);
+    failure_ = "no question table is given for this section";
+    return false;
 }
 
 std::optional<QuestionsType> MetaData::GetQuestionType(const std::string& text) {

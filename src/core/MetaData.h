@@ -44,7 +44,18 @@ private:
     using Cells = std::vector<std::string>;
     using Parser = std::function<bool(const Cells&)>;
 
+    // One parser a section, each adding one row to its table.
     bool LoadClassMetaData(const Cells& cells);
+    bool LoadScienceClassQuestions(const Cells& cells);
+    bool LoadArtClassQuestions(const Cells& cells);
+    bool LoadHistoryClassQuestions(const Cells& cells);
+    bool LoadMathClassQuestions(const Cells& cells);
+    bool LoadScienceQuestionData(const Cells& cells);
+    bool LoadArtQuestionData(const Cells& cells);
+    bool LoadMathQuestionData(const Cells& cells);
+    bool LoadGkQuestionData(const Cells& cells);
+    bool LoadClassQuestionsData(const Cells& cells, const std::shared_ptr<PaperCheckingQuestions>& table);
+    bool LoadLocalQuestionData(const Cells& cells, const std::shared_ptr<QuestionMeta>& table);
     bool LoadClassQuestionsData(const Cells& cells, PaperCheckingQuestions& table);
     bool LoadLocalQuestionData(const Cells& cells, QuestionMeta& table);
     bool LoadColorMeta(const Cells& cells);

@@ -21,6 +21,7 @@ class FixtureActivity : public Component {
 public:
     static inline int marks = 3;
     static inline bool failed = false;
+    static inline bool indoor = true;
     StudentResults results;
 
 protected:
@@ -29,7 +30,7 @@ protected:
             results.push_back({nullptr, i % 2 == 0});
             GameEvent::OnTeacherMarkingInvoke();
         }
-        GameEvent::InvokeCompletionPopup(true);
+        GameEvent::InvokeCompletionPopup(indoor);
         if (failed) GameEvent::InvokeActivityFailed();
         GameEvent::InvokeActivityComplete(results);
     }
@@ -72,6 +73,7 @@ protected:
         cash->currentCurrency.Key = "Cash";
         FixtureActivity::marks = 3;
         FixtureActivity::failed = false;
+        FixtureActivity::indoor = true;
         ExitCounter::current = &counter;
         GameEvent::OnEnterClass.Add(&ExitCounter::Entered);
         GameEvent::OnExitClass.Add(&ExitCounter::Exited);
@@ -129,6 +131,19 @@ protected:
         panel.ActivityResultScore = score;
         panel.IsTutorialFinish = tutorialFinish;
         panel.IsIntroFTUE = introDone;
+        panel.StudentDataRef = panel.studentImageParent;
+
+        // The buttons popping in and the teacher with the confetti, authored as the game's panel is.
+        auto& buttons = root.Add<SequentialButtonAnimation>();
+        buttons.SetEnabled(false);
+        buttons.buttons = {panel.doubleRewardButton, panel.singleRewardButton};
+        buttons.StudentDataRef = panel.studentImageParent;
+        auto& cheer = root.Add<EnableConfetti>();
+        cheer.teacher = root.AddChild("Teacher");
+        cheer.teacher->Hide();
+        cheer.confetti = root.AddChild("Confetti");
+        cheer.confetti->Hide();
+        cheer.ActivityResultScore = score;
     }
 
     CompletionPanelController* Panel() const { return world->FindComponent<CompletionPanelController>(); }
@@ -266,6 +281,57 @@ TEST_F(FlowTest, TheSkipButtonShowsOnlyOnceTheTutorialsClassIsDone) {
     flow->OnActivitySkipButtonPressed();
     EXPECT_FALSE(skip->ActiveSelf());
     EXPECT_EQ(flow->CurrentActivity(), nullptr);
+}
+
+TEST_F(FlowTest, InTheTutorialThePanelReportsTheActivityAndEvenALostOneFinishesTheClass) {
+    world->RegisterTemplate("GymActivity", [](Object& root) { root.Add<FixtureActivity>(); });
+    introDone->SetValue(false);
+    FixtureActivity::failed = true;
+    Spawn(Activities::GymActivity);
+    RunFor(0.8f);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_TRUE(Panel()->object().Find("Failed")->ActiveSelf());
+    EXPECT_EQ(analytics->Count("design Tutorial:GymActivity:Complete"), 1);
+    Panel()->CollectCash();
+    RunFor(4);
+    EXPECT_TRUE(tutorialFinish->GetValue()) << "a lost activity's payout also finishes the tutorial's class";
+
+    introDone->SetValue(true);
+    FixtureActivity::failed = false;
+    Spawn(Activities::GymActivity);
+    RunFor(0.8f);
+    ASSERT_NE(Panel(), nullptr);
+    EXPECT_EQ(analytics->Count("design Tutorial:GymActivity:Complete"), 1) << "only while the tutorial runs";
+}
+
+TEST_F(FlowTest, TheButtonsPopInInTurnWithTheClassLastAndTheTeacherAndConfettiFollow) {
+    auto shown = [this](const char* name) { return Panel()->object().Find(name)->ActiveSelf(); };
+    for (bool indoor : {true, false}) {
+        const std::string form = indoor ? "indoor" : "outdoor";
+        FixtureActivity::indoor = indoor;
+        Spawn();
+        for (int frames = 0; !Panel() && frames < 120; ++frames) Frame();
+        ASSERT_NE(Panel(), nullptr) << form;
+        Frame(); // the panel's first frame
+        EXPECT_TRUE(shown("DoubleButton")) << form << ": the first button pops in at once";
+        EXPECT_FALSE(shown("CollectButton")) << form;
+        RunFor(0.2f);
+        EXPECT_FALSE(shown("CollectButton")) << form;
+        EXPECT_FALSE(shown("Teacher")) << form;
+        RunFor(0.15f);
+        EXPECT_TRUE(shown("CollectButton")) << form << ": the next one 0.3 s later";
+        EXPECT_FALSE(shown("Rows")) << form;
+        RunFor(0.3f);
+        EXPECT_EQ(shown("Rows"), indoor) << form << ": only the indoor form has its class, and it comes last";
+        EXPECT_TRUE(shown("Teacher")) << form << ": the teacher at 0.6 s";
+        EXPECT_FALSE(shown("Confetti")) << form;
+        RunFor(0.7f);
+        EXPECT_TRUE(shown("Confetti")) << form << ": the confetti at 1.3 s";
+        EXPECT_EQ(Panel()->object().Find("Rows")->Children().size(), indoor ? 3u : 0u) << form;
+        Panel()->CollectCash();
+        RunFor(4);
+        EXPECT_EQ(Panel(), nullptr) << form;
+    }
 }
 
 TEST(Grades, EachScoreGivesItsWordAndReward) {

@@ -14,6 +14,7 @@
 #include "engine/timing/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 #include "services/ads/AdsCalling.h"
 #include "services/analytics/GAHandler.h"
 
@@ -42,8 +43,13 @@ std::optional<int> ParseRewardText(std::string_view text) {
 
 void CompletionPanelController::SetReferences(bool isIndoor, const StudentResults& results, bool isActivityFailed) {
     IsIndoorAcitivty = isIndoor;
-    if (titleText) titleText->text = isIndoor ? indoorTitle : outdoorTitle;
+    if (titleText) titleText->text = isActivityFailed ? failedTitle : (isIndoor ? indoorTitle : outdoorTitle);
     if (StudentDataRef) StudentDataRef->SetActive(isIndoor);
+    if (!isIndoor && board) {
+        board->SetSize(board->Size() - Vec2(0, outdoorHeightCut));
+        for (auto& rect : byTopEdge)
+            if (rect) rect->SetAnchoredY(rect->AnchoredPosition().y - outdoorHeightCut * 0.5f);
+    }
     EvaluateClass(ActivityResultScore ? ActivityResultScore->GetValue() : 0);
     if (isIndoor) PopulateStudentData(results);
     SetReward();

@@ -25,6 +25,7 @@ namespace hr {
 
 class Animator;
 class Text;
+class UiRect;
 
 // A grade of the result score: its word and its cash.
 struct ClassGrade {
@@ -61,7 +62,12 @@ public:
     Ref<Object> FailedHeader;
     // The panel's heading: a lesson's, or a sport's and a corridor or principal scene's.
     Ref<Text> titleText;
-    std::string indoorTitle = "Class Complete!", outdoorTitle = "Activity Complete!";
+    std::string indoorTitle = "Class Complete!", outdoorTitle = "Activity Complete!", failedTitle = "Nice Try!";
+    // The outdoor form has no class to list: the board loses the list's height, and what sits by its top
+    // edge comes down with it.
+    Ref<UiRect> board;
+    std::vector<Ref<UiRect>> byTopEdge;
+    float outdoorHeightCut = 0;
 
     // Called once by the flow controller right after it makes the panel, before the panel starts.
     void SetReferences(bool isIndoor, const StudentResults& results, bool isActivityFailed);

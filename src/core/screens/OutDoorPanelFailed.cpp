@@ -13,6 +13,10 @@ namespace hr {
 
 void OutDoorPanelFailed::OnStarted() {
     Invoke(&OutDoorPanelFailed::EnableCollectButton, CollectButtonDelay);
+    SetSalaryEarned();
+}
+
+void OutDoorPanelFailed::SetSalaryEarned() {
     if (salaryEarned) salaryEarned->text = std::to_string(defaultSalaryEarned);
     if (doubleRewardedText) doubleRewardedText->text = std::to_string(defaultSalaryEarned * 2);
     GameEvent::OnCompletionPanelActiveInvoke();

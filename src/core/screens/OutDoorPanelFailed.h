@@ -40,6 +40,8 @@ protected:
 
 private:
     void EnableCollectButton();
+    // Shows the salary and its double, and tells the game a reward panel is up.
+    void SetSalaryEarned();
     void StartPayout(int cashToAdd, CurrencyPlacement placement);
     Routine ActivateParticles(int cashToAdd, CurrencyPlacement placement);
 

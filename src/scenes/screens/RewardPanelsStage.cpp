@@ -143,6 +143,9 @@ void StageCompletionPanel(Object& root) {
     Object& confetti = FillChild(root, "Confetti").object();
     UiRect& popper =
         PlacedChild(confetti, "Popper", {0.5f, 0.5f}, Vec2(200), {PanelSize.x * 0.5f - 60, PanelSize.y * 0.5f + 10});
+    panel.board = board.root;
+    panel.byTopEdge = {popper};
+    panel.outdoorHeightCut = students.Size().y;
     Text& popperGlyph = popper.object().Add<Text>();
     popperGlyph.text = "🎉";
     popperGlyph.fontSize = 160;

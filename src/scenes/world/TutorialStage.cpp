@@ -1,5 +1,6 @@
 #include "scenes/world/TutorialStage.h"
 
+#include <algorithm>
 #include <array>
 
 #include "art/Palette.h"
@@ -56,8 +57,8 @@ constexpr Vec3 GreetingSpot{0, 0, -4.2f};
 constexpr Vec3 TalkTrigger{0, 0, -5.7f};
 constexpr Vec3 TalkTriggerSize{3.2f, 2.0f, 1.4f};
 constexpr Vec3 WalkInSpot{-1.2f, 0, 0.6f}; // through the front door, where he goes out of sight
-constexpr Vec3 TalkShotAt{1.9f, 1.8f, -8.9f};
-constexpr Vec3 TalkShotLooksAt{0, 1.45f, -4.2f};
+constexpr Vec3 TalkShotAt{1.5f, 2.3f, -9.6f};
+constexpr Vec3 TalkShotLooksAt{0.45f, 1.45f, -4.2f};
 constexpr Vec3 FrontDoor{0, 0, -0.35f};
 constexpr float FrontDoorWidth = 6.0f;
 
@@ -95,20 +96,28 @@ Object& StageRope(Object& parent) {
 Object& StageWelcome(Object& parent) {
     Object& scenery = parent.AddChild("TutorialObject");
     Object& board = scenery.AddChild("WelcomeBoard");
-    board.transform().localPosition = {0, 3.05f, -0.25f};
+    board.transform().localPosition = {0, 3.2f, -0.25f};
+    // One line, low enough to hide little of the door from the walking view and short enough that the
+    // whole greeting shows above the principal while he talks.
+    constexpr const char* Lines[] = {"WELCOME TEACHER!"};
+    constexpr float Cap = 0.27f, LineGap = 0;
+    float half = 0;
+    for (const char* line : Lines) half = std::max(half, kit::LetteringWidth(line, Cap) * 0.5f + 0.3f);
+    const float tall = LineGap + Cap + 0.5f;
     const kit::Part parts[] = {
-        {kit::RoundedBox({4.6f, 0.8f, 0.1f}, 0.05f), Palette::Secondary, {0, 0, 0}},
-        {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {-2.0f, -0.9f, 0.02f}},
-        {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {2.0f, -0.9f, 0.02f}},
+        {kit::RoundedBox({half * 2, tall, 0.1f}, 0.06f), Palette::Secondary, {0, 0, 0}},
+        {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {-half + 0.3f, -tall * 0.5f - 0.9f, 0.02f}},
+        {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {half - 0.3f, -tall * 0.5f - 0.9f, 0.02f}},
     };
     Draw(board, kit::Assemble(parts));
-    constexpr const char* Words = "WELCOME, TEACHER!";
-    constexpr float Cap = 0.36f;
-    Object& words = board.AddChild("Words");
-    words.transform().localPosition = {-kit::LetteringWidth(Words, Cap) * 0.5f, -Cap * 0.5f, -0.07f};
-    MeshData letters = kit::Lettering(Words, Cap, 0.03f);
-    kit::Paint(letters, Palette::White);
-    Draw(words, std::move(letters));
+    for (std::size_t i = 0; i < std::size(Lines); ++i) {
+        Object& words = board.AddChild("Words");
+        const float y = (i == 0 ? LineGap : -LineGap) * 0.5f - Cap * 0.5f;
+        words.transform().localPosition = {0, y, -0.07f}; // the lettering is centred on its origin
+        MeshData letters = kit::Lettering(Lines[i], Cap, 0.03f);
+        kit::Paint(letters, Palette::White);
+        Draw(words, std::move(letters));
+    }
     return scenery;
 }
 
@@ -140,7 +149,7 @@ void StageStartTap(Object& canvas, TutorialManager& tutorial) {
 
 // The principal's words at the bottom of the screen, typed out, with Next to go on.
 void StageDialogue(Object& canvas, TutorialManager& tutorial) {
-    constexpr Vec2 Size{1000, 520};
+    constexpr Vec2 Size{1000, 600};
     PanelParts board = Panel(canvas, "The Principal", Palette::Brick, Size);
     board.root->object().name = "TutorialDialoguePanel";
     board.root->Place({0.5f, 0}, {0, 130}, Size);
@@ -236,7 +245,7 @@ Ref<Object> StageTutorial(Object& sceneRoot, const StagedSchool& school, const S
     shot.transform().SetPosition(TalkShotAt);
     shot.transform().SetRotation(LookRotation(TalkShotLooksAt - TalkShotAt));
     auto& lens = shot.Add<Shot>();
-    lens.fieldOfView = 42;
+    lens.fieldOfView = 48;
     lens.blendSeconds = 0.9f;
     shot.Hide();
     player.cameras->playerCameras.push_back(shot);

@@ -41,7 +41,7 @@ void FbInIt::OnCreated() {
     }
     MainThreadPost post(this);
     service->Initialize([post] { post([](FbInIt& social) { social.InitCallback(); }); },
-                        [post](bool shown) { post([shown](FbInIt& social) { social.OnHideUnity(shown); }); });
+                        [post](bool shown) { post([shown](FbInIt& social) { social.OnHideGame(shown); }); });
 }
 
 void FbInIt::InitCallback() {
@@ -51,7 +51,7 @@ void FbInIt::InitCallback() {
         spdlog::info("The social service failed to start.");
 }
 
-void FbInIt::OnHideUnity(bool isGameShown) {
+void FbInIt::OnHideGame(bool isGameShown) {
     Time::SetScale(isGameShown ? 1.0f : 0.0f);
 }
 

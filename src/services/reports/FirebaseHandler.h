@@ -32,7 +32,7 @@ public:
     std::shared_ptr<SocialService> service; // the run's unless set before creation
 
     void InitCallback();
-    void OnHideUnity(bool isGameShown);
+    void OnHideGame(bool isGameShown);
 
 protected:
     void OnCreated() override;

@@ -112,10 +112,7 @@ void AimPointerController::UpdatePointerFill() {
     if (targetFillAmount == currentFillAmount || isPointerFilling || !PointerFiller) return;
     fillSequence.Kill();
     isPointerFilling = true;
-    fillSequence =
-        UiTween::Fill(PointerFiller, targetFillAmount, fillDuration).SetEase(Ease::Linear).OnComplete([this] {
-            CatchCheck();
-        });
+    fillSequence = UiTween::Fill(PointerFiller, targetFillAmount, fillDuration).OnComplete([this] { CatchCheck(); });
 }
 
 void AimPointerController::CatchCheck() {

@@ -4,6 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "activities/outdoor/corridor/BullyActivityManager.h"
 #include "activities/outdoor/corridor/CorridorScene.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -74,11 +75,15 @@ CorridorScene* ActivitySpawner::Place(const std::string& prefab, const Ref<Trans
     return made->GetInChildren<CorridorScene>(true);
 }
 
+BullyActivityManager* ActivitySpawner::SpawnBullyActivity(const Ref<Transform>& placement) {
+    return dynamic_cast<BullyActivityManager*>(Place(bullyActivityPrefab, placement));
+}
+
 void ActivitySpawner::SpawnBullyActivityInInterior() {
     int index = GetNewSpawnIndexFromPlacements(interiorSpawnPlacementIndex, int(interiorSpawnPlacements.size()));
     if (index < 0) return;
     interiorSpawnPlacementIndex = index;
-    if (CorridorScene* scene = Place(bullyActivityPrefab, interiorSpawnPlacements[index]))
+    if (BullyActivityManager* scene = SpawnBullyActivity(interiorSpawnPlacements[index]))
         scene->OnDestroy.Add(this, &ActivitySpawner::SpawnBullyActivityInInterior);
 }
 
@@ -88,7 +93,7 @@ void ActivitySpawner::SpawnBullyActivityInExterior() {
     if (Step() < StepAfterBully && TutorialExteriorPlacement < int(exteriorSpawnPlacements.size()))
         index = TutorialExteriorPlacement;
     exteriorSpawnPlacementIndex = index;
-    CorridorScene* scene = Place(bullyActivityPrefab, exteriorSpawnPlacements[index]);
+    BullyActivityManager* scene = SpawnBullyActivity(exteriorSpawnPlacements[index]);
     if (!scene) return;
     scene->OnDestroy.Add(this, &ActivitySpawner::SpawnBullyActivityInExterior);
     if (!TutorialOver()) scene->DisableInteractionForTutorial();

@@ -20,6 +20,7 @@
 
 namespace hr {
 
+class BullyActivityManager;
 class CorridorScene;
 
 class ActivitySpawner : public Component {
@@ -44,6 +45,8 @@ public:
     // an error logged) for an empty list.
     int GetNewSpawnIndexFromPlacements(int last, int count);
 
+    // A bully scene at `placement`: the interior and the exterior bully are the one template.
+    BullyActivityManager* SpawnBullyActivity(const Ref<Transform>& placement);
     void SpawnBullyActivityInInterior();
     void SpawnBullyActivityInExterior();
     void SpawnGraffitiActivity();

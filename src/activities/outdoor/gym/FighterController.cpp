@@ -13,17 +13,15 @@ void FighterController::OnStarted() {
     animator = object().Get<Animator>();
 }
 
+// Only a press moves the combo: a stale one starts over at that press, and between presses the
+// animation's own ResetPunch puts the boxer back to rest.
 void FighterController::OnFrame() {
+    if (!Input::GetMouseButtonDown(0)) return;
     const float now = static_cast<float>(Time::Now());
     if (now - lastTapTime > comboResetTime) {
         punchCount = 0;
         animationSpeed = 1;
-        if (animator) {
-            animator->SetInteger("PunchCount", 0);
-            animator->speed = 1;
-        }
     }
-    if (!Input::GetMouseButtonDown(0)) return;
     punchCount = std::clamp(punchCount + 1, 1, 3);
     lastTapTime = now;
     animationSpeed = std::clamp(animationSpeed + speedIncreaseFactor, 1.0f, maxSpeed);

@@ -157,6 +157,33 @@ TEST_F(CheatingTest, ACatchWithTheFingerStillDownShowsItsPopupAndCounts) {
     input.PointerUp(0, {540, 960});
 }
 
+// Once started, the meter runs to its end whether or not the finger stays down; full, it catches the
+// student only if the cheat is still going on.
+class MeterAfterTheFingerLifts : public CheatingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(MeterAfterTheFingerLifts, FillsToTheEndAndCatchesOnlyAStudentStillCheating) {
+    const bool cheatEnds = GetParam();
+    StudentCheatingHandler& cheater = FirstCheater();
+    AimAt(cheater.object());
+    input.PointerDown(0, {540, 960});
+    RunFor(0.5f);
+    input.PointerUp(0, {540, 960});
+    RunFor(0.5f);
+    if (cheatEnds) cheater.IsCheating = false;
+    RunFor(1.5f);
+    EXPECT_GT(meter->FillAmount(), 0.6f);
+    EXPECT_FALSE(cheater.IsStudentGoOutTheClass);
+    RunFor(0.7f);
+    EXPECT_EQ(cheater.IsStudentGoOutTheClass, !cheatEnds);
+    EXPECT_EQ(CatchLog::markings, cheatEnds ? 0 : 1);
+    EXPECT_EQ(meter->FillAmount(), 0);
+    RunFor(0.6f);
+    EXPECT_NEAR(popup->transform().localScale.x, cheatEnds ? 0 : 1, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheatingTest, MeterAfterTheFingerLifts, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "CheatEndedMidway" : "StillCheating"; });
+
 TEST_F(CheatingTest, ARayOnSomethingThatIsNoStudentStartsTheMeterAgain) {
     Object& board = room->AddChild("Board");
     board.layer = OnStudents;
