@@ -68,9 +68,10 @@ public:
         states_.push_back(ReadFolder(folder_, std::move(moment)));
         return states_.size() - 1;
     }
-    // Every state kept so far, and how many changes the disk saw.
-    std::vector<FolderState> Take(int& changes) {
+    // Every state kept so far, with how many saves were made and how many changes the disk saw.
+    std::vector<FolderState> Take(int& saves, int& changes) {
         std::lock_guard lock(mutex_);
+        saves = saves_;
         changes = changes_;
         return std::move(states_);
     }
@@ -90,6 +91,8 @@ public:
     }
     std::error_code Rename(const Path& from, const Path& to) override {
         std::lock_guard lock(mutex_);
+        // A file put in place of a saved one, not its last good copy: one save.
+        if (InFolder(to) && !to.filename().string().ends_with(".bak")) ++saves_;
         return Kept("Rename", from, disk_.Rename(from, to));
     }
     std::error_code Remove(const Path& file) override {
@@ -117,7 +120,7 @@ private:
     PosixFileSystem disk_;
     std::mutex mutex_;
     std::vector<FolderState> states_;
-    int changes_ = 0;
+    int saves_ = 0, changes_ = 0;
 };
 
 // Two states that differ only in the journal leave the game the same start.
@@ -278,8 +281,8 @@ PLAYTEST(RestartAnywhere, "restart-anywhere",
     });
     PlayTheFirstRun(player);
     player.SetEachFrame({});
-    int changes = 0;
-    const std::vector<FolderState> states = keeping->Take(changes);
+    int saves = 0, changes = 0;
+    const std::vector<FolderState> states = keeping->Take(saves, changes);
 
     // One replay for each distinct start the run could have left.
     std::vector<std::size_t> distinct;
@@ -288,9 +291,10 @@ PLAYTEST(RestartAnywhere, "restart-anywhere",
         if (std::find(momentStates.begin(), momentStates.end(), i) != momentStates.end()) continue;
         if (seen.insert(Key(states[i])).second) distinct.push_back(i);
     }
-    fmt::print("restart-anywhere: the first run changed the disk {} times, leaving {} states of its data folder, {} of "
-               "them distinct\n",
-               changes, states.size(), distinct.size());
+    fmt::print(
+        "restart-anywhere: the first run saved {} times in {} changes to the disk, leaving {} states of its data "
+        "folder, {} of them distinct\n",
+        saves, changes, states.size(), distinct.size());
     for (std::size_t index : Chosen(distinct, momentStates, first.seed))
         ReplayFrom(player, first, states[index], index);
 }
