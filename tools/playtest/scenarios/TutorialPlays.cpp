@@ -201,7 +201,8 @@ void StepsToTheOpenSchool(Player& player, int first) {
     for (int step = first; step < 7; ++step) PlayStep(player, step, steps[std::size_t(step)]);
 
     Expect(GameData::Flag(player.world(), GameData::IsIntroFTUE)->GetValue(), "the tutorial did not finish");
-    player.WaitUntil([&] { return !player.Find("Tutorial"); }, 2, "the tutorial to clear away");
+    // A tutorial finished in this run clears itself away; on a later start it is staged and never shown.
+    player.WaitUntil([&] { return !player.Shown("Tutorial"); }, 2, "the tutorial to clear away");
     player.Wait(1.0f);
     player.Shot("30-the-open-school");
     // The open school's corridor scenes wait in the corridor now; one met on the way is dealt with.
