@@ -51,7 +51,7 @@ void ClassUnlockPanel::OnStarted() {
         return;
     }
     Popup->transform().localScale = Vec3(0);
-    popupTween = Tween::Scale(Popup->transform(), 1.0f, PopupSeconds).SetEase(Ease::OutBack);
+    popupTween = Tween::Scale(Popup->transform(), 1.0f, PopupSeconds);
     popupTween.OnComplete([self = Ref<ClassUnlockPanel>(this)] {
         if (!self) return;
         if (self->InLockLesson()) self->ShowHand();
@@ -181,7 +181,7 @@ void ClassUnlockPanel::DestroyMe(std::function<void()> completion) {
         Tween::Delay(*this, PopupSeconds, finish);
         return;
     }
-    popupTween = Tween::Scale(Popup->transform(), 0.0f, PopupSeconds).SetEase(Ease::InBack).OnComplete(finish);
+    popupTween = Tween::Scale(Popup->transform(), 0.0f, PopupSeconds).OnComplete(finish);
 }
 
 void ClassUnlockPanel::DestroySelf() {

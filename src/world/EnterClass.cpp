@@ -1,9 +1,12 @@
 #include "world/EnterClass.h"
 
+#include <algorithm>
+
 #include <spdlog/spdlog.h>
 
 #include "core/GameEvent.h"
 #include "core/PreferenceHandler.h"
+#include "core/screens/UiManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/timing/Tween.h"
@@ -66,6 +69,7 @@ void EnterClass::OnTriggerEnter(Collider& other) {
     isSelectedClass = true;
     AddVisitHandlers();
     GameEvent::InvokeOnGameplayPanelHandler(false);
+    UiManager::OnClassTrigger.Raise();
     ClassLock = GetLockStatus();
     collideWith = other;
     if (ClassLock == ClassStatus::Opened) {
@@ -151,10 +155,11 @@ void EnterClass::CooldownTimer() {
     coolDownRunning_ = true;
 }
 
+// The ring fills as the game's tweens ease: quick at first, slowing to full at the end.
 void EnterClass::OnFrame() {
     if (!coolDownRunning_ || coolDownPaused_) return;
     coolDownElapsed_ += world().Time().deltaTime;
-    SetFill(totalTime > 0 ? coolDownElapsed_ / totalTime : 1);
+    SetFill(Evaluate(Ease::OutQuad, totalTime > 0 ? std::min(coolDownElapsed_ / totalTime, 1.0f) : 1));
     if (coolDownElapsed_ >= totalTime) CooldownEnd();
 }
 

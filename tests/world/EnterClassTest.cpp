@@ -70,6 +70,7 @@ TEST_F(EnterClassTest, TheScienceClassIsStoredOpenOnEveryEntryAndOpensTheSelecto
     EXPECT_EQ(nameClass->GetValue(), "Science");
     EXPECT_EQ(hub->Count("stop"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
+    EXPECT_EQ(hub->Count("class trigger"), 1) << "the exit-school button goes";
     EXPECT_TRUE(unlockPanels.empty());
     EXPECT_NEAR(glm::distance(player->transform().Position(), science.entrance->PlayerStandPoint->Position()), 0, 0.01f)
         << "the teacher stands in the doorway";
@@ -81,6 +82,7 @@ TEST_F(EnterClassTest, ALockedClassFreezesWalkingAndAsksForTheUnlockPanelOnly) {
     EXPECT_EQ(unlockPanels, std::vector<std::string>{"Math"});
     EXPECT_EQ(hub->Count("freeze on"), 1);
     EXPECT_EQ(hub->Count("gameplay off"), 1);
+    EXPECT_EQ(hub->Count("class trigger"), 1);
     EXPECT_EQ(hub->Count("stop"), 0);
     EXPECT_EQ(Selectors(), 0);
     EXPECT_TRUE(math.entrance->isSelectedClass);
@@ -152,8 +154,10 @@ TEST_F(EnterClassTest, TheCooldownHoldsTheEntranceForFifteenSecondsAndPausesWith
     EXPECT_TRUE(science.ring->ActiveSelf());
     EXPECT_EQ(hub->Count("gameplay on"), 1);
 
-    RunFor(10);
-    EXPECT_NEAR(science.fill->FillAmount(), 10.0f / 15.0f, 0.02f);
+    RunFor(5);
+    EXPECT_NEAR(science.fill->FillAmount(), 1 - (2 / 3.0f) * (2 / 3.0f), 0.02f) << "the ring eases out";
+    RunFor(5);
+    EXPECT_NEAR(science.fill->FillAmount(), 1 - (1 / 3.0f) * (1 / 3.0f), 0.02f);
     GameEvent::InvokeOnPauseCooldownDoorSequence(true);
     RunFor(30);
     EXPECT_FALSE(science.entrance->classCollider->Enabled());

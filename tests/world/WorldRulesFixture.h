@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "core/screens/UiManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "services/ads/AdsCalling.h"
@@ -29,6 +30,7 @@ public:
         GameEvent::OnOverlayPanel.Add(&HubLog::Overlay);
         GameEvent::SpawnActivity.Add(&HubLog::Spawn);
         GameEvent::OnAdToast.Add(&HubLog::Toast);
+        UiManager::OnClassTrigger.Add(&HubLog::ClassTrigger);
         current = this;
     }
     ~HubLog() {
@@ -38,6 +40,7 @@ public:
         GameEvent::OnOverlayPanel.Remove(&HubLog::Overlay);
         GameEvent::SpawnActivity.Remove(&HubLog::Spawn);
         GameEvent::OnAdToast.Remove(&HubLog::Toast);
+        UiManager::OnClassTrigger.Remove(&HubLog::ClassTrigger);
         current = nullptr;
     }
     int Count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
@@ -53,6 +56,7 @@ private:
     static void Overlay(bool shown) { Add(std::string("overlay ") + (shown ? "on" : "off")); }
     static void Spawn(Activities a, Transform*) { Add("spawn " + std::string(NameOf(a))); }
     static void Toast() { Add("toast"); }
+    static void ClassTrigger() { Add("class trigger"); }
 };
 
 class WorldRulesTest : public GameServicesTest {

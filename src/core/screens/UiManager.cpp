@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTween.h"
+#include "world/LockGameEvent.h"
 #include "world/tutorial/Tutorial_GameEvent.h"
 
 namespace hr {
@@ -67,9 +68,11 @@ void UiManager::Subscribe(bool add) {
     Bind(GameEvent::OnEnterClass, this, &U::DisableCashButton, add);
     Bind(GameEvent::OnExitClass, this, &U::EnableCashButton, add);
     Bind(GameEvent::OnAdToast, this, &U::ShowAdToast, add);
-    // Back in the school, by the class exit or by leaving the selector, the player may leave it again.
+    // Back in the school, by the class exit, by leaving the selector or by closing a locked class's
+    // panel, the player may leave it again.
     Bind(GameEvent::OnExitClass, this, &U::CheckExitSchoolBtn, add);
     Bind(GameEvent::OnSkipActivityPanel, this, &U::CheckExitSchoolBtn, add);
+    Bind(LockGameEvent::OnCloseLockPanel, this, &U::CheckExitSchoolBtn, add);
 }
 
 void UiManager::OnStarted() {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "support/GameServicesFixture.h"
+#include "world/LockGameEvent.h"
 
 namespace hr {
 namespace {
@@ -106,7 +107,8 @@ TEST_F(HudTest, LeavingAClassRaisesTheClassExitOnce) {
 }
 
 TEST_F(HudTest, TheExitSchoolButtonHidesAtAnEntranceAndReturnsWhenThePlayerIsBackInTheSchool) {
-    void (*backs[])() = {&GameEvent::OnClassExit, &GameEvent::InvokeOnSkipActivityPanel};
+    void (*backs[])() = {&GameEvent::OnClassExit, &GameEvent::InvokeOnSkipActivityPanel,
+                         &LockGameEvent::InvokeOnCloseLockPanel};
     for (auto back : backs) {
         UiManager::OnClassTrigger.Raise();
         EXPECT_FALSE(exitSchool->ActiveSelf());
