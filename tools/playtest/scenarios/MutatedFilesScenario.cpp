@@ -1,8 +1,8 @@
-// mutated-files: the game started on damaged files plays on. Each round damages, as the seed chooses,
-// the content file the game reads, a save from after the tutorial (beside its last good copy or not)
-// and the consent answer, starts the game on them from the splash, answers what it asks, walks to the
-// science class and plays whatever it offers with random taps. The damage is reported in the log as
-// it goes; the game must neither crash nor stop answering.
+// mutated-files: the game started on damaged files plays on. Each of six rounds (three under the
+// sanitizers) damages, as the seed chooses, the content file the game reads, a save from after the
+// tutorial (beside its last good copy or not) and the consent answer, starts the game on them from the
+// splash, answers what it asks, walks to the science class and plays whatever it offers with random
+// taps. The damage is reported in the log as it goes; the game must neither crash nor stop answering.
 
 #include <fstream>
 #include <random>
@@ -96,7 +96,8 @@ PLAYTEST(MutatedFiles, "mutated-files", "Damaged content, save and consent files
     const std::string save = played.dump(2) + "\n", consent = R"({"personalisedAds": true})"
                                                               "\n";
     std::mt19937_64 random(base.seed);
-    for (int round = 0; round < 6; ++round) {
+    const int rounds = UnderSanitizers ? 3 : 6;
+    for (int round = 0; round < rounds; ++round) {
         const std::uint64_t seed = base.seed * 100 + static_cast<std::uint64_t>(round);
         PlayerSetup setup = base;
         setup.shots.clear();

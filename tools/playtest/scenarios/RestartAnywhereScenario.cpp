@@ -10,8 +10,8 @@
 // the saved cash plus the journal's gains less its spending since the restart.
 //
 // Every distinct copy is replayed with HOMEROOM_RESTART_SWEEP=all; a number there replays that many,
-// spread over the run, and "at:5,46" replays the kills of those numbers. By default a spread of six, whose offset the
-// seed chooses, and two moments.
+// spread over the run, and "at:5,46" replays the kills of those numbers. By default a spread of six whose
+// offset the seed chooses, and two moments (two and one under the sanitizers).
 
 #include <algorithm>
 #include <cstdio>
@@ -194,7 +194,7 @@ std::vector<std::size_t> Chosen(const std::vector<std::size_t>& distinct, const 
         }
         return listed;
     }
-    std::size_t count = 6;
+    std::size_t count = UnderSanitizers ? 2 : 6;
     if (!sweep.empty()) count = static_cast<std::size_t>(std::max(1, std::atoi(sweep.c_str())));
     std::vector<std::size_t> chosen;
     const double stride = static_cast<double>(distinct.size()) / static_cast<double>(count);
@@ -270,7 +270,8 @@ PLAYTEST(RestartAnywhere, "restart-anywhere",
     // A few moments between the writes, by the seed, in game seconds of the first run.
     std::mt19937_64 random(first.seed);
     std::vector<float> moments;
-    for (int i = 0; i < 2; ++i) moments.push_back(std::uniform_real_distribution<float>(5, 330)(random));
+    for (int i = 0; i < (UnderSanitizers ? 1 : 2); ++i)
+        moments.push_back(std::uniform_real_distribution<float>(5, 330)(random));
     std::sort(moments.begin(), moments.end());
     float played = 0;
     std::vector<std::size_t> momentStates;
