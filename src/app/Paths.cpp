@@ -26,7 +26,7 @@ bool HoldsAssets(const fs::path& dir) {
 std::optional<fs::path> FindAssets() {
     if (const char* env = std::getenv("HOMEROOM_ASSETS"); env && *env && HoldsAssets(env)) return fs::path(env);
     fs::path exe = ExecutableFolder();
-    for (fs::path candidate : {exe / "assets", exe / ".." / "share" / "homeroom" / "assets"})
+    for (const fs::path& candidate : {exe / "assets", exe / ".." / "share" / "homeroom" / "assets"})
         if (HoldsAssets(candidate)) return fs::weakly_canonical(candidate);
     return std::nullopt;
 }

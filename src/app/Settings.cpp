@@ -27,7 +27,9 @@ bool SameKind(const nlohmann::json& a, const nlohmann::json& b) {
 
 bool Merge(nlohmann::json& into, const nlohmann::json& from, const std::string& at, std::string& error) {
     for (auto& [key, value] : from.items()) {
-        std::string path = at.empty() ? key : at + "." + key;
+        std::string path = at;
+        if (!path.empty()) path += '.';
+        path += key;
         if (!into.contains(key)) {
             error = "unknown setting '" + path + "'";
             return false;

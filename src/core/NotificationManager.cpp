@@ -58,7 +58,7 @@ Routine NotificationManager::ScheduleOnce() {
 }
 
 void NotificationManager::ScheduleHourly() {
-    for (int i = 1; i < noOfHourlyNotifications; ++i) CreateNotification(i * notificationAfterHours * SecondsPerHour);
+    for (int i = 1; i < noOfHourlyNotifications; ++i) CreateNotification(SecondsPerHour * i * notificationAfterHours);
 }
 
 void NotificationManager::ScheduleDaily() {

@@ -16,19 +16,26 @@ namespace hr {
 // The mixer group a sound plays through.
 enum class SoundType { SFX = 0, UI = 1, Music = 2 };
 
-// A float that stays within [Lo, Hi] whatever is written to it.
-template <float Lo, float Hi>
+// A float that stays within [Range::Lo, Range::Hi] whatever is written to it.
+template <typename Range>
 class RangedFloat {
 public:
-    RangedFloat(float value) : value_(std::clamp(value, Lo, Hi)) {}
+    RangedFloat(float value) : value_(std::clamp(value, Range::Lo, Range::Hi)) {}
     RangedFloat& operator=(float value) {
-        value_ = std::clamp(value, Lo, Hi);
+        value_ = std::clamp(value, Range::Lo, Range::Hi);
         return *this;
     }
     operator float() const { return value_; }
 
 private:
     float value_;
+};
+
+struct UnitRange {
+    static constexpr float Lo = 0, Hi = 1;
+};
+struct PitchRange {
+    static constexpr float Lo = 0.1f, Hi = 3;
 };
 
 struct Sound {
@@ -38,10 +45,10 @@ struct Sound {
     bool loop = false;
     bool playRandomClip = false;
     bool playOnAwake = false;
-    RangedFloat<0.0f, 1.0f> volume = 1.0f;
-    RangedFloat<0.1f, 3.0f> pitch = 1.0f;
-    RangedFloat<0.0f, 1.0f> SpatialBlend = 0.0f; // 0 plain, 1 fully positional
-    Ref<AudioSource> source;                     // made by the sound manager
+    RangedFloat<UnitRange> volume = 1.0f;
+    RangedFloat<PitchRange> pitch = 1.0f;
+    RangedFloat<UnitRange> SpatialBlend = 0.0f; // 0 plain, 1 fully positional
+    Ref<AudioSource> source;                    // made by the sound manager
 };
 
 } // namespace hr

@@ -32,7 +32,7 @@ constexpr double LargestFloatText = 3.4028235e38;
 } // namespace
 
 PreferenceStore::PreferenceStore(std::shared_ptr<FileSystem> files, std::filesystem::path folder)
-    : files_(std::move(files)), file_(std::move(folder) / FileName) {
+    : files_(std::move(files)), file_(folder / FileName) {
     std::error_code made;
     std::filesystem::create_directories(file_.parent_path(), made);
     if (made) spdlog::error("Cannot create the data folder {}: {}", file_.parent_path().string(), made.message());

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
             WriteWav(BakeScore(score, tools), out);
         } else {
             std::vector<Score> scores;
+            scores.reserve(scorePaths.size());
             for (const auto& path : scorePaths) scores.push_back(LoadScore(path));
             std::filesystem::create_directories(std::filesystem::path(out).parent_path());
             std::ofstream file(out);

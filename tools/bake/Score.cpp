@@ -401,6 +401,7 @@ void ReadDrums(Cursor& cursor, const Statement& s, int step) {
         if (!key) Fail(line, fmt::format("'{}' is not a drum name", words[0]));
         cursor.tick = 0;
         std::string pattern;
+        const int at = line;
         auto lay = [&](const std::string& steps) {
             for (char c : steps) {
                 if (c == '|') continue;
@@ -408,7 +409,7 @@ void ReadDrums(Cursor& cursor, const Statement& s, int step) {
                           : c == 'o' ? kDrumNormalVelocity
                           : c == '-' ? kDrumGhostVelocity
                                      : 0;
-                if (c != '.' && vel == 0) Fail(line, fmt::format("'{}' is not a drum step (x o - .)", c));
+                if (c != '.' && vel == 0) Fail(at, fmt::format("'{}' is not a drum step (x o - .)", c));
                 if (vel > 0) cursor.Play(*key, step, vel * cursor.velocity / 96, 1.0f);
                 cursor.tick += step;
             }

@@ -29,6 +29,22 @@ LogWatch& TheLogWatch() {
     return *watch;
 }
 
+namespace {
+
+// Prepares the setup as the scenario asks, then plays it with pictures drawn at the reference size.
+void Play(const Scenario& scenario, PlayerSetup& setup) {
+    if (scenario.prepare) scenario.prepare(setup);
+    Player player(setup);
+    player.SetCapture([&player](const std::filesystem::path& path) {
+        Renderer* renderer = player.world().Module<Renderer>();
+        return renderer && renderer->Capture(1080, 1920).SavePng(path.string());
+    });
+    scenario.play(player);
+    player.CheckLog();
+}
+
+} // namespace
+
 void PlayScenario(const std::string& name, const PlayerSetup& base, const std::string& shotsFolder) {
     const Scenario* scenario = nullptr;
     for (auto& s : Scenarios())
@@ -38,14 +54,7 @@ void PlayScenario(const std::string& name, const PlayerSetup& base, const std::s
     setup.firstScene.clear();
     setup.registerExtra = {};
     setup.shots = shotsFolder;
-    if (scenario->prepare) scenario->prepare(setup);
-    Player player(setup);
-    player.SetCapture([&player](const std::filesystem::path& path) {
-        Renderer* renderer = player.world().Module<Renderer>();
-        return renderer && renderer->Capture(1080, 1920).SavePng(path.string());
-    });
-    scenario->play(player);
-    player.CheckLog();
+    Play(*scenario, setup);
 }
 
 namespace {
@@ -132,14 +141,7 @@ int Run(int argc, char** argv) {
         }
     }
     try {
-        if (scenario->prepare) scenario->prepare(setup);
-        Player player(setup);
-        player.SetCapture([&player](const std::filesystem::path& path) {
-            Renderer* renderer = player.world().Module<Renderer>();
-            return renderer && renderer->Capture(1080, 1920).SavePng(path.string());
-        });
-        scenario->play(player);
-        player.CheckLog();
+        Play(*scenario, setup);
     } catch (const Failure& f) {
         std::fprintf(stderr, "%s (seed %llu): %s\n", scenario->name.c_str(), static_cast<unsigned long long>(seed),
                      f.what());

@@ -24,7 +24,7 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
 
     FaceRig& face = root.Add<FaceRig>();
     for (int e = 0; e < ExpressionCount; ++e)
-        face.expressionBones[std::size_t(e)] = rig.bones[std::size_t(CastBone::FaceNeutralIndex + e)];
+        face.expressionBones[std::size_t(e)] = rig.bones[std::size_t(CastBone::FaceNeutralIndex) + std::size_t(e)];
     face.eyes = {rig.bones[CastBone::EyeLIndex], rig.bones[CastBone::EyeRIndex]};
     face.pupils = {rig.bones[CastBone::PupilLIndex], rig.bones[CastBone::PupilRIndex]};
     face.gazeReach = model.plan.eyeRadii * 0.28f;

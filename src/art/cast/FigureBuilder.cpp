@@ -18,15 +18,6 @@ using namespace CastBone;
 
 constexpr float ClothSquareness = 0.3f;
 
-Quat FromTo(Vec3 a, Vec3 b) {
-    a = glm::normalize(a);
-    b = glm::normalize(b);
-    Vec3 axis = glm::cross(a, b);
-    float d = glm::dot(a, b);
-    if (glm::length(axis) < 1e-6f) return d > 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(Pi, Axis::Right);
-    return glm::angleAxis(std::acos(std::clamp(d, -1.0f, 1.0f)), glm::normalize(axis));
-}
-
 Mat4 At(Vec3 p, Quat q = Quat(1, 0, 0, 0), Vec3 s = Vec3(1)) {
     return Compose(p, q, s);
 }
@@ -262,7 +253,7 @@ private:
         int bone = side < 0 ? HandLIndex : HandRIndex;
         float h = p_.handSize * (o_.gloves ? 1.45f : 1.0f);
         Color color = o_.gloves ? o_.accent : f_.skin;
-        Quat along = FromTo(-Axis::Up, down);
+        Quat along = kit::FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
         Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
         AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 4), color, bone, At(palmAt, along));

@@ -90,15 +90,6 @@ MeshData Ring(const BodyPlan& plan, float low, float high, float bareDegrees) {
     });
 }
 
-Quat FromTo(Vec3 a, Vec3 b) {
-    a = glm::normalize(a);
-    b = glm::normalize(b);
-    Vec3 axis = glm::cross(a, b);
-    float d = glm::dot(a, b);
-    if (glm::length(axis) < 1e-6f) return d > 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(Pi, Axis::Right);
-    return glm::angleAxis(std::acos(std::clamp(d, -1.0f, 1.0f)), glm::normalize(axis));
-}
-
 Vec3 OnHead(const BodyPlan& plan, float polarDegrees, float azimuthDegrees, float k) {
     return plan.headCenter + Direction(polarDegrees * DegToRad, azimuthDegrees * DegToRad) * plan.headRadii * k;
 }
@@ -151,7 +142,7 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
                              root + Vec3(0, -0.08f, -0.09f) * k, root + Vec3(0, -0.17f, -0.075f) * k};
         const float thickness[] = {0.14f * rx, 0.19f * rx, 0.21f * rx, 0.2f * rx, 0.05f * rx};
         hair.Append(kit::Tube(tail, thickness, 8, 2));
-        Quat along = FromTo(Axis::Up, tail[1] - tail[0]);
+        Quat along = kit::FromTo(Axis::Up, tail[1] - tail[0]);
         MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, 8, 3);
         kit::Paint(tie, accent);
         trim.Append(tie, Compose(Lerp(tail[0], tail[1], 0.3f), along, Vec3(1)));
@@ -163,7 +154,7 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
         hair.Append(kit::Sphere(0.36f * rx, 10, 7), Compose(top + Vec3(0, 0.04f * rx, 0), Quat(1, 0, 0, 0), Vec3(1)));
         MeshData band = kit::Torus(0.28f * rx, 0.06f * rx, 10, 4);
         kit::Paint(band, accent);
-        trim.Append(band, Compose(top - Vec3(0, 0.1f * rx, 0), FromTo(Axis::Up, top - plan.headCenter), Vec3(1)));
+        trim.Append(band, Compose(top - Vec3(0, 0.1f * rx, 0), kit::FromTo(Axis::Up, top - plan.headCenter), Vec3(1)));
         break;
     }
     case HairStyle::Curly:
@@ -181,7 +172,7 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
             Vec3 base = OnHead(plan, s.polar, s.azimuth, 0.98f);
             Vec3 out = glm::normalize(base - plan.headCenter + Vec3(0, 0.05f, 0));
             MeshData cone = kit::Frustum(0.24f * rx, 0.0f, s.length * rx, 0.0f, 6);
-            hair.Append(cone, Compose(base, FromTo(Axis::Up, out), Vec3(1)));
+            hair.Append(cone, Compose(base, kit::FromTo(Axis::Up, out), Vec3(1)));
         }
         break;
     }

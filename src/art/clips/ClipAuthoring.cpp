@@ -130,6 +130,7 @@ void Wear(Clip& clip, Expression expression) {
 
 void Wear(Clip& clip, const std::vector<std::pair<float, Expression>>& changes) {
     std::vector<FloatKey> keys;
+    keys.reserve(changes.size());
     for (auto [time, expression] : changes) keys.push_back({time, float(int(expression))});
     clip.Steps(std::string(FaceRig::ExpressionValue), keys);
 }

@@ -6,6 +6,7 @@
 
 #include "art/Palette.h"
 #include "art/effects/EffectPictures.h"
+#include "art/effects/ParticleSetup.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -22,17 +23,9 @@ const std::vector<Color>& ConfettiColours() {
 }
 
 ParticleSystem& AddConfettiBurst(Object& parent, Vec3 at) {
-    Object& o = parent.AddChild("ConfettiBurst");
-    // Built hidden, so the system first wakes with its settings in place.
-    o.SetActive(false);
-    o.transform().localPosition = at;
-    auto& confetti = o.Add<ParticleSystem>();
-    confetti.looping = false;
-    confetti.playOnShow = false;
-    confetti.duration = 0.3f;
-    confetti.ratePerSecond = 0;
+    auto& confetti = AddHiddenParticles(parent, "ConfettiBurst", at);
     // Most of the paper leaves at once; a second puff keeps the fountain full.
-    confetti.bursts = {{0.0f, 110}, {0.12f, 50}};
+    BurstOnce(confetti, 0.3f, {{0.0f, 110}, {0.12f, 50}});
     confetti.shape = EmitShape::Cone;
     confetti.shapeRadius = 0.25f;
     confetti.coneAngle = 32;
@@ -49,7 +42,7 @@ ParticleSystem& AddConfettiBurst(Object& parent, Vec3 at) {
     confetti.look = ParticleLook::Confetti;
     confetti.picture = ConfettiPaperPicture();
     confetti.maxParticles = 200;
-    o.SetActive(true);
+    confetti.object().SetActive(true);
     return confetti;
 }
 

@@ -5,6 +5,7 @@
 #include "art/Palette.h"
 #include "art/effects/EffectGroup.h"
 #include "art/effects/EffectPictures.h"
+#include "art/effects/ParticleSetup.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -24,13 +25,8 @@ const std::vector<Color>& CloudColours() {
     return colours;
 }
 
-// Made on a hidden object, which the builder shows once every setting is in place: a system wakes
-// with the settings it has then.
 ParticleSystem& AddPuffs(Object& parent, const char* name, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.SetActive(false);
-    o.transform().localPosition = at;
-    auto& puffs = o.Add<ParticleSystem>();
+    auto& puffs = AddHiddenParticles(parent, name, at);
     puffs.look = ParticleLook::SoftDot;
     puffs.picture = DustPuffPicture();
     puffs.palette = DustColours();
@@ -78,10 +74,7 @@ EffectGroup& AddLandingDust(Object& feet) {
         auto& jet = AddPuffs(root, "Jet", out * JetStartMetres + Vec3(0, 0.14f, 0));
         Vec3 axis = glm::normalize(glm::cross(Axis::Up, aim));
         jet.transform().localRotation = AngleAxis(std::acos(glm::dot(Axis::Up, aim)) * RadToDeg, axis);
-        jet.looping = false;
-        jet.duration = 0.1f;
-        jet.ratePerSecond = 0;
-        jet.bursts = {{0.0f, 3}};
+        BurstOnce(jet, 0.1f, {{0.0f, 3}});
         jet.shape = EmitShape::Point;
         jet.coneAngle = 22;
         jet.speed = {1.4f, 2.6f};
@@ -122,10 +115,7 @@ EffectGroup& AddTussleCloud(Object& parent, Vec3 at) {
     cloud.palette = CloudColours();
     cloud.worldSpace = false;
 
-    Object& starsObject = root.AddChild("Stars");
-    starsObject.SetActive(false);
-    auto& stars = starsObject.Add<ParticleSystem>();
-    stars.object().transform().localPosition = {0, 1.0f, 0};
+    auto& stars = AddHiddenParticles(root, "Stars", {0, 1.0f, 0});
     stars.looping = true;
     stars.playOnShow = false;
     stars.duration = 1;
@@ -145,10 +135,7 @@ EffectGroup& AddTussleCloud(Object& parent, Vec3 at) {
     stars.startColor = stars.startColorAlt = Palette::White;
 
     // Now and then a fist punches out of the cloud and is pulled back in.
-    Object& fistsObject = root.AddChild("Fists");
-    fistsObject.SetActive(false);
-    auto& fists = fistsObject.Add<ParticleSystem>();
-    fists.transform().localPosition = {0, 0.95f, 0};
+    auto& fists = AddHiddenParticles(root, "Fists", {0, 0.95f, 0});
     fists.looping = true;
     fists.playOnShow = false;
     fists.duration = 1;

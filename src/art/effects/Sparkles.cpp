@@ -2,9 +2,9 @@
 
 #include "art/Palette.h"
 #include "art/effects/EffectPictures.h"
+#include "art/effects/ParticleSetup.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
-#include "engine/scene/Transform.h"
 
 namespace hr::effects {
 
@@ -17,13 +17,8 @@ const std::vector<Color>& SparkleColours() {
     return colours;
 }
 
-// Made on a hidden object, which the builder shows once every setting is in place: a system wakes
-// (and plays, if it plays on show) with the settings it has then.
 ParticleSystem& AddSparkles(Object& parent, const char* name, Vec3 at) {
-    Object& o = parent.AddChild(name);
-    o.SetActive(false);
-    o.transform().localPosition = at;
-    auto& sparkles = o.Add<ParticleSystem>();
+    auto& sparkles = AddHiddenParticles(parent, name, at);
     sparkles.look = ParticleLook::Sparkle;
     sparkles.picture = TwinklePicture();
     sparkles.palette = SparkleColours();
@@ -55,11 +50,7 @@ ParticleSystem& AddSparkleLoop(Object& parent, float radius, Vec3 at) {
 
 ParticleSystem& AddSparkleBurst(Object& parent, Vec3 at) {
     auto& sparkles = AddSparkles(parent, "SparkleBurst", at);
-    sparkles.looping = false;
-    sparkles.playOnShow = false;
-    sparkles.duration = 0.2f;
-    sparkles.ratePerSecond = 0;
-    sparkles.bursts = {{0.0f, 26}, {0.08f, 10}};
+    BurstOnce(sparkles, 0.2f, {{0.0f, 26}, {0.08f, 10}});
     sparkles.shape = EmitShape::Sphere;
     sparkles.shapeRadius = 0.15f;
     sparkles.speed = {1.6f, 3.4f};

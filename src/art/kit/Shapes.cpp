@@ -335,4 +335,13 @@ MeshData Extrude(std::span<const Vec2> outline, float depth) {
     return mesh;
 }
 
+Quat FromTo(Vec3 a, Vec3 b) {
+    a = glm::normalize(a);
+    b = glm::normalize(b);
+    Vec3 axis = glm::cross(a, b);
+    float d = glm::dot(a, b);
+    if (glm::length(axis) < 1e-6f) return d > 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(Pi, Axis::Right);
+    return glm::angleAxis(std::acos(std::clamp(d, -1.0f, 1.0f)), glm::normalize(axis));
+}
+
 } // namespace hr::kit

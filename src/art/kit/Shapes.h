@@ -55,6 +55,9 @@ MeshData FlatShape(std::span<const Vec2> outline);
 // A solid slab of the outline: its face at z = 0, its back at z = depth, with hard side edges.
 MeshData Extrude(std::span<const Vec2> outline, float depth);
 
+// The shortest rotation that turns direction `a` onto `b` (half a turn about x when they are opposite).
+Quat FromTo(Vec3 a, Vec3 b);
+
 // Smooth normals from the faces, shared wherever vertices sit at the same place (so seams vanish).
 void RecomputeNormals(MeshData& mesh, std::size_t firstVertex = 0);
 

@@ -448,14 +448,6 @@ bool KnowsThing(std::string_view name) {
     return Find(name) != nullptr || FindComposite(key) || IsDrawn(key);
 }
 
-std::vector<std::string> KnownThings() {
-    std::vector<std::string> names;
-    for (const auto& [name, emoji] : Catalogue()) names.push_back(name);
-    for (const Composite& c : Composites()) names.push_back(c.name);
-    for (const char* d : Drawn) names.push_back(d);
-    return names;
-}
-
 Picture FitSquare(const Picture& source, int size) {
     Picture out(size, size);
     if (source.Empty()) return out;

@@ -24,8 +24,6 @@ inline constexpr int DrawingSize = 360;
 // Lower-case letters and digits only.
 std::string NormalName(std::string_view name);
 bool KnowsThing(std::string_view name);
-// Every thing with a picture, by its plain name.
-std::vector<std::string> KnownThings();
 
 std::shared_ptr<Picture> ThingPicture(std::string_view name, int size = ThingSize);
 std::shared_ptr<Picture> CrayonDrawing(std::string_view name, int size = DrawingSize);

@@ -291,7 +291,7 @@ const CountryFlag Countries[] = {
          f.Fill(Color::Hex(0xC1272D));
          std::vector<Vec2> tips = StarOutline(Middle + Vec2(0, 0.03f), 0.27f, 0, 5, 1.0f);
          for (int i = 0; i < 5; ++i)
-             f.Stroke(tips[std::size_t(i * 2)], tips[std::size_t(((i + 2) % 5) * 2)], 0.025f, Color::Hex(0x006233));
+             f.Stroke(tips[std::size_t(i) * 2], tips[std::size_t((i + 2) % 5) * 2], 0.025f, Color::Hex(0x006233));
      }},
     {"Australia", -25.0f, 134.0f,
      [](FlagDrawing& f) {

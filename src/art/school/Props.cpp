@@ -190,8 +190,9 @@ void FlowerBed(const Assembly& at) {
     at.Box({0, size.y - 0.02f, 0}, {size.x - 0.25f, 0.06f, size.z - 0.25f}, Color::Hex(0x8A5A3C), 0.03f);
     const Color petals[] = {Palette::Reward, Palette::ClothPink, Palette::Danger, Palette::White, Palette::ClothPurple};
     for (int i = 0; i < 6; ++i) {
-        float x = -1.1f + float(i % 3) * 1.0f + (i / 3) * 0.3f;
-        float z = i / 3 ? 0.3f : -0.3f;
+        const int row = i / 3;
+        float x = -1.1f + float(i % 3) * 1.0f + float(row) * 0.3f;
+        float z = row ? 0.3f : -0.3f;
         at.Add(kit::Sphere(0.16f, 6, 4), Leaf, {x, 0.45f, z});
         at.Add(kit::Sphere(0.11f, 6, 4), petals[i % 5], {x, 0.6f, z});
     }

@@ -59,7 +59,7 @@ struct InnerPlan {
     static constexpr int Rows = 3;
     static constexpr int Columns = 4;
     // Where each student sits, facing the board; row 0 is the front row.
-    std::array<Spot, Rows * Columns> seats;
+    std::array<Spot, std::size_t(Rows) * Columns> seats;
     Spot teacherDesk;
     Spot teacherStand; // facing the students
     Spot chalkboard;   // the middle of its face, on the front wall

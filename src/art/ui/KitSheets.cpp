@@ -72,9 +72,11 @@ void ControlsSheet(Object& canvas) {
 
     const std::pair<const char*, Color> pills[] = {
         {"Yes", Palette::Go}, {"No", Palette::Danger}, {"Unlock", Palette::Reward}, {"Later", Palette::Secondary}};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        const int row = i / 2;
         PlaceAt(*PillButton(canvas, pills[i].first, pills[i].second, {440, 150}).root,
-                {i % 2 ? 790.0f : 290.0f, 600.0f - 170 * static_cast<float>(i / 2)});
+                {i % 2 ? 790.0f : 290.0f, 600.0f - 170 * static_cast<float>(row)});
+    }
     PlaceAt(*PictureButton(canvas, UiPictureNames::Coin, "250", Palette::Go, {440, 150}).root, {290, 260});
     auto off = PillButton(canvas, "Locked", Palette::Go, {440, 150});
     PlaceAt(*off.root, {790, 260});

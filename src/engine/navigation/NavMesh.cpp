@@ -341,13 +341,13 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const {
         end = nav::ToVec3(closest);
     }
 
-    std::array<float, 3 * MaxCorners> points;
+    std::array<float, 3 * std::size_t(MaxCorners)> points;
     int cornerCount = 0;
     if (dtStatusFailed(baked_->query->findStraightPath(nav::Ptr(start), nav::Ptr(end), polys.data(), polyCount,
                                                        points.data(), nullptr, nullptr, &cornerCount, MaxCorners)))
         return false;
     corners.reserve(static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) corners.push_back(nav::ToVec3(&points[static_cast<std::size_t>(3 * i)]));
+    for (int i = 0; i < cornerCount; ++i) corners.push_back(nav::ToVec3(&points[3 * static_cast<std::size_t>(i)]));
     return complete;
 }
 

@@ -49,12 +49,14 @@ MeshData NavMesh::DebugMesh(Color color, float liftMetres) const {
             const dtPolyDetail& detail = tile->detailMeshes[p];
             Color shade = color.Scaled(PolygonShade(polygonIndex++));
             for (int t = 0; t < detail.triCount; ++t) {
-                const unsigned char* tri = &tile->detailTris[(detail.triBase + static_cast<unsigned>(t)) * 4];
+                const unsigned char* tri =
+                    &tile->detailTris[std::size_t(detail.triBase + static_cast<unsigned>(t)) * 4];
                 Vec3 corner[3];
                 for (int k = 0; k < 3; ++k) {
-                    const float* v = tri[k] < poly.vertCount
-                                         ? &tile->verts[poly.verts[tri[k]] * 3]
-                                         : &tile->detailVerts[(detail.vertBase + tri[k] - poly.vertCount) * 3];
+                    const float* v =
+                        tri[k] < poly.vertCount
+                            ? &tile->verts[std::size_t(poly.verts[tri[k]]) * 3]
+                            : &tile->detailVerts[std::size_t(detail.vertBase + tri[k] - poly.vertCount) * 3];
                     corner[k] = nav::ToVec3(v) + lift;
                 }
                 AddUpTriangle(out, corner[0], corner[1], corner[2], shade);

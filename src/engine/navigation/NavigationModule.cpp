@@ -258,7 +258,7 @@ void NavigationModule::AfterStep(NavAgent& agent, float deltaTime) {
     float remaining = 0;
     Vec3 from = position;
     for (int i = 0; i < state.ncorners; ++i) {
-        Vec3 corner = nav::ToVec3(&state.cornerVerts[3 * i]);
+        Vec3 corner = nav::ToVec3(&state.cornerVerts[3 * std::size_t(i)]);
         remaining += glm::distance(from, corner);
         from = corner;
     }

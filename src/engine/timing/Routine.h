@@ -78,12 +78,14 @@ private:
 
 // Wait descriptions; the scheduler fills in the wake times from its clocks.
 struct Seconds {
+    constexpr explicit Seconds(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
 struct RealSeconds {
+    constexpr explicit RealSeconds(float seconds) : seconds(seconds) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

@@ -128,7 +128,8 @@ struct Fonts::Impl {
 
     std::string PathOf(const std::string& folder, const std::string& name) {
         for (const char* ext : {".ttf", ".otf"}) {
-            std::string path = folder + "/" + name + ext;
+            std::string path = folder;
+            path.append("/").append(name).append(ext);
             if (std::filesystem::exists(path)) return path;
         }
         return folder + "/" + name + ".ttf";
@@ -164,8 +165,8 @@ struct Fonts::Impl {
                     x0 = std::min(x0, x), x1 = std::max(x1, x);
                     y0 = std::min(y0, y), y1 = std::max(y1, y);
                 }
-        bool stored =
-            x1 >= 0 && atlas.Add(bytes + y0 * rgba->pitch + x0 * 4, x1 - x0 + 1, y1 - y0 + 1, rgba->pitch, out);
+        bool stored = x1 >= 0 && atlas.Add(bytes + std::ptrdiff_t(y0) * rgba->pitch + std::ptrdiff_t(x0) * 4,
+                                           x1 - x0 + 1, y1 - y0 + 1, rgba->pitch, out);
         // `origin` is where the surface's top left lies from the pen, y up.
         if (stored) out.offset = {origin.x + x0, origin.y - (y1 + 1)};
         SDL_UnlockSurface(rgba);

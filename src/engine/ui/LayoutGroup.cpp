@@ -46,8 +46,9 @@ void PlaceTopLeft(UiRect& rect, Vec2 topLeft, Vec2 size) {
 } // namespace
 
 Vec2 AlignmentFraction(Alignment alignment) {
-    int i = static_cast<int>(alignment);
-    return {(i % 3) * 0.5f, 1.0f - (i / 3) * 0.5f};
+    const int i = static_cast<int>(alignment);
+    const int column = i % 3, row = i / 3;
+    return {float(column) * 0.5f, 1.0f - float(row) * 0.5f};
 }
 
 void LinearLayoutGroup::Arrange() {

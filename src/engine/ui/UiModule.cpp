@@ -160,6 +160,7 @@ std::vector<Object*> UiModule::Canvases(bool screenOnly) const {
         return a->sortOrder < b->sortOrder;
     });
     std::vector<Object*> out;
+    out.reserve(found.size());
     for (Canvas* c : found) out.push_back(&c->object());
     return out;
 }
@@ -270,7 +271,7 @@ void UiModule::PointerMove(int id, Vec2 position) {
         Object* old = p->hover.Get();
         p->hover = over;
         Send(old, Notice::Exit, e);
-        if ((p = Find(id)) == nullptr) return;
+        if (Find(id) == nullptr) return;
         Send(over, Notice::Enter, e);
         if ((p = Find(id)) == nullptr) return;
     }

@@ -21,7 +21,7 @@ JsonLinesAnalytics::Config JsonLinesAnalytics::ConfigFrom(const nlohmann::json& 
 }
 
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path folder, Config config, PostToMain post)
-    : file_(std::move(folder) / FileName), config_(std::move(config)), post_(std::move(post)) {}
+    : file_(folder / FileName), config_(std::move(config)), post_(std::move(post)) {}
 
 void JsonLinesAnalytics::Initialize() {
     // The service outlives the frames that run posted work, so the posted delivery may hold it.

@@ -5,7 +5,7 @@
 namespace hr {
 
 ReminderFile::ReminderFile(std::shared_ptr<FileSystem> files, std::filesystem::path folder, bool grantOnRequest)
-    : files_(std::move(files)), file_(std::move(folder) / FileName), grantOnRequest_(grantOnRequest) {
+    : files_(std::move(files)), file_(folder / FileName), grantOnRequest_(grantOnRequest) {
     std::string text;
     if (!files_->Read(file_, text)) state_ = nlohmann::json::parse(text, nullptr, false);
     if (!state_.is_object()) {

@@ -34,22 +34,13 @@ StandInAdNetwork::Behaviour StandInAdNetwork::BehaviourFrom(const nlohmann::json
 
 StandInAdNetwork::StandInAdNetwork(Behaviour behaviour)
     : behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()), loadFailuresLeft_(behaviour_.loadFailures),
-      userConsent_(behaviour_.userConsent), thread_([this] { Work(); }) {
+      userConsent_(behaviour_.userConsent) {
     relay_->network = this;
 }
 
 StandInAdNetwork::~StandInAdNetwork() {
-    {
-        std::lock_guard lock(relay_->mutex);
-        relay_->network = nullptr;
-    }
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-        pending_.clear();
-    }
-    wake_.notify_all();
-    thread_.join();
+    std::lock_guard lock(relay_->mutex);
+    relay_->network = nullptr;
 }
 
 void StandInAdNetwork::SetPresenter(Presenter presenter) {
@@ -215,40 +206,6 @@ void StandInAdNetwork::Report(AdFormat format, const StepCallback& steps, AdStep
     paid.currency = behaviour_.currency;
     paid.adapter = behaviour_.adapters.empty() ? "HouseAdapter" : behaviour_.adapters.front().className;
     reports.paid(paid);
-}
-
-// --- The network's thread ---
-
-void StandInAdNetwork::After(float seconds, std::function<void()> work) {
-    auto at = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(seconds));
-    {
-        std::lock_guard lock(mutex_);
-        if (stopping_) return;
-        pending_.emplace(at, std::move(work));
-    }
-    wake_.notify_all();
-}
-
-void StandInAdNetwork::Work() {
-    std::unique_lock lock(mutex_);
-    while (!stopping_) {
-        if (pending_.empty()) {
-            wake_.wait(lock);
-            continue;
-        }
-        auto next = pending_.begin();
-        // A copy: the queue may be emptied while this thread waits.
-        Clock::time_point due = next->first;
-        if (Clock::now() < due) {
-            wake_.wait_until(lock, due);
-            continue;
-        }
-        auto work = std::move(next->second);
-        pending_.erase(next);
-        lock.unlock();
-        work();
-        lock.lock();
-    }
 }
 
 } // namespace hr

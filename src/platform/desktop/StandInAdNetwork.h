@@ -9,20 +9,17 @@
 // Closed as the player deals with the card; the reports still reach the caller from the network's
 // thread. Without a presenter the ad plays unseen for `adSeconds` and is watched to the end or not.
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/AdNetwork.h"
+#include "platform/desktop/WorkerQueue.h"
 
 namespace hr {
 
@@ -78,7 +75,6 @@ public:
 
 private:
     enum class Slot { Empty, Loading, Ready };
-    using Clock = std::chrono::steady_clock;
     struct Relay;
 
     void Load(Slot& slot, AdFormat format);
@@ -87,13 +83,10 @@ private:
     // Hands one step of a show to its caller, with the impression's revenue once it is displayed.
     void Report(AdFormat format, const StepCallback& steps, AdStep step);
     // Runs `work` on the network's thread after `seconds`, without the lock held.
-    void After(float seconds, std::function<void()> work);
-    void Work();
+    void After(float seconds, std::function<void()> work) { worker_.After(seconds, std::move(work)); }
 
     Behaviour behaviour_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::multimap<Clock::time_point, std::function<void()>> pending_;
     AdNetworkReports reports_;
     Presenter presenter_;
     std::shared_ptr<Relay> relay_;
@@ -104,8 +97,8 @@ private:
     bool initialized_ = false;
     bool userConsent_ = true;
     std::vector<std::string> adapterConsents_;
-    bool stopping_ = false;
-    std::thread thread_;
+    // Last, so that it stops before anything its work reaches is destroyed.
+    WorkerQueue worker_;
 };
 
 } // namespace hr

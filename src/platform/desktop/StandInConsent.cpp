@@ -50,7 +50,7 @@ StandInConsent::Behaviour StandInConsent::BehaviourFrom(const nlohmann::json& se
 }
 
 StandInConsent::StandInConsent(std::shared_ptr<FileSystem> files, std::filesystem::path folder, Behaviour behaviour)
-    : files_(std::move(files)), file_(std::move(folder) / FileName), behaviour_(std::move(behaviour)),
+    : files_(std::move(files)), file_(folder / FileName), behaviour_(std::move(behaviour)),
       relay_(std::make_shared<Relay>()) {
     relay_->service = this;
     std::string text;

@@ -157,20 +157,12 @@ void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name
 
 // The ring on the floor that fills while the entrance rests after a class.
 void StageCooldown(EnterClass& entrance, Object& entranceObject, Color classColour) {
-    Object& ring = entranceObject.AddChild("Cooldown");
-    ring.transform().localPosition = {0, 0.04f, 0};
-    auto& dwell = effects::AddDwellRing(ring);
-    dwell.innerRadius = CooldownInner;
-    dwell.outerRadius = CooldownOuter;
-    dwell.fillColor = classColour;
-    auto& fill = ring.Add<Image>();
-    fill.type = ImageType::Filled;
-    auto& mirror = ring.Add<FillRing>();
-    mirror.fill = fill;
-    mirror.ring = dwell;
-    ring.Hide();
-    entrance.canvas = ring;
-    entrance.Filler = fill;
+    auto cooldown = AddFilledGroundRing(entranceObject, "Cooldown", classColour);
+    cooldown.ring.innerRadius = CooldownInner;
+    cooldown.ring.outerRadius = CooldownOuter;
+    cooldown.object.Hide();
+    entrance.canvas = cooldown.object;
+    entrance.Filler = cooldown.fill;
 }
 
 } // namespace
@@ -250,22 +242,14 @@ IneractionActivity& StageInteractionPoint(Object& point, Activities activityName
         box.center = pointTrigger->center;
         pointTrigger->SetEnabled(false);
     }
-    Object& ring = dwell.AddChild("DwellRing");
-    ring.transform().localPosition = {0, 0.04f, 0};
-    auto& ground = effects::AddDwellRing(ring);
     // Green on the marker's yellow, so the filling arc stands out from the ring it lies in.
-    ground.fillColor = Palette::Go;
-    auto& fill = ring.Add<Image>();
-    fill.type = ImageType::Filled;
-    auto& mirror = ring.Add<FillRing>();
-    mirror.fill = fill;
-    mirror.ring = ground;
+    auto ring = AddFilledGroundRing(dwell, "DwellRing", Palette::Go);
     auto picture = PaintText(icon, {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
     effects::AddEntranceMarker(dwell, Vec3(0), picture, Palette::Reward);
 
     auto& trigger = dwell.Add<InteractionTrigger>();
-    trigger.fill = fill;
-    trigger.canvasIndicator = ring.transform();
+    trigger.fill = ring.fill;
+    trigger.canvasIndicator = ring.object.transform();
 
     auto& activity = point.Add<IneractionActivity>();
     activity.ActivityName = activityName;

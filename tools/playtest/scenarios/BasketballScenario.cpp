@@ -4,38 +4,21 @@
 // and to the right scores there; it glides left and one up and to the left makes the third basket. The
 // teacher celebrates, the result score is 3 and the completion panel pays out, giving the school back.
 
-#include <fstream>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "OutdoorPlays.h"
 #include "OutdoorWalk.h"
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/outdoor/basketball/BasketBall_ActivityManager.h"
 #include "activities/outdoor/basketball/CannonController.h"
 #include "activities/outdoor/basketball/CannonInterface.h"
 #include "activities/outdoor/basketball/SetBasketBallTarget.h"
 #include "engine/scene/Transform.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 
 namespace hr::playtest {
 namespace {
-
-const Vec2 Thumb{540, 330};
-
-void Prepare(PlayerSetup& setup) {
-    setup.firstScene = "Gameplay";
-    nlohmann::json save = {{"IsTutorialFinish", 1},
-                           {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1},
-                           {"TutorialCount", 9}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-}
 
 void Swipe(Player& player, Vec2 by) {
     Flick(player, ThrowFrom, by);
@@ -50,16 +33,11 @@ void Throw(Player& player, Vec2 swipe) {
 } // namespace
 
 PLAYTEST_PREPARED(Basketball, "basketball", "Walk to the court, miss with a feeble swipe, then sink three baskets",
-                  Prepare) {
+                  UseSchoolPastGuidedSteps) {
     const FloorPlan& plan = FloorPlan::Get();
     Object& teacher = player.Need("Player");
     player.Wait(0.5f);
-    WalkToTheBackLawn(player, teacher.transform(), Thumb);
-    player.SteerAlong(teacher.transform(), {-20, 0, 41}, Thumb,
-                      {.pushPixels = 170, .deadlineSeconds = 20, .keepHolding = true});
-    player.SteerAlong(teacher.transform(), plan.basketball.trigger.center, Thumb,
-                      {.pushPixels = 170, .arriveMetres = 0.4f, .deadlineSeconds = 45, .keepHolding = true});
-    player.MoveTo(Thumb);
+    WalkOntoPoint(player, teacher.transform(), plan.basketball.trigger.center, {{-20, 0, 41}});
     player.WaitUntil([&] { return Court(player) != nullptr; }, 4, "the court to start");
     player.Shot("basketball-01-start");
     player.Release();

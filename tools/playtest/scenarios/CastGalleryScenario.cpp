@@ -38,6 +38,7 @@ std::vector<Figure> Adults() {
 
 std::vector<Figure> Kids() {
     std::vector<Figure> kids;
+    kids.reserve(std::size_t(Cast::KidCount()));
     for (int k = 0; k < Cast::KidCount(); ++k) kids.push_back(Cast::Kid(k, k));
     return kids;
 }

@@ -57,9 +57,14 @@ PLAYTEST_PREPARED(ConsentWithdraw, "consent-withdraw",
     player.TapWidget("Consent Allow");
     player.WaitUntil([&] { return player.Find("ConsentForm") == nullptr; }, 5, "the form to close");
     player.Wait(0.5f);
-    std::ifstream kept(player.setup().data / "consent.json");
-    if (!nlohmann::json::parse(kept, nullptr, false).value("personalisedAds", false))
-        throw Failure("the new answer was not kept");
+    // The service keeps the answer from its own thread once the form is closed.
+    player.WaitUntilReal(
+        [&] {
+            std::ifstream kept(player.setup().data / "consent.json");
+            auto saved = nlohmann::json::parse(kept, nullptr, false);
+            return saved.is_object() && saved.value("personalisedAds", false);
+        },
+        5, "the new answer to be kept");
     if (!player.CanTap("SettingsClose")) throw Failure("the settings popup was lost behind the form");
     player.Shot("02-back-in-settings");
     player.TapWidget("SettingsClose");

@@ -233,7 +233,7 @@ private:
         co_await Seconds(0.1f);
         CutTo(*shots[HopSpot]);
         int landed = landings;
-        co_await Until([&] { return landings > landed; });
+        co_await Until{[&] { return landings > landed; }};
         co_await Seconds(0.12f);
         moment = "06-landing-dust";
         co_await Seconds(0.6f);
@@ -277,12 +277,12 @@ private:
         cash->FlyFromWorld(present->Position() + Vec3(0, 0.5f, 0), 8);
         co_await Seconds(0.7f);
         moment = "12-cash-coins";
-        co_await Until([this] { return !cash->IsFlying(); });
+        co_await Until{[this] { return !cash->IsFlying(); }};
         cash->look = effects::CashLook::Notes;
         cash->FlyFromWorld(present->Position() + Vec3(0, 0.5f, 0), 5);
         co_await Seconds(0.6f);
         moment = "13-cash-notes";
-        co_await Until([this] { return !cash->IsFlying(); });
+        co_await Until{[this] { return !cash->IsFlying(); }};
         moment = "14-cash-landed";
         co_await Seconds(0.3f);
 

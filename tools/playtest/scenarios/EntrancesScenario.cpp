@@ -75,17 +75,23 @@ void BuildEntrances(Object& root) {
     StageClassLocks(root);
 }
 
-void UseEntrances(PlayerSetup& setup) {
-    setup.firstScene = "EntranceSchool";
-    // A player who finished the first class and holds its pay, before the lock lesson.
-    nlohmann::json save = {{"Cash", StartingCash}, {"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}};
+// Starts in the test school `scene`, built by `build`, from the save `save`.
+void UseTestSchool(PlayerSetup& setup, const std::string& scene, int buildIndex, void (*build)(Object&),
+                   const nlohmann::json& save) {
+    setup.firstScene = scene;
     std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    setup.registerExtra = [](World& world) {
+    setup.registerExtra = [scene, buildIndex, build](World& world) {
         RegisterEntranceTemplates(world);
         auto content = SchoolContent();
         world.RegisterResource<MetaData>("MetaData", [content] { return content; });
-        world.RegisterScene("EntranceSchool", 93, BuildEntrances);
+        world.RegisterScene(scene, buildIndex, build);
     };
+}
+
+void UseEntrances(PlayerSetup& setup) {
+    // A player who finished the first class and holds its pay, before the lock lesson.
+    UseTestSchool(setup, "EntranceSchool", 93, BuildEntrances,
+                  {{"Cash", StartingCash}, {"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}});
 }
 
 // Whether the door of `name` shows its unlock in its own shot now.
@@ -145,15 +151,8 @@ void BuildRings(Object& root) {
 }
 
 void UseRings(PlayerSetup& setup) {
-    setup.firstScene = "RingSchool";
-    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    setup.registerExtra = [](World& world) {
-        RegisterEntranceTemplates(world);
-        auto content = SchoolContent();
-        world.RegisterResource<MetaData>("MetaData", [content] { return content; });
-        world.RegisterScene("RingSchool", 94, BuildRings);
-    };
+    UseTestSchool(setup, "RingSchool", 94, BuildRings,
+                  {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1}});
 }
 
 // The school of the cash unlock with the run's ad facade, for a player who has paid for a class before.
@@ -163,15 +162,8 @@ void BuildAdEntrances(Object& root) {
 }
 
 void UseAdEntrances(PlayerSetup& setup) {
-    setup.firstScene = "AdEntranceSchool";
-    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    setup.registerExtra = [](World& world) {
-        RegisterEntranceTemplates(world);
-        auto content = SchoolContent();
-        world.RegisterResource<MetaData>("MetaData", [content] { return content; });
-        world.RegisterScene("AdEntranceSchool", 95, BuildAdEntrances);
-    };
+    UseTestSchool(setup, "AdEntranceSchool", 95, BuildAdEntrances,
+                  {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1}});
 }
 
 // Steers into a trigger, where walking stops short of its middle.

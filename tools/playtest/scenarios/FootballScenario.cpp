@@ -5,39 +5,21 @@
 // open corner scores again. The shot indicators read tick, cross, tick, the result score is 2 and the
 // outdoor completion panel pays out, giving the school back.
 
-#include <fstream>
-
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "OutdoorPlays.h"
 #include "OutdoorWalk.h"
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/outdoor/football/BallController.h"
 #include "activities/outdoor/football/FootballActivityManager.h"
 #include "activities/outdoor/football/GoalKeeper.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 
 namespace hr::playtest {
 namespace {
-
-const Vec2 Thumb{540, 330};
-
-void Prepare(PlayerSetup& setup) {
-    setup.firstScene = "Gameplay";
-    // A teacher past the tutorial's class and lock lesson: the outdoor points are open.
-    nlohmann::json save = {{"IsTutorialFinish", 1},
-                           {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1},
-                           {"TutorialCount", 9}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-}
 
 // A swipe up from the thumb's place, rising `rise` pixels and sliding `across`; a picture of the
 // trail halfway when `shot` is named.
@@ -64,15 +46,11 @@ void WaitForKeeperAt(Player& player, bool towardsB) {
 } // namespace
 
 PLAYTEST_PREPARED(Football, "football", "Walk to the pitch, take three penalties by swiping, score two, miss one wide",
-                  Prepare) {
+                  UseSchoolPastGuidedSteps) {
     const FloorPlan& plan = FloorPlan::Get();
     Object& teacher = player.Need("Player");
     player.Wait(0.5f);
-    WalkToTheBackLawn(player, teacher.transform(), Thumb);
-    player.SteerAlong(teacher.transform(), plan.football.trigger.center, Thumb,
-                      {.pushPixels = 170, .arriveMetres = 0.4f, .deadlineSeconds = 45, .keepHolding = true});
-    // The thumb rests on the stick's middle while the point's ring fills.
-    player.MoveTo(Thumb);
+    WalkOntoPoint(player, teacher.transform(), plan.football.trigger.center);
     player.WaitUntil([&] { return Shootout(player) != nullptr; }, 4, "the shoot-out to start");
     player.Shot("football-01-start");
     player.Release();

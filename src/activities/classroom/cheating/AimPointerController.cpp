@@ -75,7 +75,7 @@ void AimPointerController::RotateCamera(Vec2 delta) {
 }
 
 void AimPointerController::SetAimPositionToCenter() {
-    aimPointerTargetPosition = Vec2(float(int(ReferenceScreen.x) / 2), float(int(ReferenceScreen.y) / 2));
+    aimPointerTargetPosition = ReferenceScreen * 0.5f;
 }
 
 void AimPointerController::DetectStudent() {

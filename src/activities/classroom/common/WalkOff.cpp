@@ -4,8 +4,7 @@
 
 namespace hr {
 
-namespace {
-Quat NormalisedLerp(Quat from, Quat to, float t) {
+Quat WalkOff::TurnTowards(Quat from, Quat to, float t) {
     t = Clamp01(t);
     // Take the short way round.
     if (glm::dot(from, to) < 0) to = -to;
@@ -13,10 +12,9 @@ Quat NormalisedLerp(Quat from, Quat to, float t) {
            from.z + (to.z - from.z) * t);
     return glm::normalize(q);
 }
-} // namespace
 
 void WalkOff::Step(Transform& student, Quat target, float rotationSpeed, float speed, float dt) {
-    student.localRotation = NormalisedLerp(student.localRotation, target, dt * rotationSpeed);
+    student.localRotation = TurnTowards(student.localRotation, target, dt * rotationSpeed);
     student.localPosition += Axis::Right * speed * dt;
 }
 

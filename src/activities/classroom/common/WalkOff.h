@@ -14,6 +14,9 @@ namespace WalkOff {
 inline constexpr float TargetYawDegrees = 90;
 inline constexpr float RotationSpeed = 4;
 
+// Normalised linear interpolation from `from` towards `to` the short way round, `t` clamped to 0..1.
+Quat TurnTowards(Quat from, Quat to, float t);
+
 // One frame of the walk: turn the local rotation towards `target` by dt × rotationSpeed (normalised
 // linear interpolation, factor clamped to 0..1), then move along the parent's x by speed × dt.
 void Step(Transform& student, Quat target, float rotationSpeed, float speed, float dt);

@@ -4,7 +4,12 @@
 // off let down, and the lesson's own cheer and idle. Each drives the student's animator and moves its
 // transform; the controller owns them.
 
+#include "activities/classroom/common/AngryState.h"
+#include "activities/classroom/common/CryingState.h"
+#include "activities/classroom/common/DisappointmentWalkState.h"
+#include "activities/classroom/common/IdleState.h"
 #include "activities/classroom/common/StateMachine.h"
+#include "activities/classroom/common/StepForwardState.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
 
@@ -25,60 +30,30 @@ public:
     Ref<AIControllerCountryName> controllerCountryName;
 };
 
-class StepForwardStateCountryName : public IState {
+// The shared step up the queue, shorter for the students whose turn it is not, along the student's
+// local facing; the front student is not started on a task step when it arrives.
+class StepForwardStateCountryName : public StepForwardState {
 public:
     StepForwardStateCountryName(Ref<Animator> animator, Ref<Transform> character,
                                 Ref<AIControllerCountryName> controller);
-    void Enter() override;
     void Execute() override;
     void Exit() override;
-
-    Ref<Animator> animator;
-    Ref<Transform> characterTransform;
-    Ref<AIControllerCountryName> aiController;
-    float moveSpeed = 0.7f;
-    float moveDuration = 1.0f;
-    float timer = 0;
 };
 
-class CryingStateCountryName : public IState {
+// The lesson's tears, tantrum and sad walk are the shared ones; the lesson keeps its own names for them.
+class CryingStateCountryName : public CryingState {
 public:
-    CryingStateCountryName(Ref<Animator> animator, Ref<AIControllerCountryName> controller);
-    void Enter() override;
-    void Execute() override;
-    void Exit() override {}
-
-    Ref<Animator> animator;
-    Ref<AIControllerCountryName> aIController;
-    float timer = 0;
-    float duration = 1.1f;
+    using CryingState::CryingState;
 };
 
-class AngryStateCountryName : public IState {
+class AngryStateCountryName : public AngryState {
 public:
-    AngryStateCountryName(Ref<Animator> animator, Ref<AIControllerCountryName> controller);
-    void Enter() override;
-    void Execute() override;
-    void Exit() override {}
-
-    Ref<Animator> animator;
-    Ref<AIControllerCountryName> aIController;
-    float timer = 0;
-    float duration = 1.3f;
+    using AngryState::AngryState;
 };
 
-class DisappointmentWalkStateCountryName : public IState {
+class DisappointmentWalkStateCountryName : public DisappointmentWalkState {
 public:
-    DisappointmentWalkStateCountryName(Ref<Animator> animator, Ref<Transform> player);
-    void Enter() override;
-    void Execute() override;
-    void Exit() override {}
-
-    Ref<Animator> animator;
-    Ref<Transform> playerTransform;
-    float moveSpeed = 0.5f;
-    float rotationSpeed = 4;
-    Quat targetRotation{1, 0, 0, 0};
+    using DisappointmentWalkState::DisappointmentWalkState;
 };
 
 class HappyStateCountryName : public IState {
@@ -95,14 +70,9 @@ public:
     Quat targetRotation{1, 0, 0, 0};
 };
 
-class IdleStateCountryName : public IState {
+class IdleStateCountryName : public IdleState {
 public:
-    explicit IdleStateCountryName(Ref<Animator> animator);
-    void Enter() override;
-    void Execute() override {}
-    void Exit() override {}
-
-    Ref<Animator> animator;
+    using IdleState::IdleState;
 };
 
 } // namespace hr

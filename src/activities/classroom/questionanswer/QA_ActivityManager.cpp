@@ -1,5 +1,8 @@
 #include "activities/classroom/questionanswer/QA_ActivityManager.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include <spdlog/spdlog.h>
 
 #include "activities/classroom/questionanswer/GK_GameEvent.h"
@@ -13,8 +16,8 @@
 namespace hr {
 
 std::vector<int> QA_ActivityManager::ShuffledIndices(int n) {
-    std::vector<int> indices;
-    for (int i = 0; i < n; ++i) indices.push_back(i);
+    std::vector<int> indices(std::size_t(std::max(n, 0)));
+    std::iota(indices.begin(), indices.end(), 0);
     for (int m = n; m >= 2; --m) std::swap(indices[std::size_t(m - 1)], indices[std::size_t(Random::Range(0, m))]);
     return indices;
 }

@@ -23,8 +23,8 @@ void StudentManager::OnStarted() {
 }
 
 void StudentManager::AssignQuestionsToAllStudents() {
-    if (!_ArrangeStudentInClass) return;
-    spawnedStudents = _ArrangeStudentInClass->spawnedStudents;
+    if (!arrangeStudentInClass) return;
+    spawnedStudents = arrangeStudentInClass->spawnedStudents;
     studentsCollider.clear();
     for (const Ref<Object>& student : spawnedStudents) {
         if (!student) continue;

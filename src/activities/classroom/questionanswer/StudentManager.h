@@ -24,7 +24,7 @@ public:
 
     std::shared_ptr<Int> StudentAnswerIndex, CurrentQuestionIndex;
     Ref<QA_ActivityManager> ActivityManager;
-    Ref<ArrangeStudentInClass> _ArrangeStudentInClass;
+    Ref<ArrangeStudentInClass> arrangeStudentInClass;
 
     std::shared_ptr<const hr::QuestionMeta> QuestionMeta;
     std::vector<Ref<Object>> spawnedStudents;

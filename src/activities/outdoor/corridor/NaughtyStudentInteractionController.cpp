@@ -27,7 +27,7 @@ void SetLabel(const Ref<Text>& label, const std::string& text) {
 } // namespace
 
 void NaughtyStudentInteractionController::Offer(Ref<Animator> student) {
-    studentAnimator = std::move(student);
+    studentAnimator = student;
     if (btn1) btn1->OnSelectOption.Add(this, &NaughtyStudentInteractionController::SendStudentToPrincipal);
     if (btn2) btn2->OnSelectOption.Add(this, &NaughtyStudentInteractionController::PunchStudent);
     if (btn3) btn3->OnSelectOption.Add(this, &NaughtyStudentInteractionController::SprayStudent);

@@ -66,7 +66,7 @@ public:
     template <typename T>
     void ShowOptions(Ref<Animator> student, T* owner, void (T::*onCompleted)()) {
         OnInteractionCompleted.Add(owner, onCompleted);
-        Offer(std::move(student));
+        Offer(student);
     }
 
     void SendStudentToPrincipal();

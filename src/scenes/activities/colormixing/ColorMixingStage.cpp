@@ -422,7 +422,7 @@ void StageCheeringClass(Object& completed) {
             CharacterRig rig = PlaceCharacter(completed, look.model, look.mesh);
             const CastClipSet& clips = CastClips::For(look.model.plan);
             // A sitter's root stands at its feet, in front of the chair it sits back onto.
-            const Vec3 seat = inner.seats[std::size_t(row * school::InnerPlan::Columns + column)].position;
+            const Vec3 seat = inner.seats[std::size_t(row) * school::InnerPlan::Columns + std::size_t(column)].position;
             rig.root->transform().localPosition = seat - clips.body.SeatCentre() * Vec3(1, 0, 1);
             Animator& animator = CastClips::Animate(rig, look.model.plan);
             animator.SetBool("Sit", true);

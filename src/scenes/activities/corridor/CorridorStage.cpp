@@ -150,21 +150,13 @@ Object& AddDwellTrigger(Object& parent, const school::Spot& spot, const std::str
     box.isTrigger = true;
     box.size = RingSize;
     box.center = {0, RingSize.y * 0.5f, 0};
-    Object& ring = dwell.AddChild("DwellRing");
-    ring.transform().localPosition = {0, 0.04f, 0};
-    auto& ground = effects::AddDwellRing(ring);
-    ground.fillColor = Palette::Go;
-    auto& fill = ring.Add<Image>();
-    fill.type = ImageType::Filled;
-    auto& mirror = ring.Add<FillRing>();
-    mirror.fill = fill;
-    mirror.ring = ground;
+    auto ring = AddFilledGroundRing(dwell, "DwellRing", Palette::Go);
     // A short marker at the ring's near edge, so that from the follow camera it never hides the students.
     auto& marker = effects::AddEntranceMarker(dwell, {0, 0, -0.35f}, effects::EmojiIcon(icon), Palette::Danger);
     marker.arrowHeight = 0.55f;
     auto& trigger = dwell.Add<InteractionTrigger>();
-    trigger.fill = fill;
-    trigger.canvasIndicator = ring.transform();
+    trigger.fill = ring.fill;
+    trigger.canvasIndicator = ring.object.transform();
     return dwell;
 }
 

@@ -245,8 +245,8 @@ void BuildPaperCheckingActivity(Object& root) {
     lesson.ClassName = GameData::NameClass(world);
     lesson.ActivityResultScore = GameData::ResultScore(world);
     if (content)
-        for (auto bank : {content->ArtClassQuestions, content->HistoryClassQuestions, content->MathClassQuestions,
-                          content->ScienceClassQuestions})
+        for (const auto& bank : {content->ArtClassQuestions, content->HistoryClassQuestions,
+                                 content->MathClassQuestions, content->ScienceClassQuestions})
             if (bank) lesson.ClassQuestions.push_back(bank);
 
     // The teacher, seated behind the marking table.

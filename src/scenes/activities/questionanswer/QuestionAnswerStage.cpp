@@ -276,7 +276,7 @@ void StageLesson(Object& root) {
     students.StudentAnswerIndex = answerIndex;
     students.CurrentQuestionIndex = currentQuestion;
     students.ActivityManager = lesson;
-    students._ArrangeStudentInClass = seating.seating;
+    students.arrangeStudentInClass = seating.seating;
     lessonObject.Add<Gk_UiManager>().MarkingPanel = marking.root->object();
     lessonObject.Add<TeacherController>();
 
