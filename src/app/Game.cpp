@@ -18,6 +18,7 @@
 #include "platform/Consent.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Services.h"
+#include "platform/SettingValue.h"
 #include "platform/desktop/CurlWebRequester.h"
 #include "platform/desktop/DesktopPageOpener.h"
 #include "platform/desktop/DesktopReachability.h"
@@ -40,17 +41,15 @@ namespace {
 
 // The unit ids of each ad network ("units") and the attribution service's "appKey".
 std::shared_ptr<AdServiceKeys> AdServiceKeysFrom(const nlohmann::json& ads, const nlohmann::json& reports) {
-    auto units = [&ads](const char* network) {
-        return ads.value(network, nlohmann::json::object()).value("units", nlohmann::json::object());
-    };
+    auto units = [&ads](const char* network) { return SettingSection(SettingSection(ads, network), "units"); };
     auto primary = units("primary");
     auto fallback = units("fallback");
     auto keys = std::make_shared<AdServiceKeys>();
-    keys->primary = {primary.value("app", ""), primary.value("interstitial", ""), primary.value("rewarded", ""),
-                     primary.value("banner", "")};
-    keys->fallback = {fallback.value("app", ""), fallback.value("interstitial", ""), fallback.value("rewarded", ""),
-                      fallback.value("banner", "")};
-    keys->attributionKey = reports.value("attribution", nlohmann::json::object()).value("appKey", "");
+    keys->primary = {SettingOr(primary, "app", std::string()), SettingOr(primary, "interstitial", std::string()),
+                     SettingOr(primary, "rewarded", std::string()), SettingOr(primary, "banner", std::string())};
+    keys->fallback = {SettingOr(fallback, "app", std::string()), SettingOr(fallback, "interstitial", std::string()),
+                      SettingOr(fallback, "rewarded", std::string()), SettingOr(fallback, "banner", std::string())};
+    keys->attributionKey = SettingOr(SettingSection(reports, "attribution"), "appKey", std::string());
     return keys;
 }
 
@@ -58,6 +57,7 @@ std::shared_ptr<AdServiceKeys> AdServiceKeysFrom(const nlohmann::json& ads, cons
 
 Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
+    if (!setup_.files) setup_.files = std::make_shared<PosixFileSystem>();
     world_ = std::make_unique<World>(setup_.clock, setup_.seed);
     // Input first, so this frame's touches are ready for everything after it; the renderer's live
     // camera carries unclaimed presses into the world.
@@ -70,7 +70,7 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     world_->AddModule<NavigationModule>();
     world_->AddModule<AnimationModule>(*world_);
     world_->AddModule<AudioModule>();
-    preferences_ = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), setup_.data);
+    preferences_ = std::make_unique<PreferenceStore>(setup_.files, setup_.data);
     preferences_->SaveOnPauseAndQuit(*world_);
     Preferences::Bind(preferences_.get());
     AddServices();
@@ -79,10 +79,10 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     world_->RegisterResource<std::string>("ApplicationVersion",
                                           [] { return std::make_shared<std::string>(GameVersion); });
     // The address the connectivity watch asks, from the settings.
-    auto probe = setup_.settings.value("internet", nlohmann::json::object()).value("probeUrl", std::string());
+    auto probe = SettingOr(SettingSection(setup_.settings, "internet"), "probeUrl", std::string());
     world_->RegisterResource<std::string>("InternetTestUrl", [probe] { return std::make_shared<std::string>(probe); });
     RegisterScenes(*world_);
-    GameData::RegisterContent(*world_, setup_.assets / "content");
+    GameData::RegisterContent(*world_, setup_.assets / "content", setup_.files);
     if (setup_.registerExtra) setup_.registerExtra(*world_);
 }
 
@@ -91,28 +91,27 @@ void Game::AddServices() {
     auto& services = world_->AddModule<Services>();
     auto post = [world = world_.get()](std::function<void()> work) { world->Post(std::move(work)); };
     auto journal = std::make_shared<JsonLinesAnalytics>(
-        setup_.data, JsonLinesAnalytics::ConfigFrom(setup_.settings.value("analytics", nlohmann::json::object())),
-        post);
+        setup_.data, JsonLinesAnalytics::ConfigFrom(SettingSection(setup_.settings, "analytics")), post);
     services.analytics = journal;
-    auto web = setup_.settings.value("web", nlohmann::json::object());
-    if (web.value("standIn", false))
+    auto web = SettingSection(setup_.settings, "web");
+    if (SettingOr(web, "standIn", false))
         services.web = std::make_shared<StandInWebRequester>(post, StandInWebRequester::Reply{});
     else
         services.web = std::make_shared<CurlWebRequester>(post);
-    auto notifications = setup_.settings.value("notifications", nlohmann::json::object());
-    services.notifications = std::make_shared<ReminderFile>(std::make_shared<PosixFileSystem>(), setup_.data,
-                                                            notifications.value("grantOnRequest", true));
+    auto notifications = SettingSection(setup_.settings, "notifications");
+    services.notifications =
+        std::make_shared<ReminderFile>(setup_.files, setup_.data, SettingOr(notifications, "grantOnRequest", true));
     // The stand-ins put their ads and forms before the player through the main thread.
     World* world = world_.get();
     auto houseAd = [world](AdFormat format, AdNetwork::StepCallback report) {
         world->Post([world, format, report] { ShowHouseAd(*world, format, report); });
     };
-    auto ads = setup_.settings.value("ads", nlohmann::json::object());
+    auto ads = SettingSection(setup_.settings, "ads");
     // The stand-ins answer from their own threads, timed on the game's clock and settled each frame.
     const std::shared_ptr<const Clock> clock = setup_.clock;
     auto standInAds = [&ads, &houseAd, &clock](const char* section) {
-        auto network = std::make_shared<StandInAdNetwork>(
-            StandInAdNetwork::BehaviourFrom(ads.value(section, nlohmann::json())), clock);
+        auto network =
+            std::make_shared<StandInAdNetwork>(StandInAdNetwork::BehaviourFrom(SettingSection(ads, section)), clock);
         network->SetPresenter(houseAd);
         return network;
     };
@@ -121,24 +120,21 @@ void Game::AddServices() {
     services.reachability = std::make_shared<DesktopReachability>();
     services.pages = std::make_shared<DesktopPageOpener>();
     // By default the page shipped with the game, which says what it keeps.
-    auto privacy = setup_.settings.value("privacy", nlohmann::json::object());
-    services.privacyPage = privacy.value("page", std::string());
+    auto privacy = SettingSection(setup_.settings, "privacy");
+    services.privacyPage = SettingOr(privacy, "page", std::string());
     if (services.privacyPage.empty())
         services.privacyPage = "file://" + std::filesystem::absolute(setup_.assets / "pages" / "privacy.html").string();
     auto consent = std::make_shared<StandInConsent>(
-        setup_.data, StandInConsent::BehaviourFrom(setup_.settings.value("consent", nlohmann::json::object())), clock);
+        setup_.files, setup_.data, StandInConsent::BehaviourFrom(SettingSection(setup_.settings, "consent")), clock);
     consent->SetPresenter([world](StandInConsent::FormKind kind, std::function<void(bool)> answer) {
         bool privacyOptions = kind == StandInConsent::FormKind::PrivacyOptions;
         world->Post([world, privacyOptions, answer] { ShowConsentForm(*world, privacyOptions, answer); });
     });
     services.consent = consent;
-    auto reports = setup_.settings.value("reports", nlohmann::json::object());
-    services.eventReports =
-        std::make_shared<StandInEventReporter>(journal, reports.value("events", nlohmann::json::object()), clock);
-    services.attribution =
-        std::make_shared<StandInAttribution>(journal, reports.value("attribution", nlohmann::json::object()), clock);
-    services.social =
-        std::make_shared<StandInSocial>(journal, reports.value("social", nlohmann::json::object()), clock);
+    auto reports = SettingSection(setup_.settings, "reports");
+    services.eventReports = std::make_shared<StandInEventReporter>(journal, SettingSection(reports, "events"), clock);
+    services.attribution = std::make_shared<StandInAttribution>(journal, SettingSection(reports, "attribution"), clock);
+    services.social = std::make_shared<StandInSocial>(journal, SettingSection(reports, "social"), clock);
     world_->RegisterResource<AdServiceKeys>("AdServiceKeys",
                                             [ads, reports] { return AdServiceKeysFrom(ads, reports); });
 }

@@ -14,12 +14,16 @@
 
 namespace hr {
 
+class FileSystem;
+
 struct GameSetup {
     std::filesystem::path assets;
     std::filesystem::path data;
     nlohmann::json settings;
     std::uint64_t seed = 1;
     std::shared_ptr<Clock> clock;
+    // The file calls behind the saves in the data folder and the content; empty: the desktop's own.
+    std::shared_ptr<FileSystem> files;
     // Which scene to start; empty: build index 0.
     std::string firstScene;
     // Registers extra scenes and templates (a playtest's own test scenes).

@@ -13,7 +13,8 @@ std::optional<nlohmann::json> ReadJson(const std::string& path, std::string& err
     }
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax fault, or a number too large for any number the game reads.
         error = path + " is not valid JSON: " + e.what();
         return std::nullopt;
     }

@@ -106,6 +106,7 @@ bool MetaData::LoadData() {
                       fallback);
         return false;
     }
+    source_ = (LoadedMetaFileName ? LoadedMetaFileName->GetValue() : wanted) + ".csv";
     return LoadDataUsingCSV(*text);
 }
 
@@ -123,7 +124,9 @@ bool MetaData::LoadDataUsingCSV(const std::string& text) {
             tag = cells[0];
             auto it = _metaDataParseActions.find(tag);
             parser = it == _metaDataParseActions.end() ? nullptr : &it->second;
-            if (!parser) spdlog::warn("Content line {}: the section '{}' is not known; it is skipped.", n + 1, tag);
+            if (!parser)
+                spdlog::warn("{} line {}: the section '{}' is not known; it is skipped.", source_, n + 1,
+                             tag.size() > 48 ? tag.substr(0, 45) + "..." : tag);
             anySection = anySection || parser;
             state = State::ExpectHeader;
             continue;
@@ -139,12 +142,12 @@ bool MetaData::LoadDataUsingCSV(const std::string& text) {
         if (!parser) continue;
         failure_.clear();
         if (!(*parser)(cells)) {
-            spdlog::error("Content line {} in {}: {}; the rest of the content is not read.", n + 1, tag, failure_);
+            spdlog::error("{} line {} in {}: {}; the rest of the content is not read.", source_, n + 1, tag, failure_);
             return false;
         }
     }
     if (!anySection) {
-        spdlog::error("The content file holds no known section.");
+        spdlog::error("{} holds no known section of content.", source_);
         return false;
     }
     return true;

@@ -64,7 +64,8 @@ private:
     static std::optional<QuestionsType> GetQuestionType(const std::string& text);
 
     std::map<std::string, Parser> _metaDataParseActions;
-    std::string failure_; // why the current row failed
+    std::string failure_;                // why the current row failed
+    std::string source_ = "The content"; // the file being read, for the log
 };
 
 } // namespace hr

@@ -1,8 +1,5 @@
 #include "scenes/GameData.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <spdlog/spdlog.h>
 
 #include "engine/scene/World.h"
@@ -37,7 +34,7 @@ std::shared_ptr<DBBool> StoredFlag(const char* key) {
 }
 
 // Every table of the content, empty, reading its files from `folder`.
-std::shared_ptr<MetaData> ShippedContent(const std::filesystem::path& folder) {
+std::shared_ptr<MetaData> ShippedContent(const std::filesystem::path& folder, std::shared_ptr<FileSystem> files) {
     auto meta = std::make_shared<MetaData>();
     meta->DefaultMetaFileName = std::make_shared<String>(DefaultContentFile);
     meta->LoadedMetaFileName = std::make_shared<String>("");
@@ -58,20 +55,18 @@ std::shared_ptr<MetaData> ShippedContent(const std::filesystem::path& folder) {
     meta->ColorMixingMeta = std::make_shared<ColorMixingMeta>();
     meta->ActivityTitle = std::make_shared<ActivityTitle>();
     // The reader has already checked that the name is a bare one, so it stays inside the folder.
-    meta->textSource = [folder](const std::string& name) -> std::optional<std::string> {
-        std::ifstream file(folder / (name + ".csv"), std::ios::binary);
-        if (!file) return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
+    meta->textSource = [folder, files](const std::string& name) -> std::optional<std::string> {
+        std::string text;
+        if (files->Read(folder / (name + ".csv"), text)) return std::nullopt;
+        return text;
     };
     return meta;
 }
 
 } // namespace
 
-void RegisterContent(World& world, std::filesystem::path folder) {
-    Keep<MetaData>(world, ContentName, [folder] { return ShippedContent(folder); });
+void RegisterContent(World& world, std::filesystem::path folder, std::shared_ptr<FileSystem> files) {
+    Keep<MetaData>(world, ContentName, [folder, files] { return ShippedContent(folder, files); });
 }
 
 void Register(World& world) {

@@ -15,6 +15,7 @@
 #include "core/DBVariables.h"
 #include "core/MetaData.h"
 #include "core/Variables.h"
+#include "platform/FileSystem.h"
 
 namespace hr {
 
@@ -46,8 +47,9 @@ inline constexpr const char* ContentFileKey = "MetaFileNameToLoad";
 
 // Makes all of them loadable from the world; call once per run, before any scene is built.
 void Register(World& world);
-// Makes the content tables loadable as ContentName, read from the ".csv" files of `folder`.
-void RegisterContent(World& world, std::filesystem::path folder);
+// Makes the content tables loadable as ContentName, read from the ".csv" files of `folder` through
+// `files`.
+void RegisterContent(World& world, std::filesystem::path folder, std::shared_ptr<FileSystem> files);
 
 std::shared_ptr<CurrencyManager> Cash(World& world);
 std::shared_ptr<TeacherScore> Score(World& world);

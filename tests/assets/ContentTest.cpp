@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override {
         StoreTest::SetUp();
-        GameData::RegisterContent(world, ContentFolder());
+        GameData::RegisterContent(world, ContentFolder(), std::make_shared<PosixFileSystem>());
         meta = world.Load<MetaData>(GameData::ContentName);
         ASSERT_TRUE(meta);
         meta->Init();

@@ -38,6 +38,12 @@ void Player::StartOver(PlayerSetup setup) {
     Start();
 }
 
+void Player::Restart(PlayerSetup setup) {
+    game_.reset();
+    setup_ = std::move(setup);
+    Start();
+}
+
 void Player::Start() {
     // A scenario that starts past the splash misses the remote configuration the splash delivers,
     // which switches the connectivity watch off; it is stored here as the splash would, so that no
@@ -59,6 +65,7 @@ void Player::Start() {
     g.clock = clock_;
     g.firstScene = setup_.firstScene;
     g.registerExtra = setup_.registerExtra;
+    g.files = setup_.files;
     game_ = std::make_unique<Game>(std::move(g));
     if (!game_->Start()) throw Failure("the game did not start");
 }
@@ -69,6 +76,7 @@ void Player::Frame() {
     clock_->Advance(frameSeconds_);
     game_->Frame(frameSeconds_);
     CheckLog();
+    if (eachFrame_) eachFrame_();
 }
 
 void Player::CheckLog() {

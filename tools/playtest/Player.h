@@ -29,6 +29,7 @@ struct PlayerSetup {
     std::uint64_t seed = 1;
     std::string firstScene;
     std::function<void(World&)> registerExtra;
+    std::shared_ptr<FileSystem> files; // the game's file calls; empty: the desktop's
 };
 
 class Player {
@@ -43,6 +44,8 @@ public:
     // Quits the game and starts another from `setup` on a clock of its own from zero, as a new
     // process would: a second run of the same play.
     void StartOver(PlayerSetup setup);
+    // Quits the game and starts a new one from another setup: another data folder, other file calls.
+    void Restart(PlayerSetup setup);
     World& world() { return game_->world(); }
     std::uint64_t seed() const { return setup_.seed; }
 
@@ -56,6 +59,8 @@ public:
     void WaitUntilReal(const std::function<bool()>& condition, float realSeconds, const std::string& what);
     // The length of a frame; a scenario may vary it (20 to 60 frames a second).
     void SetFrameRate(float framesPerSecond) { frameSeconds_ = 1.0f / framesPerSecond; }
+    // Called after every frame, whatever the scenario is doing: a watch kept over a whole run.
+    void SetEachFrame(std::function<void()> each) { eachFrame_ = std::move(each); }
 
     // Touches, in reference-screen pixels (1080 x 1920, origin bottom left).
     void Tap(Vec2 at);
@@ -124,6 +129,7 @@ private:
     float frameSeconds_ = 1.0f / 30.0f;
     std::vector<std::string> expectedLog_;
     std::function<bool(const std::filesystem::path&)> capture_;
+    std::function<void()> eachFrame_;
     Vec2 fingers_[10]{};
 };
 

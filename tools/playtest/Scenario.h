@@ -25,6 +25,14 @@ struct Scenario {
 
 std::vector<Scenario>& Scenarios();
 
+// Whether this build runs under the address sanitizer, many times slower: a long sweep plays a smaller
+// sample there.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool UnderSanitizers = true;
+#else
+inline constexpr bool UnderSanitizers = false;
+#endif
+
 // Plays another scenario to its end with a fresh game, saving its pictures in `shotsFolder` (empty:
 // none). Throws Failure when it fails.
 void PlayScenario(const std::string& name, const PlayerSetup& base, const std::string& shotsFolder);

@@ -76,6 +76,12 @@ void JsonLinesAnalytics::Append(const nlohmann::json& line) {
     std::lock_guard lock(fileMutex_);
     std::error_code error;
     auto size = std::filesystem::file_size(file_, error);
+    // A game killed while appending leaves its last line cut short; this run's lines start on a new one.
+    if (!endChecked_) {
+        endChecked_ = true;
+        std::ifstream previous(file_, std::ios::binary);
+        if (!error && size > 0 && previous.seekg(-1, std::ios::end) && previous.get() != '\n') text = "\n" + text;
+    }
     if (!error && size + text.size() > config_.fileLimitBytes) {
         auto old = file_;
         old += ".old";

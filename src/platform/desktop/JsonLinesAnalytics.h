@@ -54,7 +54,8 @@ private:
     Config config_;
     PostToMain post_;
     std::mutex fileMutex_;
-    bool delivered_ = false; // main thread only
+    bool endChecked_ = false; // whether the file's last line was looked at; under the mutex
+    bool delivered_ = false;  // main thread only
 };
 
 } // namespace hr

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/SettingValue.h"
+
 namespace hr {
 
 // Lets a presenter's report outlive the network: it reaches the network only while it stands.
@@ -13,17 +15,17 @@ struct StandInAdNetwork::Relay {
 StandInAdNetwork::Behaviour StandInAdNetwork::BehaviourFrom(const nlohmann::json& section) {
     Behaviour behaviour;
     if (!section.is_object()) return behaviour;
-    behaviour.fills = section.value("fills", behaviour.fills);
-    behaviour.loadSeconds = section.value("loadSeconds", behaviour.loadSeconds);
-    behaviour.loadFailures = section.value("loadFailures", behaviour.loadFailures);
-    behaviour.failsToDisplay = section.value("failsToDisplay", behaviour.failsToDisplay);
-    behaviour.initSeconds = section.value("initSeconds", behaviour.initSeconds);
-    behaviour.adSeconds = section.value("adSeconds", behaviour.adSeconds);
-    behaviour.watchedToEnd = section.value("watchedToEnd", behaviour.watchedToEnd);
-    behaviour.revenueMicros = section.value("revenueMicros", behaviour.revenueMicros);
-    behaviour.currency = section.value("currency", behaviour.currency);
-    behaviour.sourceNetwork = section.value("sourceNetwork", behaviour.sourceNetwork);
-    behaviour.userConsent = section.value("userConsent", behaviour.userConsent);
+    behaviour.fills = SettingOr(section, "fills", behaviour.fills);
+    behaviour.loadSeconds = SettingOr(section, "loadSeconds", behaviour.loadSeconds);
+    behaviour.loadFailures = SettingOr(section, "loadFailures", behaviour.loadFailures);
+    behaviour.failsToDisplay = SettingOr(section, "failsToDisplay", behaviour.failsToDisplay);
+    behaviour.initSeconds = SettingOr(section, "initSeconds", behaviour.initSeconds);
+    behaviour.adSeconds = SettingOr(section, "adSeconds", behaviour.adSeconds);
+    behaviour.watchedToEnd = SettingOr(section, "watchedToEnd", behaviour.watchedToEnd);
+    behaviour.revenueMicros = SettingOr(section, "revenueMicros", behaviour.revenueMicros);
+    behaviour.currency = SettingOr(section, "currency", behaviour.currency);
+    behaviour.sourceNetwork = SettingOr(section, "sourceNetwork", behaviour.sourceNetwork);
+    behaviour.userConsent = SettingOr(section, "userConsent", behaviour.userConsent);
     if (auto adapters = section.find("adapters"); adapters != section.end() && adapters->is_object())
         for (const auto& [name, ready] : adapters->items())
             behaviour.adapters.push_back({name, ready.is_boolean() && ready.get<bool>()});

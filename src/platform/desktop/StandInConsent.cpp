@@ -1,9 +1,9 @@
 #include "platform/desktop/StandInConsent.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+
+#include "platform/SettingValue.h"
 
 namespace hr {
 
@@ -19,7 +19,7 @@ std::optional<ConsentStatus> StatusNamed(const std::string& name) {
 std::optional<ConsentError> ErrorFrom(const nlohmann::json& errors, const char* step) {
     auto it = errors.find(step);
     if (it == errors.end() || !it->is_object()) return std::nullopt;
-    return ConsentError{it->value("code", 1), it->value("message", std::string("Stand-in failure"))};
+    return ConsentError{SettingOr(*it, "code", 1), SettingOr(*it, "message", std::string("Stand-in failure"))};
 }
 
 } // namespace
@@ -33,12 +33,12 @@ struct StandInConsent::Relay {
 StandInConsent::Behaviour StandInConsent::BehaviourFrom(const nlohmann::json& section) {
     Behaviour behaviour;
     if (!section.is_object()) return behaviour;
-    behaviour.status = StatusNamed(section.value("status", std::string()));
-    behaviour.formAvailable = section.value("formAvailable", behaviour.formAvailable);
-    behaviour.canRequestAds = section.value("canRequestAds", behaviour.canRequestAds);
-    behaviour.answerSeconds = section.value("answerSeconds", behaviour.answerSeconds);
-    behaviour.replySeconds = section.value("replySeconds", behaviour.replySeconds);
-    behaviour.answerPersonalised = section.value("answerPersonalised", behaviour.answerPersonalised);
+    behaviour.status = StatusNamed(SettingOr(section, "status", std::string()));
+    behaviour.formAvailable = SettingOr(section, "formAvailable", behaviour.formAvailable);
+    behaviour.canRequestAds = SettingOr(section, "canRequestAds", behaviour.canRequestAds);
+    behaviour.answerSeconds = SettingOr(section, "answerSeconds", behaviour.answerSeconds);
+    behaviour.replySeconds = SettingOr(section, "replySeconds", behaviour.replySeconds);
+    behaviour.answerPersonalised = SettingOr(section, "answerPersonalised", behaviour.answerPersonalised);
     if (auto errors = section.find("errors"); errors != section.end() && errors->is_object()) {
         behaviour.infoError = ErrorFrom(*errors, "info");
         behaviour.loadError = ErrorFrom(*errors, "load");
@@ -49,13 +49,19 @@ StandInConsent::Behaviour StandInConsent::BehaviourFrom(const nlohmann::json& se
     return behaviour;
 }
 
-StandInConsent::StandInConsent(std::filesystem::path folder, Behaviour behaviour, std::shared_ptr<const Clock> clock)
-    : file_(folder / FileName), behaviour_(std::move(behaviour)), relay_(std::make_shared<Relay>()),
-      worker_(std::move(clock)) {
+StandInConsent::StandInConsent(std::shared_ptr<FileSystem> files, std::filesystem::path folder, Behaviour behaviour,
+                               std::shared_ptr<const Clock> clock)
+    : files_(std::move(files)), file_(folder / FileName), behaviour_(std::move(behaviour)),
+      relay_(std::make_shared<Relay>()), worker_(std::move(clock)) {
     relay_->service = this;
-    std::ifstream in(file_);
-    if (!in) return;
-    auto saved = nlohmann::json::parse(in, nullptr, false);
+    std::string text;
+    if (auto error = files_->Read(file_, text)) {
+        if (error != std::errc::no_such_file_or_directory)
+            spdlog::warn("Consent: {} could not be read ({}); the player will be asked again.", file_.string(),
+                         error.message());
+        return;
+    }
+    auto saved = nlohmann::json::parse(text, nullptr, false);
     if (saved.is_object() && saved.contains("personalisedAds") && saved["personalisedAds"].is_boolean())
         answer_ = saved["personalisedAds"].get<bool>();
     else
@@ -146,9 +152,9 @@ void StandInConsent::Remember(bool personalised) {
         answer_ = personalised;
         status_ = behaviour_.status.value_or(ConsentStatus::Obtained);
     }
-    std::ofstream out(file_, std::ios::trunc);
-    out << nlohmann::json{{"personalisedAds", personalised}}.dump() << "\n";
-    if (!out) spdlog::warn("Consent: could not keep the answer in {}", file_.string());
+    const std::string text = nlohmann::json{{"personalisedAds", personalised}}.dump() + "\n";
+    if (auto error = ReplaceFile(*files_, file_, text))
+        spdlog::warn("Consent: could not keep the answer in {}: {}", file_.string(), error.message());
 }
 
 } // namespace hr

@@ -1,7 +1,8 @@
 #pragma once
 
 // A consent service that stays on the machine. On the first run it asks for consent; the player's
-// answer is kept in `consent.json` in the data folder, so later runs find it obtained and the privacy
+// answer is kept in `consent.json` in the data folder, replaced whole so that a game killed while
+// keeping it leaves the old answer or the new one, so later runs find it obtained and the privacy
 // options show the same form again. Settings can force each status and make each step fail. It
 // answers from its own thread. Given a presenter, a form is put before the player, who answers it by
 // touch; without one the form answers itself after `answerSeconds`.
@@ -14,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Consent.h"
+#include "platform/FileSystem.h"
 #include "platform/desktop/WorkerQueue.h"
 
 namespace hr {
@@ -41,7 +43,8 @@ public:
     static Behaviour BehaviourFrom(const nlohmann::json& section);
 
     // `clock`: the game's, on which the service's delays are measured (see WorkerQueue).
-    StandInConsent(std::filesystem::path folder, Behaviour behaviour, std::shared_ptr<const Clock> clock = {});
+    StandInConsent(std::shared_ptr<FileSystem> files, std::filesystem::path folder, Behaviour behaviour,
+                   std::shared_ptr<const Clock> clock = {});
     ~StandInConsent() override;
     StandInConsent(const StandInConsent&) = delete;
     StandInConsent& operator=(const StandInConsent&) = delete;
@@ -65,6 +68,7 @@ private:
     void Present(FormKind kind, std::optional<ConsentError> error, Done dismissed);
     void Remember(bool personalised);
 
+    std::shared_ptr<FileSystem> files_;
     std::filesystem::path file_;
     Behaviour behaviour_;
     mutable std::mutex mutex_;

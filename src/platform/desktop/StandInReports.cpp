@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/SettingValue.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 
 namespace hr {
@@ -18,8 +19,8 @@ nlohmann::json Line(const char* service, const char* call) {
 
 StandInEventReporter::StandInEventReporter(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
                                            std::shared_ptr<const Clock> clock)
-    : journal_(std::move(journal)), available_(settings.value("dependenciesAvailable", true)),
-      replySeconds_(settings.value("replySeconds", 0.0f)), worker_(std::move(clock)) {}
+    : journal_(std::move(journal)), available_(SettingOr(settings, "dependenciesAvailable", true)),
+      replySeconds_(SettingOr(settings, "replySeconds", 0.0f)), worker_(std::move(clock)) {}
 
 void StandInEventReporter::CheckDependencies(std::function<void(bool available, std::string status)> done) {
     journal_->Append(Line("reports", "checkDependencies"));
@@ -46,8 +47,8 @@ void StandInEventReporter::LogEvent(const std::string& name, const std::vector<E
 
 StandInAttribution::StandInAttribution(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
                                        std::shared_ptr<const Clock> clock)
-    : journal_(std::move(journal)), initCode_(settings.value("initCode", 0)),
-      initSeconds_(settings.value("initSeconds", 0.0f)), worker_(std::move(clock)) {}
+    : journal_(std::move(journal)), initCode_(SettingOr(settings, "initCode", 0)),
+      initSeconds_(SettingOr(settings, "initSeconds", 0.0f)), worker_(std::move(clock)) {}
 
 void StandInAttribution::PreInitialize(const std::string& appKey) {
     auto line = Line("attribution", "preInitialize");
@@ -104,8 +105,8 @@ void StandInAttribution::TrackAdImpression(const AdImpressionRecord& record) {
 
 StandInSocial::StandInSocial(std::shared_ptr<JsonLinesAnalytics> journal, const nlohmann::json& settings,
                              std::shared_ptr<const Clock> clock)
-    : journal_(std::move(journal)), startsFine_(settings.value("starts", true)),
-      replySeconds_(settings.value("replySeconds", 0.0f)), worker_(std::move(clock)) {}
+    : journal_(std::move(journal)), startsFine_(SettingOr(settings, "starts", true)),
+      replySeconds_(SettingOr(settings, "replySeconds", 0.0f)), worker_(std::move(clock)) {}
 
 bool StandInSocial::IsInitialized() const {
     std::lock_guard lock(mutex_);

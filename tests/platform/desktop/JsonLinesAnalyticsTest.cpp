@@ -72,6 +72,25 @@ TEST_F(JsonLinesAnalyticsTest, AFullFileIsSetAsideSoTheLogStaysWithinTwiceItsLim
     EXPECT_FALSE(Lines(old).empty());
 }
 
+TEST_F(JsonLinesAnalyticsTest, ALineCutShortByAKillDoesNotSwallowTheNextRunsFirstLine) {
+    const auto file = folder / JsonLinesAnalytics::FileName;
+    std::ofstream(file, std::ios::binary) << R"({"event":"design","name":"Splash:Show"})"
+                                          << "\n"
+                                          << R"({"event":"design","na)";
+    auto analytics = Make();
+    analytics.DesignEvent("Gameplay:Show");
+    analytics.DesignEvent("Gameplay:Walk");
+
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(nlohmann::json::parse(lines[0])["name"], "Splash:Show");
+    EXPECT_TRUE(nlohmann::json::parse(lines[1], nullptr, false).is_discarded()) << "the cut line stays as it was";
+    EXPECT_EQ(nlohmann::json::parse(lines[2])["name"], "Gameplay:Show");
+    EXPECT_EQ(nlohmann::json::parse(lines[3])["name"], "Gameplay:Walk");
+}
+
 TEST_F(JsonLinesAnalyticsTest, TheSettingsRemoteValuesArriveOnTheMainThreadAfterStart) {
     auto config = JsonLinesAnalytics::ConfigFrom(
         nlohmann::json::parse(R"({"remoteConfig": {"AdsDelay": "60", "IsInternetOn": 0}, "fileLimitBytes": 2048})"));

@@ -49,7 +49,7 @@ protected:
     }
     // A run of the game: the consent service remembers what the data folder holds.
     void StartRun(StandInConsent::Behaviour behaviour) {
-        service = std::make_shared<StandInConsent>(folder, behaviour);
+        service = std::make_shared<StandInConsent>(std::make_shared<PosixFileSystem>(), folder, behaviour);
         services.consent = service;
         splash = &world->CreateObject("Splash");
         splash->Hide();

@@ -44,7 +44,7 @@ void RideUp(Player& player, bool fromGate) {
     Object& teacher = player.Need("Player");
     const Vec3 spot = FloorPlan::Get().cycling.trigger.center;
     if (fromGate) {
-        player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 10, "the school");
+        player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the school");
         player.Wait(1.0f);
         // Up the middle of the corridor, clear of the classes' entrances, and out at the back.
         for (Vec3 waypoint : {Vec3(-0.3f, 0, 12), Vec3(-0.3f, 0, 37)})

@@ -62,7 +62,7 @@ void PrepareClassroomVisit(PlayerSetup& setup) {
 }
 
 Object& EnterTheSchool(Player& player) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     return player.Need("Player");
 }
 

@@ -33,20 +33,20 @@ PLAYTEST(ConsentFirstRun, "consent", "The first run asks for consent by a form, 
     if (player.Need("SplashLoader").ActiveSelf()) throw Failure("the splash loaded before consent was answered");
     player.TapWidget("Consent Allow");
     player.WaitUntil([&] { return player.Find("ConsentForm") == nullptr; }, 2, "the form to close");
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 15, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.Wait(1.0f);
     player.Shot("02-school");
 }
 
 PLAYTEST_PREPARED(ConsentSecondRun, "consent-remembered", "A later run remembers the answer and asks nothing",
                   Answered) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 15, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     if (player.Find("ConsentForm")) throw Failure("the consent form was shown again");
 }
 
 PLAYTEST_PREPARED(ConsentWithdraw, "consent-withdraw",
                   "The settings popup's consent button asks again and keeps the answer", AnsweredNoInSchool) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 15, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.Wait(1.0f);
     player.TapWidget("SettingsButton");
     player.Wait(0.5f);

@@ -149,7 +149,7 @@ void Deal(Player& player, Activities kind, const std::string& option, bool behin
 }
 
 void PlayAllThree(Player& player, Activities kind, const std::string& name) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.Need("Player");
     player.Wait(7.0f); // the rewarded ad loads a few seconds after the school opens
     Deal(player, kind, "OptionPunch", false, "1-" + name + "-glove");

@@ -156,7 +156,7 @@ void UseSchoolWithoutAds(PlayerSetup& setup) {
 
 // Wins a bout at six taps a second and waits for its completion panel.
 void WinBout(Player& player) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 15, "the school");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the school");
     WalkToGym(player);
     player.WaitUntil([&] { return player.CanTap("TapToPunchButton"); }, 6, "the tap-to-punch button");
     player.TapWidget("TapToPunchButton");

@@ -82,7 +82,7 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
                   "Walk into a class, pick paper checking, stamp the three papers by touch and collect the grade",
                   ReturningTeacher) {
     World& world = player.world();
-    player.WaitUntil([&] { return world.ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
+    player.WaitUntilReal([&] { return world.ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     Object& teacher = player.Need("Player");
     player.Wait(1.0f);
     player.Shot("00-corridor");

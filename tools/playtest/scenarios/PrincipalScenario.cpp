@@ -51,7 +51,7 @@ int Cash(Player& player) {
 }
 
 void EnterSchool(Player& player) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 12, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
     player.Wait(1.0f);
 }

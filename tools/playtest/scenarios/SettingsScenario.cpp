@@ -36,7 +36,7 @@ void ReturningTeacher(PlayerSetup& setup) {
 }
 
 void InGameplay(Player& player) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.Wait(1.0f);
 }
 

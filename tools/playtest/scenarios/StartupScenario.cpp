@@ -44,7 +44,7 @@ PLAYTEST_PREPARED(Startup, "startup", "From the splash through its pictures and 
         player.Wait(1.0f);
         player.Shot("02-splash-picture-" + std::to_string(i + 1));
     }
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     player.WaitUntil([&] { return GameManager::instance.Get() != nullptr; }, 2, "the flow controller");
     player.Frame();
     if (player.Find("SplashCanvas")) throw Failure("the splash pictures outlived the splash");
@@ -98,7 +98,7 @@ void ReturningTeacher(PlayerSetup& setup) {
 PLAYTEST_PREPARED(Shop, "shop",
                   "A returning teacher opens the shop from the cash counter and watches an ad for free cash",
                   ReturningTeacher) {
-    player.WaitUntil([&] { return player.world().ActiveScene() == "Gameplay"; }, 10, "the gameplay scene");
+    player.WaitUntilReal([&] { return player.world().ActiveScene() == "Gameplay"; }, 60, "the gameplay scene");
     auto cash = GameData::Cash(player.world());
     if (!cash || cash->GetValue() != 250) throw Failure("the saved cash did not load");
     // The flow controller asks for a rewarded ad as the school opens; it is ready a few seconds later.
