@@ -128,7 +128,10 @@ std::string Key(const FolderState& state) {
     std::string key;
     for (const auto& [name, bytes] : state.files) {
         if (name == JsonLinesAnalytics::FileName) continue;
-        key += name + '\0' + bytes + '\0';
+        key += name;
+        key += '\0';
+        key += bytes;
+        key += '\0';
     }
     return key;
 }
@@ -270,8 +273,9 @@ PLAYTEST(RestartAnywhere, "restart-anywhere",
     // A few moments between the writes, by the seed, in game seconds of the first run.
     std::mt19937_64 random(first.seed);
     std::vector<float> moments;
-    for (int i = 0; i < (UnderSanitizers ? 1 : 2); ++i)
-        moments.push_back(std::uniform_real_distribution<float>(5, 330)(random));
+    const int momentCount = UnderSanitizers ? 1 : 2;
+    moments.reserve(momentCount);
+    for (int i = 0; i < momentCount; ++i) moments.push_back(std::uniform_real_distribution<float>(5, 330)(random));
     std::sort(moments.begin(), moments.end());
     float played = 0;
     std::vector<std::size_t> momentStates;
