@@ -14,6 +14,7 @@
 #include "Player.h"
 #include "Scenario.h"
 #include "core/GameEvent.h"
+#include "core/screens/UiManager.h"
 #include "engine/scene/World.h"
 #include "platform/Analytics.h"
 #include "platform/PreferenceStore.h"
@@ -62,14 +63,20 @@ private:
 };
 
 std::shared_ptr<WatchedAnalytics> journal;
-int entries = 0, exits = 0, startingCash = 0;
+int startingCash = 0;
+// A visit begins at a classroom's entrance or where an activity starts, whichever comes first, and
+// ends at the class exit. An exit with no visit open is a visit that ended twice.
+bool visiting = false;
+int strayExits = 0;
 
 void Entered() {
-    ++entries;
+    if (visiting) return;
+    visiting = true;
     if (journal) journal->payoutsThisVisit = 0;
 }
 void Exited() {
-    ++exits;
+    if (!visiting) ++strayExits;
+    visiting = false;
 }
 
 void Restless(PlayerSetup& setup) {
@@ -115,8 +122,10 @@ PLAYTEST_PREPARED(Monkey, "monkey", "Random touches, pauses and frame rates for 
     // A restless player meets every refusal the game has; only errors are faults.
     player.ExpectLog("[warning]");
     GameEvent::OnEnterClass.Add(&Entered);
+    UiManager::OnClassTrigger.Add(&Entered);
     GameEvent::OnExitClass.Add(&Exited);
-    entries = exits = 0;
+    visiting = false;
+    strayExits = 0;
     Rng rng(player.seed() * 7919 + 13);
     const float endAt = Minutes() * 60;
     float played = 0;
@@ -154,7 +163,7 @@ PLAYTEST_PREPARED(Monkey, "monkey", "Random touches, pauses and frame rates for 
 
         if (journal && journal->worstVisit > 1)
             throw Failure("a class visit paid " + std::to_string(journal->worstVisit) + " times");
-        if (exits > entries + 1) throw Failure("a class visit ended in more than one exit");
+        if (strayExits > 0) throw Failure("a class visit ended in more than one exit");
         if (auto cash = GameData::Cash(player.world()); cash && journal) {
             const long expected = startingCash + journal->gained - journal->spent;
             if (cash->GetValue() != expected)
@@ -164,6 +173,7 @@ PLAYTEST_PREPARED(Monkey, "monkey", "Random touches, pauses and frame rates for 
     }
     player.SetFrameRate(60);
     GameEvent::OnEnterClass.Remove(&Entered);
+    UiManager::OnClassTrigger.Remove(&Entered);
     GameEvent::OnExitClass.Remove(&Exited);
     journal.reset();
 }
