@@ -374,8 +374,21 @@ std::span<const CountryFlag> CountryFlags() {
     return Countries;
 }
 
-std::shared_ptr<const Picture> FlagPicture(const CountryFlag& country, int width) {
+namespace {
+
+std::map<std::pair<std::string, int>, std::shared_ptr<const Picture>>& DrawnFlags() {
     static std::map<std::pair<std::string, int>, std::shared_ptr<const Picture>> drawn;
+    return drawn;
+}
+
+} // namespace
+
+std::size_t FlagPicturesDrawn() {
+    return DrawnFlags().size();
+}
+
+std::shared_ptr<const Picture> FlagPicture(const CountryFlag& country, int width) {
+    auto& drawn = DrawnFlags();
     auto key = std::make_pair(std::string(country.name), width);
     if (auto it = drawn.find(key); it != drawn.end()) return it->second;
 

@@ -31,6 +31,7 @@
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "activities/outdoor/principal/PrincipleActivityHandler.h"
+#include "art/props/Flags.h"
 #include "core/GameManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/GpuContext.h"
@@ -109,7 +110,9 @@ Census Take(Player& player) {
         count("colliders", physics->ColliderCount());
     }
     const GpuContext::Resources& gpu = GpuContext::Held();
-    count("textures", std::size_t(gpu.textures));
+    // A country's flag is drawn the first time the lesson shows it and kept for the run, so a country
+    // first met late adds its picture's texture; the textures are counted without the flags'.
+    count("textures besides the flags'", std::size_t(gpu.textures) - FlagPicturesDrawn());
     count("buffers", std::size_t(gpu.buffers));
     count("vertex arrays", std::size_t(gpu.vertexArrays));
     count("programs", std::size_t(gpu.programs));
