@@ -115,10 +115,15 @@ void PickClassActivity(Player& player, const Transform& teacher, Activities acti
     }
 }
 
-void AnswerWithTheGuidingHand(Player& player, const std::string& prefix) {
+QA_ActivityManager& TheQuestionLesson(Player& player) {
     QA_ActivityManager* lesson = nullptr;
     player.WaitUntil([&] { return (lesson = player.world().FindComponent<QA_ActivityManager>()) != nullptr; }, 5,
                      "the lesson to start");
+    return *lesson;
+}
+
+void AnswerWithTheGuidingHand(Player& player, const std::string& prefix) {
+    QA_ActivityManager* lesson = &TheQuestionLesson(player);
     for (int q = 0; q < 3; ++q) {
         player.WaitUntil(
             [&] {

@@ -19,6 +19,7 @@
 
 namespace hr {
 class Object;
+class QA_ActivityManager;
 class Transform;
 class UiRect;
 } // namespace hr
@@ -43,6 +44,8 @@ void PickClassActivity(Player& player, const Transform& teacher, Activities acti
 // hand and gives the verdict the guiding hand points at, after checking the other cannot be taken.
 // Takes the shots `prefix` + "1-tutorial-hand-on-wrong" and `prefix` + "2-tutorial-hand-on-correct".
 void AnswerWithTheGuidingHand(Player& player, const std::string& prefix);
+// The question lesson once it has started.
+QA_ActivityManager& TheQuestionLesson(Player& player);
 // Closes the break's interstitial if one comes, takes `shot` of the completion panel, collects the pay
 // and waits to be back in the school. Fails unless the cash grew.
 void CollectThePay(Player& player, const std::string& shot);

@@ -227,9 +227,7 @@ namespace {
 // The question lesson without its guiding hand: a raised hand tapped for each question, and its
 // answer marked correct.
 void AnswerEachQuestion(Player& player) {
-    QA_ActivityManager* lesson = nullptr;
-    player.WaitUntil([&] { return (lesson = player.world().FindComponent<QA_ActivityManager>()) != nullptr; }, 5,
-                     "the lesson to start");
+    QA_ActivityManager* lesson = &TheQuestionLesson(player);
     for (int q = 0; q < 3; ++q) {
         player.WaitUntil(
             [&] {
