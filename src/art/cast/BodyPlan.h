@@ -4,6 +4,9 @@
 // worked out from its age, build and height. The builder shapes the body from these, and the
 // skeleton puts its bones on the same joints. Children are three heads tall, adults four.
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/cast/Figure.h"
 #include "engine/render/MeshData.h"
 
@@ -45,6 +48,12 @@ Skeleton BuildSkeleton(const BodyPlan& plan);
 // the fist. `side` is -1 for the left hand, 1 for the right. Props are built with their grip at
 // their origin, so one parented to the hand bone at this offset sits in the hand.
 Vec3 HandGrip(const BodyPlan& plan, float side);
+
+// How many segments a round part gets at a level of detail (1 is the full figure's count), never fewer
+// than `least`.
+inline int DetailSegments(int full, float detail, int least = 3) {
+    return std::max(least, static_cast<int>(std::lround(static_cast<float>(full) * detail)));
+}
 
 // Mirrors a left-side point to the right.
 inline Vec3 Mirror(Vec3 p) {

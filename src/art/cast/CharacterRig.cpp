@@ -40,6 +40,7 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
 
     auto& skin = root.Add<SkinnedMeshRenderer>();
     skin.mesh = mesh ? std::move(mesh) : Mesh::Make(model.mesh);
+    skin.distantMesh = model.distantMesh;
     skin.materials = {Material::Lit()};
     skin.bones = rig.bones;
     rig.bindMatrices = kit::BindMatrices(model.skeleton);

@@ -144,8 +144,8 @@ constexpr ExpressionLook Looks[] = {
 
 class FaceBuilder {
 public:
-    FaceBuilder(const BodyPlan& plan, const Figure& figure)
-        : plan_(plan), figure_(figure), head_{plan.headCenter, plan.headRadii} {}
+    FaceBuilder(const BodyPlan& plan, const Figure& figure, float detail)
+        : plan_(plan), figure_(figure), detail_(detail), head_{plan.headCenter, plan.headRadii} {}
 
     MeshData Build() {
         for (float side : {-1.0f, 1.0f}) Eye(side);
@@ -157,8 +157,11 @@ public:
 private:
     const BodyPlan& plan_;
     const Figure& figure_;
+    float detail_;
     HeadSurface head_;
     MeshData mesh_;
+
+    int N(int full) const { return DetailSegments(full, detail_, 4); }
 
     float EyeHeight() const { return plan_.eyeRadii.y; }
     Vec2 EyeCenter(float side) const { return {side * plan_.eyeSpacing, plan_.eyeHeight}; }
@@ -171,12 +174,12 @@ private:
         int eyeBone = side < 0 ? CastBone::EyeLIndex : CastBone::EyeRIndex;
         int pupilBone = side < 0 ? CastBone::PupilLIndex : CastBone::PupilRIndex;
         Vec2 c = EyeCenter(side), r = plan_.eyeRadii;
-        Add(Oval(c, r, 14, 1), EyeWhite, Palette::EyeWhite, eyeBone);
+        Add(Oval(c, r, N(14), 1), EyeWhite, Palette::EyeWhite, eyeBone);
         Vec2 iris = c + Vec2(side * -0.06f * r.x, -0.1f * r.y);
-        Add(Oval(iris, r * 0.74f, 12, 1), Iris, figure_.eyeColor, pupilBone);
+        Add(Oval(iris, r * 0.74f, N(12), 1), Iris, figure_.eyeColor, pupilBone);
         // The catch-light: one big highlight high on the same side of both eyes, one small below.
-        Add(Oval(iris + Vec2(0.28f * r.x, 0.3f * r.y), r * 0.27f, 10, 1), Shine, Palette::White, pupilBone);
-        Add(Oval(iris + Vec2(-0.3f * r.x, -0.34f * r.y), r * 0.12f, 8, 1), Shine, Palette::White, pupilBone);
+        Add(Oval(iris + Vec2(0.28f * r.x, 0.3f * r.y), r * 0.27f, N(10), 1), Shine, Palette::White, pupilBone);
+        Add(Oval(iris + Vec2(-0.3f * r.x, -0.34f * r.y), r * 0.12f, N(8), 1), Shine, Palette::White, pupilBone);
         // A lash line along the top of the eye gives it an edge on pale skin and closes to a line in a blink.
         std::vector<Vec2> lash;
         for (float a : {200.0f, 160.0f, 125.0f, 90.0f, 55.0f, 20.0f, -10.0f}) {
@@ -184,7 +187,7 @@ private:
             lash.push_back(c + Vec2(std::cos(ang) * r.x * 1.02f, std::sin(ang) * r.y * 1.02f));
         }
         if (side < 0) std::reverse(lash.begin(), lash.end());
-        Add(Band(lash, 0.22f * r.x, 8), Iris, Palette::Ink, eyeBone);
+        Add(Band(lash, 0.22f * r.x, N(8)), Iris, Palette::Ink, eyeBone);
     }
 
     void Features() {
@@ -192,11 +195,11 @@ private:
         // Cheeks, warm under the eyes, and freckles for those who have them.
         for (float side : {-1.0f, 1.0f}) {
             Vec2 cheek = EyeCenter(side) + Vec2(side * 0.35f * plan_.eyeRadii.x, -1.55f * EyeHeight());
-            Add(Oval(cheek, plan_.eyeRadii * Vec2(0.62f, 0.3f), 8, 1), SkinMark, Lerp(skin, Palette::Blush, 0.45f),
+            Add(Oval(cheek, plan_.eyeRadii * Vec2(0.62f, 0.3f), N(8), 1), SkinMark, Lerp(skin, Palette::Blush, 0.45f),
                 CastBone::HeadIndex);
             if (figure_.freckles)
                 for (Vec2 d : {Vec2(-0.012f, 0.004f), Vec2(0.004f, 0.008f), Vec2(0.012f, -0.004f)})
-                    Add(Oval(cheek + d, Vec2(0.0035f), 6, 1), Lid, Lerp(skin, Palette::HairBrown, 0.5f),
+                    Add(Oval(cheek + d, Vec2(0.0035f), N(6), 1), Lid, Lerp(skin, Palette::HairBrown, 0.5f),
                         CastBone::HeadIndex);
         }
     }
@@ -207,7 +210,7 @@ private:
         switch (e) {
         case Expression::Neutral: {
             const Vec2 line[] = {m + Vec2(-w, 0.22f * w), m + Vec2(0, -0.04f * w), m + Vec2(w, 0.22f * w)};
-            return Band(line, thick);
+            return Band(line, thick, N(6));
         }
         case Expression::Happy: {
             // An open grin: a flat top and a round bottom, with a tongue.
@@ -218,13 +221,13 @@ private:
             }
             for (int i = 1; i < 4; ++i) d.push_back(m + Vec2(1.15f * w * (1 - 2 * i / 4.0f), 0.36f * w));
             extra.push_back(
-                {Oval(m + Vec2(0, -0.42f * w), Vec2(0.58f * w, 0.3f * w), 12, 1), {MouthFront, Palette::Tongue}});
+                {Oval(m + Vec2(0, -0.42f * w), Vec2(0.58f * w, 0.3f * w), N(12), 1), {MouthFront, Palette::Tongue}});
             return Fill(d, m + Vec2(0, -0.1f * w), 1);
         }
         case Expression::Sad: {
             const Vec2 line[] = {m + Vec2(-0.85f * w, -0.3f * w), m + Vec2(0, 0.08f * w),
                                  m + Vec2(0.85f * w, -0.3f * w)};
-            return Band(line, thick);
+            return Band(line, thick, N(6));
         }
         case Expression::Angry: {
             // Gritted teeth in a wide, down-turned mouth.
@@ -237,12 +240,12 @@ private:
         }
         case Expression::Shocked:
             extra.push_back(
-                {Oval(m + Vec2(0, -0.4f * w), Vec2(0.4f * w, 0.22f * w), 10, 1), {MouthFront, Palette::Tongue}});
-            return Oval(m + Vec2(0, -0.1f * w), Vec2(0.62f * w, 0.85f * w), 14, 1);
+                {Oval(m + Vec2(0, -0.4f * w), Vec2(0.4f * w, 0.22f * w), N(10), 1), {MouthFront, Palette::Tongue}});
+            return Oval(m + Vec2(0, -0.1f * w), Vec2(0.62f * w, 0.85f * w), N(14), 1);
         case Expression::Sly: {
             const Vec2 line[] = {m + Vec2(-0.9f * w, 0.02f * w), m + Vec2(-0.1f * w, -0.12f * w),
                                  m + Vec2(0.6f * w, 0.1f * w), m + Vec2(1.0f * w, 0.42f * w)};
-            return Band(line, thick);
+            return Band(line, thick, N(6));
         }
         }
         return {};
@@ -295,7 +298,7 @@ private:
             Vec2 mid = (a + b) * 0.5f;
             Add(Fill(lid, (mid + c + Vec2(0, 1.2f * r.y)) * 0.5f, 1), Lid, figure_.skin, bone);
             const Vec2 line[] = {Lerp(a, b, 0.12f), mid, Lerp(a, b, 0.88f)};
-            Add(Band(line, 0.16f * r.x, 4), LidLine, Palette::Ink, bone);
+            Add(Band(line, 0.16f * r.x, N(4)), LidLine, Palette::Ink, bone);
         }
     }
 
@@ -309,7 +312,7 @@ private:
             float half = plan_.eyeRadii.x * 0.95f;
             const Vec2 line[] = {c + Vec2(-side * half, s.inner * eyeH), c + Vec2(0, s.middle * eyeH),
                                  c + Vec2(side * half, s.outer * eyeH)};
-            Add(Band(line, eyeH * 0.3f, 5), Brow, Lerp(figure_.hairColor, Palette::Ink, 0.55f), bone);
+            Add(Band(line, eyeH * 0.3f, N(5)), Brow, Lerp(figure_.hairColor, Palette::Ink, 0.55f), bone);
         }
         std::vector<std::pair<MeshData, std::pair<int, Color>>> extra;
         float w = plan_.eyeRadii.x * 0.95f;
@@ -319,7 +322,7 @@ private:
         if (look.expression == Expression::Happy)
             for (float side : {-1.0f, 1.0f}) {
                 Vec2 cheek = EyeCenter(side) + Vec2(side * 0.4f * plan_.eyeRadii.x, -1.6f * eyeH);
-                Add(Oval(cheek, plan_.eyeRadii * Vec2(0.7f, 0.36f), 10, 1), Shine,
+                Add(Oval(cheek, plan_.eyeRadii * Vec2(0.7f, 0.36f), N(10), 1), Shine,
                     Lerp(figure_.skin, Palette::Blush, 0.65f), bone);
             }
     }
@@ -351,8 +354,8 @@ FacePoseScales FacePose(Expression expression, float eyeOpen) {
     return out;
 }
 
-MeshData BuildFace(const BodyPlan& plan, const Figure& figure) {
-    return FaceBuilder(plan, figure).Build();
+MeshData BuildFace(const BodyPlan& plan, const Figure& figure, float detail) {
+    return FaceBuilder(plan, figure, detail).Build();
 }
 
 } // namespace hr

@@ -30,7 +30,8 @@ FacePoseScales FacePose(Expression expression, float eyeOpen = 1);
 
 std::string_view ExpressionBone(Expression expression);
 
-// Eyes, nose, ears and every expression set, weighted to their bones, for the head on `plan`.
-MeshData BuildFace(const BodyPlan& plan, const Figure& figure);
+// Eyes, nose, ears and every expression set, weighted to their bones, for the head on `plan`; `detail`
+// below 1 rounds them with fewer segments, for a figure seen from afar.
+MeshData BuildFace(const BodyPlan& plan, const Figure& figure, float detail = 1);
 
 } // namespace hr

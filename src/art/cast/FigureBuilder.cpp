@@ -21,6 +21,8 @@ using kit::LoftSection;
 using namespace CastBone;
 
 constexpr float ClothSquareness = 0.3f;
+// The share of the full figure's segments a distant figure is shaped with.
+constexpr float DistantDetail = 0.5f;
 
 Mat4 At(Vec3 p, Quat q = Quat(1, 0, 0, 0), Vec3 s = Vec3(1)) {
     return Compose(p, q, s);
@@ -28,7 +30,8 @@ Mat4 At(Vec3 p, Quat q = Quat(1, 0, 0, 0), Vec3 s = Vec3(1)) {
 
 class BodyBuilder {
 public:
-    BodyBuilder(const BodyPlan& plan, const Figure& figure) : p_(plan), f_(figure), o_(figure.outfit) {
+    BodyBuilder(const BodyPlan& plan, const Figure& figure, float detail)
+        : p_(plan), f_(figure), o_(figure.outfit), detail_(detail) {
         // Parts grow with the figure: a unit of about a child's wrist.
         unit_ = p_.height / ChildHeight;
     }
@@ -43,8 +46,8 @@ public:
             Shoe(side);
         }
         Head();
-        mesh_.Append(BuildFace(p_, f_));
-        mesh_.Append(BuildHair(p_, f_));
+        mesh_.Append(BuildFace(p_, f_, detail_));
+        mesh_.Append(BuildHair(p_, f_, detail_));
         kit::ShadeSettings shade;
         shade.creaseRadius = 0.05f * unit_;
         shade.floorReach = 0.12f * unit_;
@@ -59,8 +62,11 @@ private:
     const BodyPlan& p_;
     const Figure& f_;
     const Outfit& o_;
+    float detail_ = 1;
     float unit_ = 1;
     MeshData mesh_;
+
+    int N(int full, int least = 3) const { return DetailSegments(full, detail_, least); }
 
     std::vector<kit::ChainJoint> SpineChain() const {
         return {{HipsIndex, {0, p_.pelvis, 0}},
@@ -114,7 +120,7 @@ private:
     float ShirtFront(float y) const { return ShirtHalf(y).y; }
 
     void Torso() {
-        AddAlongSpine(kit::Loft(ShirtSections(), 14), o_.shirt);
+        AddAlongSpine(kit::Loft(ShirtSections(), N(14, 8)), o_.shirt);
         if (o_.legWear != LegWear::Skirt) {
             const LoftSection pants[] = {
                 Ring(p_.crotch - 0.03f * unit_, p_.pelvisHalf * Vec2(0.55f, 0.6f)),
@@ -123,7 +129,7 @@ private:
                 Ring(p_.waist, p_.waistHalf),
                 Ring(p_.waist + 0.02f * unit_, p_.waistHalf * 0.97f),
             };
-            AddAlongSpine(kit::Loft(pants, 14), o_.legs);
+            AddAlongSpine(kit::Loft(pants, N(14, 7)), o_.legs);
         } else {
             Vec2 hem = p_.pelvisHalf * Vec2(1.5f, 1.55f);
             float hemY = Lerp(p_.knee.y, p_.crotch, 0.45f);
@@ -134,7 +140,7 @@ private:
                 Ring(hemY + 0.025f * unit_, hem * 0.98f, 0.15f),
                 Ring(hemY, hem, 0.15f),
             };
-            MeshData part = kit::Loft(skirt, 18);
+            MeshData part = kit::Loft(skirt, N(18, 10));
             kit::Paint(part, o_.legs);
             SkinSkirt(part, hemY, hem.y);
             mesh_.Append(part);
@@ -142,10 +148,10 @@ private:
         if (o_.stripe) {
             float low = p_.chest - 0.045f * unit_, high = p_.chest;
             const LoftSection band[] = {Ring(low, ShirtHalf(low) * 1.03f), Ring(high, ShirtHalf(high) * 1.03f)};
-            AddAlongSpine(kit::Loft(band, 16, Axis::Forward, false), o_.accent);
+            AddAlongSpine(kit::Loft(band, N(16, 8), Axis::Forward, false), o_.accent);
         }
         // The collar: a soft roll around the neck.
-        MeshData collar = kit::Torus(p_.neckRadius * 1.3f, p_.neckRadius * 0.38f, 10, 3);
+        MeshData collar = kit::Torus(p_.neckRadius * 1.3f, p_.neckRadius * 0.38f, N(10, 6), 3);
         MeshData placed;
         placed.Append(
             collar, At({0, p_.shoulderLine + 0.018f * unit_, 0.004f * unit_}, FromEuler({-8, 0, 0}), Vec3(1, 0.7f, 1)));
@@ -185,18 +191,18 @@ private:
             float y = top - st.down * length;
             sections.push_back({{0, y, ShirtFront(y) + thick + 0.004f * unit_}, {st.halfWidth * w, thick}, 0.85f});
         }
-        AddAlongSpine(kit::Loft(sections, 8), o_.accent);
+        AddAlongSpine(kit::Loft(sections, N(8, 4)), o_.accent);
     }
 
     void Hood() {
-        MeshData hood = kit::Ellipsoid(Vec3(p_.chestHalf.x * 0.8f, 0.06f * unit_, 0.07f * unit_), 14, 7);
+        MeshData hood = kit::Ellipsoid(Vec3(p_.chestHalf.x * 0.8f, 0.06f * unit_, 0.07f * unit_), N(14, 8), N(7, 4));
         MeshData placed;
         placed.Append(hood, At({0, p_.shoulderLine + 0.01f * unit_, -p_.chestHalf.y * 0.95f}, FromEuler({20, 0, 0})));
         AddAlongSpine(std::move(placed), o_.shirt.Scaled(0.92f));
     }
 
     void Neck() {
-        MeshData neck = kit::Cylinder(p_.neckRadius, p_.neckTop - p_.neckBottom + 0.06f * unit_, 0.0f, 10);
+        MeshData neck = kit::Cylinder(p_.neckRadius, p_.neckTop - p_.neckBottom + 0.06f * unit_, 0.0f, N(10, 6));
         MeshData placed;
         placed.Append(neck, At({0, p_.neckBottom - 0.01f * unit_, 0}));
         AddAlongSpine(std::move(placed), f_.skin);
@@ -214,10 +220,10 @@ private:
         return b + (c - b) * (t - 1);
     }
     // Shells over a limb (sleeves, shorts, socks) are left open: the limb inside fills the opening.
-    MeshData Limb(Vec3 a, Vec3 b, Vec3 c, std::span<const LimbStation> stations, bool caps = true) {
+    MeshData Limb(Vec3 a, Vec3 b, Vec3 c, std::span<const LimbStation> stations, bool caps = true) const {
         std::vector<LoftSection> sections;
         for (const LimbStation& s : stations) sections.push_back({AlongLimb(a, b, c, s.along), Vec2(s.radius), 0});
-        return kit::Loft(sections, 8, Axis::Forward, caps);
+        return kit::Loft(sections, N(8, 5), Axis::Forward, caps);
     }
 
     void AddLimb(MeshData part, Color color, std::span<const kit::ChainJoint> chain) {
@@ -260,12 +266,12 @@ private:
         Quat along = kit::FromTo(-Axis::Up, down);
         // A mitten: a flat palm with the fingers as one, and a thumb forward.
         Vec3 palmAt = w + HandGrip(p_, side) * (h / p_.handSize);
-        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, 8, 4), color, bone, At(palmAt, along));
+        AddRigid(kit::Ellipsoid(Vec3(0.42f, 0.85f, 0.62f) * h, N(8, 5), N(4)), color, bone, At(palmAt, along));
         Vec3 thumbAt = w + down * (0.55f * h) + Vec3(side * -0.08f * h, 0, 0.5f * h);
-        AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, 6, 3), color, bone,
+        AddRigid(kit::Ellipsoid(Vec3(0.24f, 0.44f, 0.24f) * h, N(6, 4), 3), color, bone,
                  At(thumbAt, along * FromEuler({-30, 0, side * 10})));
         if (o_.gloves) {
-            MeshData cuff = kit::Cylinder(h * 0.55f, h * 0.5f, 0, 10);
+            MeshData cuff = kit::Cylinder(h * 0.55f, h * 0.5f, 0, N(10, 6));
             AddRigid(std::move(cuff), Palette::White, bone, At(w + down * (0.05f * h), along * FromEuler({180, 0, 0})));
         }
     }
@@ -308,7 +314,7 @@ private:
             {{x, 0.36f * s.y, heel + 0.98f * s.z}, Vec2(0.25f * s.x, 0.28f * s.y), 0.3f},
             {{x, 0.34f * s.y, heel + 1.0f * s.z}, Vec2(0.04f * s.x, 0.05f * s.y), 0.3f},
         };
-        MeshData part = kit::Loft(shoe, 8, Axis::Up);
+        MeshData part = kit::Loft(shoe, N(8, 5), Axis::Up);
         // A flat sole in a lighter colour.
         for (Vertex& v : part.vertices) v.position.y = std::max(v.position.y, 0.0f);
         kit::RecomputeNormals(part);
@@ -320,18 +326,18 @@ private:
 
     void Head() {
         Vec3 c = p_.headCenter, r = p_.headRadii;
-        AddRigid(kit::Ellipsoid(r, 18, 10), f_.skin, HeadIndex, At(c));
+        AddRigid(kit::Ellipsoid(r, N(18, 12), N(10, 7)), f_.skin, HeadIndex, At(c));
         Color warm = Lerp(f_.skin, Palette::Blush, 0.18f);
         // Ears, unless the hair falls over them.
         bool earsCovered = f_.hair == HairStyle::Bob || f_.hair == HairStyle::Long;
         for (float side : {-1.0f, 1.0f})
             if (!earsCovered)
-                AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, 6, 4), warm, HeadIndex,
+                AddRigid(kit::Ellipsoid(Vec3(0.12f, 0.22f, 0.16f) * r.x, N(6, 4), N(4)), warm, HeadIndex,
                          At(c + Vec3(side * r.x * 0.97f, p_.eyeHeight - 0.01f * unit_, -0.02f * unit_),
                             FromEuler({0, side * 15, 0})));
         float noseY = p_.noseHeight;
         float noseZ = r.z * std::sqrt(std::max(0.0f, 1 - noseY * noseY / (r.y * r.y)));
-        AddRigid(kit::Ellipsoid(Vec3(0.13f, 0.1f, 0.1f) * r.x, 8, 5), warm, HeadIndex,
+        AddRigid(kit::Ellipsoid(Vec3(0.13f, 0.1f, 0.1f) * r.x, N(8, 5), N(5)), warm, HeadIndex,
                  At(c + Vec3(0, noseY, noseZ - 0.004f * unit_)));
         if (f_.moustache) Moustache();
     }
@@ -348,7 +354,7 @@ private:
         const Vec3 line[] = {onFace(-0.072f * k, -0.02f * k), onFace(-0.04f * k, 0.002f * k), onFace(0, 0.004f * k),
                              onFace(0.04f * k, 0.002f * k), onFace(0.072f * k, -0.02f * k)};
         const float thickness[] = {0.006f * k, 0.019f * k, 0.014f * k, 0.019f * k, 0.006f * k};
-        AddRigid(kit::Tube(line, thickness, 8, 3), f_.hairColor.Scaled(0.92f), HeadIndex);
+        AddRigid(kit::Tube(line, thickness, N(8, 5), 3), f_.hairColor.Scaled(0.92f), HeadIndex);
     }
 
     void Glasses() {
@@ -356,11 +362,11 @@ private:
         for (float side : {-1.0f, 1.0f}) {
             Vec2 at(side * p_.eyeSpacing, p_.eyeHeight);
             float z = r.z * std::sqrt(std::max(0.0f, 1 - at.x * at.x / (r.x * r.x) - at.y * at.y / (r.y * r.y)));
-            MeshData frame = kit::Torus(p_.eyeRadii.y * 1.12f, 0.0045f * unit_, 14, 3);
+            MeshData frame = kit::Torus(p_.eyeRadii.y * 1.12f, 0.0045f * unit_, N(14, 8), 3);
             AddRigid(std::move(frame), Palette::Ink, HeadIndex,
                      At(c + Vec3(at, z + 0.012f * unit_), FromEuler({90, side * 12, 0}), Vec3(1.1f, 1, 0.95f)));
         }
-        MeshData bridge = kit::Cylinder(0.004f * unit_, 2 * p_.eyeSpacing - 2.2f * p_.eyeRadii.y, 0, 6);
+        MeshData bridge = kit::Cylinder(0.004f * unit_, 2 * p_.eyeSpacing - 2.2f * p_.eyeRadii.y, 0, N(6, 4));
         float bz = r.z * std::sqrt(std::max(0.0f, 1 - p_.eyeHeight * p_.eyeHeight / (r.y * r.y)));
         AddRigid(
             std::move(bridge), Palette::Ink, HeadIndex,
@@ -374,7 +380,8 @@ CharacterModel MakeFigure(const Figure& figure) {
     model.name = figure.name;
     model.plan = PlanBody(figure);
     model.skeleton = BuildSkeleton(model.plan);
-    model.mesh = BodyBuilder(model.plan, figure).Build();
+    model.mesh = BodyBuilder(model.plan, figure, 1).Build();
+    model.distantMesh = Mesh::Make(BodyBuilder(model.plan, figure, DistantDetail).Build());
     return model;
 }
 

@@ -78,10 +78,10 @@ MeshData Cap(const BodyPlan& plan, const CapShape& s, int columns = 18, int rows
 
 // A band of hair around the back and sides of the head, from `low` to `high` degrees off the
 // crown, thinning out towards the temples.
-MeshData Ring(const BodyPlan& plan, float low, float high, float bareDegrees) {
+MeshData Ring(const BodyPlan& plan, float low, float high, float bareDegrees, int columns, int rows) {
     Vec3 c = plan.headCenter, r = plan.headRadii;
     float start = (90 + bareDegrees * 0.5f) * DegToRad, span = (360 - bareDegrees) * DegToRad;
-    return kit::Surface(20, 6, [&](float u, float v) {
+    return kit::Surface(columns, rows, [&](float u, float v) {
         float az = start + span * u;
         float polar = Lerp(low, high, v) * DegToRad;
         float ends = std::sin(Pi * u);
@@ -99,69 +99,74 @@ constexpr float Front = 90, Back = 270;
 
 } // namespace
 
-MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
+MeshData BuildHair(const BodyPlan& plan, const Figure& figure, float detail) {
+    auto n = [detail](int full, int least = 3) { return DetailSegments(full, detail, least); };
+    auto cap = [&](const CapShape& shape, int columns = 18, int rows = 7) {
+        return Cap(plan, shape, n(columns, 8), n(rows, 4));
+    };
     MeshData hair;
     float rx = plan.headRadii.x;
     Color accent = figure.outfit.accent;
     MeshData trim; // pieces in another colour (ties, pom-poms)
     switch (figure.hair) {
     case HairStyle::Short: {
-        hair =
-            Cap(plan, {.front = 48, .side = 88, .back = 120, .thickness = 1.06f, .fringeTeeth = 3, .fringeDepth = 7});
+        hair = cap({.front = 48, .side = 88, .back = 120, .thickness = 1.06f, .fringeTeeth = 3, .fringeDepth = 7});
         // A quiff over the brow.
-        MeshData quiff = kit::Ellipsoid(Vec3(0.42f, 0.2f, 0.3f) * rx, 10, 5);
+        MeshData quiff = kit::Ellipsoid(Vec3(0.42f, 0.2f, 0.3f) * rx, n(10), n(5));
         hair.Append(quiff, Compose(OnHead(plan, 34, Front, 1.0f), FromEuler({-25, 0, 8}), Vec3(1)));
         break;
     }
     case HairStyle::Bob:
-        hair = Cap(plan, {.front = 58,
-                          .side = 120,
-                          .back = 118,
-                          .thickness = 1.09f,
-                          .fall = 96,
-                          .flare = 0.14f,
-                          .fringeTeeth = 4,
-                          .fringeDepth = 5});
+        hair = cap({.front = 58,
+                    .side = 120,
+                    .back = 118,
+                    .thickness = 1.09f,
+                    .fall = 96,
+                    .flare = 0.14f,
+                    .fringeTeeth = 4,
+                    .fringeDepth = 5});
         break;
     case HairStyle::Long:
-        hair = Cap(plan, {.front = 56,
-                          .side = 150,
-                          .back = 168,
-                          .thickness = 1.08f,
-                          .fall = 100,
-                          .flare = 0.1f,
-                          .fringeTeeth = 2,
-                          .fringeDepth = 8});
+        hair = cap({.front = 56,
+                    .side = 150,
+                    .back = 168,
+                    .thickness = 1.08f,
+                    .fall = 100,
+                    .flare = 0.1f,
+                    .fringeTeeth = 2,
+                    .fringeDepth = 8});
         break;
     case HairStyle::Ponytail: {
-        hair = Cap(plan, {.front = 50, .side = 96, .back = 112, .thickness = 1.05f});
+        hair = cap({.front = 50, .side = 96, .back = 112, .thickness = 1.05f});
         Vec3 root = OnHead(plan, 46, Back, 1.0f);
         float k = rx / 0.19f;
         // Out from the crown, over and down: bends gentle enough that the tube never folds.
         const Vec3 tail[] = {root, root + Vec3(0, 0.005f, -0.04f) * k, root + Vec3(0, -0.02f, -0.075f) * k,
                              root + Vec3(0, -0.08f, -0.09f) * k, root + Vec3(0, -0.17f, -0.075f) * k};
         const float thickness[] = {0.14f * rx, 0.19f * rx, 0.21f * rx, 0.2f * rx, 0.05f * rx};
-        hair.Append(kit::Tube(tail, thickness, 8, 2));
+        hair.Append(kit::Tube(tail, thickness, n(8, 5), 2));
         Quat along = kit::FromTo(Axis::Up, tail[1] - tail[0]);
-        MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, 8, 3);
+        MeshData tie = kit::Torus(0.17f * rx, 0.06f * rx, n(8, 5), 3);
         kit::Paint(tie, accent);
         trim.Append(tie, Compose(Lerp(tail[0], tail[1], 0.3f), along, Vec3(1)));
         break;
     }
     case HairStyle::Bun: {
-        hair = Cap(plan, {.front = 52, .side = 98, .back = 114, .thickness = 1.05f});
+        hair = cap({.front = 52, .side = 98, .back = 114, .thickness = 1.05f});
         Vec3 top = OnHead(plan, 28, Back, 1.12f);
-        hair.Append(kit::Sphere(0.36f * rx, 10, 7), Compose(top + Vec3(0, 0.04f * rx, 0), Quat(1, 0, 0, 0), Vec3(1)));
-        MeshData band = kit::Torus(0.28f * rx, 0.06f * rx, 10, 4);
+        hair.Append(kit::Sphere(0.36f * rx, n(10), n(7)),
+                    Compose(top + Vec3(0, 0.04f * rx, 0), Quat(1, 0, 0, 0), Vec3(1)));
+        MeshData band = kit::Torus(0.28f * rx, 0.06f * rx, n(10, 5), n(4));
         kit::Paint(band, accent);
         trim.Append(band, Compose(top - Vec3(0, 0.1f * rx, 0), kit::FromTo(Axis::Up, top - plan.headCenter), Vec3(1)));
         break;
     }
     case HairStyle::Curly:
+        // The curls are laid on the cap's grid: a coarser grid would smooth them away.
         hair = Cap(plan, {.front = 56, .side = 100, .back = 114, .thickness = 1.07f, .curls = 0.16f}, 24, 9);
         break;
     case HairStyle::Spiky: {
-        hair = Cap(plan, {.front = 52, .side = 90, .back = 108, .thickness = 1.05f});
+        hair = cap({.front = 52, .side = 90, .back = 108, .thickness = 1.05f});
         struct Spike {
             float polar, azimuth, length;
         };
@@ -176,10 +181,10 @@ MeshData BuildHair(const BodyPlan& plan, const Figure& figure) {
         }
         break;
     }
-    case HairStyle::Balding: hair = Ring(plan, 64, 106, 110); break;
+    case HairStyle::Balding: hair = Ring(plan, 64, 106, 110, n(20, 8), n(6, 3)); break;
     case HairStyle::Beanie: {
-        hair = Cap(plan, {.front = 64, .side = 96, .back = 104, .thickness = 1.09f, .brim = 0.06f});
-        MeshData pom = kit::Sphere(0.25f * rx, 8, 6);
+        hair = cap({.front = 64, .side = 96, .back = 104, .thickness = 1.09f, .brim = 0.06f});
+        MeshData pom = kit::Sphere(0.25f * rx, n(8), n(6));
         kit::Paint(pom, accent);
         trim.Append(pom, Compose(OnHead(plan, 0, 0, 1.18f), Quat(1, 0, 0, 0), Vec3(1)));
         break;

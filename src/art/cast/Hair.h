@@ -8,6 +8,7 @@
 
 namespace hr {
 
-MeshData BuildHair(const BodyPlan& plan, const Figure& figure);
+// `detail` below 1 shapes it with fewer segments, for a figure seen from afar.
+MeshData BuildHair(const BodyPlan& plan, const Figure& figure, float detail = 1);
 
 } // namespace hr

@@ -1,6 +1,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/BlobShadow.h"
 #include "engine/render/ShaderSources.h"
@@ -35,6 +36,18 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     return b;
 }
 
+Mesh* SkinnedMeshRenderer::MeshSeenFrom(const CameraView& view) const {
+    if (!distantMesh || !mesh) return mesh.get();
+    const Bounds& local = mesh->LocalBounds();
+    const float tall = (local.max.y - local.min.y) * transform().LossyScale().y;
+    const Vec3 middle = transform().TransformPoint(local.Center());
+    const float distance = glm::dot(middle - view.pose.position, view.Forward());
+    if (distance <= view.pose.nearClip) return mesh.get();
+    // The share of the picture's height the figure would fill, standing straight at that distance.
+    const float share = tall / (2 * distance * std::tan(0.5f * view.pose.fieldOfView * DegToRad));
+    return share < distantBelow ? distantMesh.get() : mesh.get();
+}
+
 void SkinnedMeshRenderer::Gather(FrameGather& frame) {
     if (!mesh || materials.empty()) return;
     Bounds bounds = WorldBounds();
@@ -42,11 +55,12 @@ void SkinnedMeshRenderer::Gather(FrameGather& frame) {
     if (castsBlobShadow && !object().Get<BlobShadow>())
         frame.AddBlob({transform().Position(), blobRadius * transform().LossyScale().x, blobOpacity});
     float characterRim = rim >= 0 ? rim : -1;
+    Mesh& drawn = *MeshSeenFrom(frame.View());
     // Without bones the mesh is drawn as it was built, where the object stands.
     if (bones.empty()) {
         Mat4 model = transform().WorldMatrix();
         for (auto& material : materials)
-            if (material) frame.Add(*mesh, *material, model, bounds, nullptr, characterRim);
+            if (material) frame.Add(drawn, *material, model, bounds, nullptr, characterRim);
         return;
     }
     std::size_t count = std::min<std::size_t>(bones.size(), ShaderSources::MaxBones);
@@ -58,7 +72,7 @@ void SkinnedMeshRenderer::Gather(FrameGather& frame) {
         for (int row = 0; row < 3; ++row) skin_[i * 3 + row] = Vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
     }
     for (auto& material : materials)
-        if (material) frame.Add(*mesh, *material, Mat4(1.0f), bounds, &skin_, characterRim);
+        if (material) frame.Add(drawn, *material, Mat4(1.0f), bounds, &skin_, characterRim);
 }
 
 void SkinnedMeshRenderer::OnEnabled() {

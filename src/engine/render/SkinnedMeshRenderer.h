@@ -3,7 +3,8 @@
 // Draws a character: one mesh whose vertices follow up to four bones each, bent on the GPU, so a whole
 // figure is one draw. `bones` are the skeleton's transforms in the mesh's bone order, and
 // `inverseBindMatrices` undo each bone's pose in the mesh as built. Characters get the light's rim and,
-// unless told otherwise, a blob shadow at the feet (where the renderer's object stands).
+// unless told otherwise, a blob shadow at the feet (where the renderer's object stands). A figure may
+// carry a coarser `distantMesh` on the same bones, drawn instead while it stands small on the screen.
 
 #include <memory>
 #include <span>
@@ -22,6 +23,9 @@ class Transform;
 class SkinnedMeshRenderer : public Component, public Drawable {
 public:
     std::shared_ptr<Mesh> mesh;
+    // Drawn in place of `mesh` while the figure is shorter than `distantBelow` of the picture's height.
+    std::shared_ptr<Mesh> distantMesh;
+    float distantBelow = 0.2f;
     std::vector<std::shared_ptr<Material>> materials;
     std::vector<Ref<Transform>> bones;
     std::vector<Mat4> inverseBindMatrices;
@@ -41,6 +45,8 @@ public:
     Bounds WorldBounds() const;
 
     void Gather(FrameGather& frame) override;
+    // The mesh drawn when seen through `view`.
+    Mesh* MeshSeenFrom(const CameraView& view) const;
 
 protected:
     void OnEnabled() override;

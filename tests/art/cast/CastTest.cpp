@@ -44,6 +44,23 @@ TEST(Cast, EveryoneFitsTheTriangleBudgetOfOneDraw) {
     }
 }
 
+TEST(Cast, TheDistantMeshIsTheSameFigureInFewerTriangles) {
+    for (const auto& [member, model] : Built()) {
+        SCOPED_TRACE(member.figure.name);
+        ASSERT_NE(model.distantMesh, nullptr);
+        const MeshData& distant = model.distantMesh->Data();
+        EXPECT_LT(distant.TriangleCount(), model.mesh.TriangleCount() * 2 / 3);
+        EXPECT_GT(distant.TriangleCount(), model.mesh.TriangleCount() / 4);
+        Bounds full = model.mesh.ComputeBounds(), coarse = distant.ComputeBounds();
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(coarse.min[axis], full.min[axis], 0.02f) << "axis " << axis;
+            EXPECT_NEAR(coarse.max[axis], full.max[axis], 0.02f) << "axis " << axis;
+        }
+    }
+    // Every copy of a look shares its distant mesh, so a class of one costume draws it from one buffer.
+    EXPECT_EQ(BuildFigure(Cast::Kid(1, 1)).distantMesh, BuildFigure(Cast::Kid(1, 1)).distantMesh);
+}
+
 TEST(Cast, ChildrenAreThreeHeadsTallAndAdultsFour) {
     for (const auto& [member, model] : Built()) {
         SCOPED_TRACE(member.figure.name);
@@ -64,22 +81,23 @@ TEST(Cast, ChildrenAreThreeHeadsTallAndAdultsFour) {
 }
 
 TEST(Cast, MeshesAreSoundlySkinned) {
-    for (const auto& [member, model] : Built()) {
-        SCOPED_TRACE(member.figure.name);
-        const MeshData& mesh = model.mesh;
-        ASSERT_EQ(model.skeleton.bones.size(), std::size_t(CastBone::Count));
-        for (const Vertex& v : mesh.vertices) {
-            ASSERT_TRUE(std::isfinite(v.position.x + v.position.y + v.position.z));
-            ASSERT_NEAR(v.weights.x + v.weights.y + v.weights.z + v.weights.w, 1.0f, 1e-4f);
-            for (int k = 0; k < 4; ++k)
-                if (v.weights[k] > 0) {
-                    ASSERT_LT(v.bones[std::size_t(k)], CastBone::Count);
-                }
-            ASSERT_GT(v.color.r + v.color.g + v.color.b, 0.15f) << "nothing is black";
+    for (const auto& [member, model] : Built())
+        for (const MeshData* shaped : {&model.mesh, &model.distantMesh->Data()}) {
+            SCOPED_TRACE(member.figure.name);
+            const MeshData& mesh = *shaped;
+            ASSERT_EQ(model.skeleton.bones.size(), std::size_t(CastBone::Count));
+            for (const Vertex& v : mesh.vertices) {
+                ASSERT_TRUE(std::isfinite(v.position.x + v.position.y + v.position.z));
+                ASSERT_NEAR(v.weights.x + v.weights.y + v.weights.z + v.weights.w, 1.0f, 1e-4f);
+                for (int k = 0; k < 4; ++k)
+                    if (v.weights[k] > 0) {
+                        ASSERT_LT(v.bones[std::size_t(k)], CastBone::Count);
+                    }
+                ASSERT_GT(v.color.r + v.color.g + v.color.b, 0.15f) << "nothing is black";
+            }
+            EXPECT_EQ(test::WindingFault(mesh), std::nullopt);
+            EXPECT_EQ(test::NormalFault(mesh), std::nullopt);
         }
-        EXPECT_EQ(test::WindingFault(mesh), std::nullopt);
-        EXPECT_EQ(test::NormalFault(mesh), std::nullopt);
-    }
 }
 
 TEST(Cast, ElbowsAndKneesBendSmoothly) {

@@ -102,6 +102,34 @@ TEST_F(CharacterRenderTest, AFigureStandsOnASoftShadowUnlessToldNot) {
     EXPECT_NEAR(testing::Brightness(single), testing::Brightness(shaded), 0.02f);
 }
 
+TEST_F(CharacterRenderTest, AFigureSmallOnTheScreenDrawsItsDistantMeshOnTheSameBones) {
+    MeshData coarse;
+    for (int bone : {0, 1}) {
+        MeshData half = Shapes::Box({0.3f, 1, 0.3f}, Color::Hex(0x3D7BF2));
+        for (Vertex& v : half.vertices) {
+            v.bones = {static_cast<std::uint8_t>(bone), 0, 0, 0};
+            v.weights = {1, 0, 0, 0};
+        }
+        coarse.Append(half, Compose({0, 0.5f + bone, 0}, {1, 0, 0, 0}, Vec3(1)));
+    }
+    arm->distantMesh = Mesh::Make(std::move(coarse));
+    elbow->transform().SetLocalEulerAngles({0, 0, 90});
+    Transform& eye = world.FindComponent<Camera>()->transform();
+    auto blue = [](Color c) { return c.b > 0.6f && c.r < 0.5f; };
+    // Close by, the full mesh: five metres from a two-metre figure it fills more than a third of the picture.
+    Frame();
+    Picture near = renderer->Capture(Width, Height, 0);
+    EXPECT_EQ(arm->MeshSeenFrom(renderer->LiveView()), arm->mesh.get());
+    EXPECT_TRUE(IsArm(At(near, {-0.8f, 1.0f, -0.15f})));
+    // Far off, the distant one, still bent by the elbow.
+    eye.localPosition = {0, 1, -40};
+    Frame();
+    Picture far = renderer->Capture(Width, Height, 0);
+    EXPECT_EQ(arm->MeshSeenFrom(renderer->LiveView()), arm->distantMesh.get());
+    EXPECT_TRUE(blue(At(far, {-0.8f, 1.0f, 0})));
+    EXPECT_FALSE(blue(At(far, {0, 1.8f, 0})));
+}
+
 TEST_F(CharacterRenderTest, MovingTheFigureMovesItsBoundsForCulling) {
     Frame();
     Bounds here = arm->WorldBounds();
