@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
+#include <string>
 
 #include "art/Palette.h"
 #include "art/effects/EffectPictures.h"
@@ -202,7 +205,13 @@ std::shared_ptr<const Picture> EmojiIcon(const std::string& emoji) {
     // Drawn at about the emoji font's own size, so the picture is crisp on the badge.
     constexpr float EmojiPixels = 110;
     constexpr int IconPixels = 150;
-    return PaintText(emoji, {.fontSize = EmojiPixels, .wrap = false}, {}, IconPixels, IconPixels);
+    // A class puts the same few icons over every head at its start: each is painted once a run.
+    static std::mutex guard;
+    static std::map<std::string, std::shared_ptr<const Picture>, std::less<>> painted;
+    std::lock_guard lock(guard);
+    auto& icon = painted[emoji];
+    if (!icon) icon = PaintText(emoji, {.fontSize = EmojiPixels, .wrap = false}, {}, IconPixels, IconPixels);
+    return icon;
 }
 
 void DwellRing::OnCreated() {

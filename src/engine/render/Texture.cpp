@@ -13,6 +13,25 @@ namespace {
 // The most a picture's upload holds beside the picture itself.
 constexpr std::size_t UploadBandBytes = std::size_t{256} * 1024;
 
+// The next smaller level of a premultiplied picture, `rows` rows of it from row `top` (an even row):
+// each texel the mean of the two by two it covers, the last row or column repeated where the
+// level above has only one.
+void Halve(const std::uint8_t* from, int width, int height, int top, int rows, std::vector<std::uint8_t>& to) {
+    const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = top / 2; y < halfHeight && 2 * y < top + rows; ++y) {
+        const std::uint8_t* upper = from + static_cast<std::size_t>(2 * y - top) * rowBytes;
+        const std::uint8_t* lower = 2 * y + 1 < std::min(height, top + rows) ? upper + rowBytes : upper;
+        std::uint8_t* out = to.data() + static_cast<std::size_t>(y) * halfWidth * 4;
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = 2 * x * 4, right = std::min(2 * x + 1, width - 1) * 4;
+            for (int c = 0; c < 4; ++c)
+                out[x * 4 + c] = static_cast<std::uint8_t>(
+                    (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
+        }
+    }
+}
+
 } // namespace
 
 Texture::Texture(const std::shared_ptr<const Picture>& picture) : picture_(picture) {}
@@ -46,9 +65,12 @@ bool Texture::Bind(int unit) {
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         // Premultiplied a band of rows at a time: a whole copy of a large picture (the glyph atlas)
         // would briefly double its memory at every upload.
+        // The smaller levels are made here, not by the driver: a software driver draws them with shaders
+        // it compiles for each new kind of picture, a stall of tens of milliseconds the first time.
         const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
-        const int bandRows = std::max(1, static_cast<int>(UploadBandBytes / rowBytes));
-        static thread_local std::vector<std::uint8_t> band;
+        const int bandRows = std::max(2, static_cast<int>(UploadBandBytes / rowBytes) & ~1);
+        static thread_local std::vector<std::uint8_t> band, level, smaller;
+        level.resize(static_cast<std::size_t>(std::max(1, p.width / 2)) * std::max(1, p.height / 2) * 4);
         for (int top = 0; top < p.height; top += bandRows) {
             const int rows = std::min(bandRows, p.height - top);
             const std::uint8_t* from = p.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
@@ -59,8 +81,18 @@ bool Texture::Bind(int unit) {
                 band[i + 3] = static_cast<std::uint8_t>(a);
             }
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, p.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+            Halve(band.data(), p.width, p.height, top, rows, level);
         }
-        glGenerateMipmap(GL_TEXTURE_2D);
+        int width = std::max(1, p.width / 2), height = std::max(1, p.height / 2);
+        for (int mip = 1; p.width > 1 || p.height > 1; ++mip) {
+            glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+            if (width == 1 && height == 1) break;
+            smaller.resize(static_cast<std::size_t>(std::max(1, width / 2)) * std::max(1, height / 2) * 4);
+            Halve(level.data(), width, height, 0, height, smaller);
+            std::swap(level, smaller);
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         GLint wrap = clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
