@@ -3,7 +3,7 @@
 // stall of starting an activity, the first picture after launch, heap allocations in a walking frame
 // and the peak memory. It reports and never judges: the budget's figures are read from its output.
 //
-//     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N]
+//     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--only VIEW...]
 
 #include <sys/resource.h>
 
@@ -256,6 +256,8 @@ int main(int argc, char** argv) {
     int frames = 120;
     app.add_flag("--json", json, "Print the figures as JSON");
     app.add_option("--frames", frames, "Frames measured per view")->check(CLI::Range(10, 100000));
+    std::vector<std::string> only;
+    app.add_option("--only", only, "Measure only these views (an activity's name, or corridor)");
     CLI11_PARSE(app, argc, argv);
     spdlog::set_level(spdlog::level::err);
 
@@ -286,12 +288,17 @@ int main(int argc, char** argv) {
         report["firstPictureMs"] = bench.FirstPictureMs();
         Figures empty = Bench::Empty(frames);
         report["empty"] = ToJson(empty, empty.medianMs);
-        report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
+        auto wanted = [&only](std::string_view view) {
+            return only.empty() || std::find(only.begin(), only.end(), view) != only.end();
+        };
+        if (wanted("corridor")) report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
         report["walkingFrameAllocations"] = bench.WalkingAllocations();
         report["activities"] = nlohmann::json::array();
-        for (int a = 0; a < static_cast<int>(Activities::Null); ++a)
-            if (auto f = bench.Activity(static_cast<Activities>(a), frames))
-                report["activities"].push_back(ToJson(*f, empty.medianMs));
+        for (int a = 0; a < static_cast<int>(Activities::Null); ++a) {
+            auto activity = static_cast<Activities>(a);
+            if (!wanted(NameOf(activity))) continue;
+            if (auto f = bench.Activity(activity, frames)) report["activities"].push_back(ToJson(*f, empty.medianMs));
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -314,7 +321,7 @@ int main(int argc, char** argv) {
                 report["firstPictureMs"].get<double>(), report["peakMemoryMB"].get<double>(),
                 report["walkingFrameAllocations"].get<long>());
     line(report["empty"]);
-    line(report["corridor"]);
+    if (report.contains("corridor")) line(report["corridor"]);
     for (const auto& f : report["activities"]) line(f);
     return 0;
 }
