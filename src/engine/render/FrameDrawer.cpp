@@ -190,7 +190,8 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     Material& material = *item.material;
     if (!material.shader || !item.mesh) return;
     bool skinned = item.skin != nullptr;
-    ShaderProgram* program = material.shader->Program(skinned);
+    const bool textured = material.texture != nullptr;
+    ShaderProgram* program = material.shader->Program(skinned, textured);
     if (!program || !item.mesh->Bind()) return;
     program->Use();
     SetFrameValues(*program, setup);
@@ -223,8 +224,7 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
         program->propertiesSet.push_back(id);
     }
 
-    Texture& texture = material.texture ? textures_.For(material.texture) : textures_.White();
-    texture.Bind(0);
+    if (textured) textures_.For(material.texture).Bind(0);
 
     ApplyBlend(material.blend);
     glDepthMask(material.IsBlended() ? GL_FALSE : GL_TRUE);

@@ -33,9 +33,10 @@ Registry& TheRegistry() {
     return registry;
 }
 
-std::string Header(bool skinned) {
+std::string Header(bool skinned, bool textured) {
     std::string header = "#version 300 es\n";
     if (skinned) header += "#define SKINNED 1\n#define MAX_BONES " + std::to_string(ShaderSources::MaxBones) + "\n";
+    if (!textured) header += "#define UNTEXTURED 1\n";
     return header;
 }
 
@@ -69,14 +70,16 @@ bool Shader::Exists(std::string_view name) {
     return registry.shaders.find(name) != registry.shaders.end();
 }
 
-ShaderProgram* Shader::Program(bool skinned) {
-    auto& program = programs_[skinned ? 1 : 0];
-    bool& failed = failed_[skinned ? 1 : 0];
+ShaderProgram* Shader::Program(bool skinned, bool textured) {
+    const std::size_t variant = (skinned ? 1 : 0) + (textured ? 0 : 2);
+    auto& program = programs_[variant];
+    bool& failed = failed_[variant];
     if (program && !program->Current()) program.reset();
     if (!program && !failed && GpuContext::Available()) {
         std::string log;
-        program = ShaderProgram::Build(Header(skinned) + ShaderSources::VertexPrelude + source_.vertex,
-                                       Header(skinned) + ShaderSources::FragmentPrelude + source_.fragment, &log);
+        program =
+            ShaderProgram::Build(Header(skinned, textured) + ShaderSources::VertexPrelude + source_.vertex,
+                                 Header(skinned, textured) + ShaderSources::FragmentPrelude + source_.fragment, &log);
         if (!program) {
             spdlog::error("Shader \"{}\" did not compile: {}", name_, log);
             failed = true;

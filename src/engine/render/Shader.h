@@ -43,14 +43,15 @@ public:
     const ShaderSource& Source() const { return source_; }
 
     // The compiled program for this context, made on first use; null when it does not compile (the
-    // error is logged once). For the renderer.
-    ShaderProgram* Program(bool skinned);
+    // error is logged once). `textured` false gives the one for materials without a picture, which
+    // reads none. For the renderer.
+    ShaderProgram* Program(bool skinned, bool textured = true);
 
 private:
     std::string name_;
     ShaderSource source_;
-    std::array<std::unique_ptr<ShaderProgram>, 2> programs_;
-    std::array<bool, 2> failed_{false, false};
+    std::array<std::unique_ptr<ShaderProgram>, 4> programs_;
+    std::array<bool, 4> failed_{false, false, false, false};
 };
 
 // Names of the kit's shaders.

@@ -100,12 +100,17 @@ vec3 ToyLight(vec3 albedo, vec3 n, vec3 worldPos, float gloss, float rim) {
     return ToDisplay(lit);
 }
 
-// The material's colour, the vertex colour and the picture, with straight alpha.
+// The material's colour, the vertex colour and the picture, with straight alpha. A material without a
+// picture is drawn by a program that samples none: the same colour at a good deal less work a pixel.
 vec4 SurfaceColor() {
+#ifdef UNTEXTURED
+    return _Color * vColor;
+#else
     vec4 tex = texture(_MainTex, vUv);
     vec3 picture = tex.a > 0.0 ? tex.rgb / tex.a : vec3(0.0);
     vec4 c = _Color * vColor;
     return vec4(c.rgb * picture, c.a * tex.a);
+#endif
 }
 
 vec4 Premultiplied(vec3 rgb, float alpha) { return vec4(rgb * alpha, alpha); }
