@@ -9,6 +9,7 @@
 #include "scenes/GameData.h"
 #include "scenes/Scenes.h"
 #include "scenes/activities/corridor/CorridorStage.h"
+#include "scenes/activities/countryname/CountryNameStage.h"
 #include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
@@ -26,6 +27,7 @@ namespace {} // namespace
 
 void StageGameplay(Object& root) {
     World& world = root.world();
+    PrepareGlobeMap();
     root.AddChild("MainCamera").Add<Camera>();
     StagedSchool school = BuildSchool(root);
 

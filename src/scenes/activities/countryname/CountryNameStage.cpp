@@ -1,6 +1,7 @@
 #include "scenes/activities/countryname/CountryNameStage.h"
 
 #include <cmath>
+#include <future>
 #include <map>
 
 #include "activities/classroom/common/ArrangeStudentInClass.h"
@@ -263,6 +264,20 @@ void BuildLesson(Object& lesson) {
 
 } // namespace
 
+namespace {
+
+std::shared_future<std::shared_ptr<Picture>>& GlobeMapReading() {
+    static std::shared_future<std::shared_ptr<Picture>> reading;
+    return reading;
+}
+
+} // namespace
+
+void PrepareGlobeMap() {
+    auto& reading = GlobeMapReading();
+    if (!reading.valid()) reading = std::async(std::launch::async, [] { return LoadGlobeMap(); }).share();
+}
+
 std::shared_ptr<const FlagCollection> GlobeFlagCollection() {
     static const std::shared_ptr<const FlagCollection> collection = [] {
         auto made = std::make_shared<FlagCollection>();
@@ -277,7 +292,10 @@ std::shared_ptr<const FlagCollection> GlobeFlagCollection() {
 void RegisterCountryNameTemplates(World& world) {
     world.RegisterTemplate(std::string(NameOf(Activities::CountryNameActivity)), BuildLesson);
     world.RegisterTemplate(CountryNameStudentTemplate, BuildStudent);
-    world.RegisterResource<Picture>(GlobeMapResource, [] { return LoadGlobeMap(); });
+    world.RegisterResource<Picture>(GlobeMapResource, [] {
+        PrepareGlobeMap();
+        return GlobeMapReading().get();
+    });
 }
 
 } // namespace hr

@@ -18,10 +18,14 @@ class AnimatorController;
 struct BodyPlan;
 
 inline constexpr const char* CountryNameStudentTemplate = "CountryNameStudent";
-// The globe's map, loaded (and brightened) once and kept while a globe shows it.
+// The globe's map, read (and brightened) once a run and kept.
 inline constexpr const char* GlobeMapResource = "pictures/earth";
 
 void RegisterCountryNameTemplates(World& world);
+
+// Starts reading the globe's map on a thread of its own while the school loads: it takes tens of
+// milliseconds, which the first lesson would otherwise stall on. Calling it again does nothing.
+void PrepareGlobeMap();
 
 // Every country of the globe with the rotation that shows its flag, in the globe's marker order.
 std::shared_ptr<const FlagCollection> GlobeFlagCollection();
