@@ -27,7 +27,7 @@ namespace {} // namespace
 
 void StageGameplay(Object& root) {
     World& world = root.world();
-    PrepareGlobeMap();
+    PrepareGlobeMap(root);
     root.AddChild("MainCamera").Add<Camera>();
     StagedSchool school = BuildSchool(root);
 

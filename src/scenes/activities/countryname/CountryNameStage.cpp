@@ -28,6 +28,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shot.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -262,20 +264,35 @@ void BuildLesson(Object& lesson) {
     StageInterface(lesson, activity, standCam, wrongCam, completedCam, spinWatch);
 }
 
-} // namespace
-
-namespace {
-
 std::shared_future<std::shared_ptr<Picture>>& GlobeMapReading() {
     static std::shared_future<std::shared_ptr<Picture>> reading;
     return reading;
 }
 
-} // namespace
-
-void PrepareGlobeMap() {
+void ReadGlobeMap() {
     auto& reading = GlobeMapReading();
     if (!reading.valid()) reading = std::async(std::launch::async, [] { return LoadGlobeMap(); }).share();
+}
+
+// Starts the read once the school has run for a second, then goes.
+class GlobeMapPrefetch : public Component {
+protected:
+    void OnFrame() override {
+        waited_ += world().Time().unscaledDeltaTime;
+        if (waited_ < PrefetchDelay) return;
+        ReadGlobeMap();
+        SetEnabled(false);
+    }
+
+private:
+    static constexpr float PrefetchDelay = 1;
+    float waited_ = 0;
+};
+
+} // namespace
+
+void PrepareGlobeMap(Object& school) {
+    school.AddChild("GlobeMapPrefetch").Add<GlobeMapPrefetch>();
 }
 
 std::shared_ptr<const FlagCollection> GlobeFlagCollection() {
@@ -293,7 +310,7 @@ void RegisterCountryNameTemplates(World& world) {
     world.RegisterTemplate(std::string(NameOf(Activities::CountryNameActivity)), BuildLesson);
     world.RegisterTemplate(CountryNameStudentTemplate, BuildStudent);
     world.RegisterResource<Picture>(GlobeMapResource, [] {
-        PrepareGlobeMap();
+        ReadGlobeMap();
         return GlobeMapReading().get();
     });
 }

@@ -13,6 +13,7 @@
 
 namespace hr {
 
+class Object;
 class World;
 class AnimatorController;
 struct BodyPlan;
@@ -23,9 +24,10 @@ inline constexpr const char* GlobeMapResource = "pictures/earth";
 
 void RegisterCountryNameTemplates(World& world);
 
-// Starts reading the globe's map on a thread of its own while the school loads: it takes tens of
-// milliseconds, which the first lesson would otherwise stall on. Calling it again does nothing.
-void PrepareGlobeMap();
+// Has the globe's map read on a thread of its own a second after `school` is up (past the peak of
+// its loading): reading it takes tens of milliseconds, which a lesson would otherwise stall on. Once
+// read it is kept for the run.
+void PrepareGlobeMap(Object& school);
 
 // Every country of the globe with the rotation that shows its flag, in the globe's marker order.
 std::shared_ptr<const FlagCollection> GlobeFlagCollection();
