@@ -22,8 +22,23 @@ bool EndsWith(const std::string& text, std::string_view suffix) {
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-// Copies any surface into a picture of RGBA bytes.
+// Copies any surface into a picture of RGBA bytes. Plain pixels are converted straight into the
+// picture; a surface with a palette or a colour key goes through a converted copy, which turns them
+// into colours and alpha.
 std::shared_ptr<Picture> FromSurface(SDL_Surface* surface, const std::string& name) {
+    if (!SDL_ISPIXELFORMAT_INDEXED(surface->format->format) && SDL_HasColorKey(surface) == SDL_FALSE) {
+        auto picture = std::make_shared<Picture>();
+        picture->width = surface->w;
+        picture->height = surface->h;
+        picture->name = name;
+        picture->pixels.resize(static_cast<std::size_t>(surface->w) * surface->h * 4);
+        SDL_LockSurface(surface);
+        const int converted =
+            SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                              SDL_PIXELFORMAT_RGBA32, picture->pixels.data(), surface->w * 4);
+        SDL_UnlockSurface(surface);
+        if (converted == 0) return picture;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
     auto picture = std::make_shared<Picture>();
