@@ -27,8 +27,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/UiWidget.h"
 #include "scenes/GameData.h"
 #include "scenes/activities/principal/PrincipalCast.h"
 #include "scenes/activities/principal/PrincipalStage.h"
@@ -121,17 +123,32 @@ Object& StageWelcome(Object& parent) {
     return scenery;
 }
 
-// The hand that draws loops over the stick, and the tap that begins.
+// The hint over the stick begins the walk the moment a finger lands on it, and hands that finger on
+// to the stick it covered: a player who presses and drags walks from the first touch.
+class BeginOnPress : public UiWidget {
+public:
+    Ref<Button> button;
+
+protected:
+    void OnPointerDown(const PointerEvent& event) override {
+        if (!button || !button->IsInteractable()) return;
+        button->onClick.Raise();
+        if (UiModule* ui = world().Module<UiModule>()) ui->PassOn(event.pointerId);
+    }
+};
+
+// The hand that draws loops over the stick, and the press that begins.
 void StageStartTap(Object& canvas, TutorialManager& tutorial) {
     UiRect& area = PlacedChild(canvas, "TutorialJoystickButton", {0.5f, 0}, {1080, StickLayout::AreaHeight},
                                {0, StickLayout::AreaHeight * 0.5f});
     Image& catcher = area.object().Add<Image>();
     catcher.color = Color(0, 0, 0, 0);
     auto& tap = area.object().Add<Button>();
+    area.object().Add<BeginOnPress>().button = tap;
     tutorial.TutorialJoystickButton = tap;
     UiRect& prompt = PlacedChild(area.object(), "Prompt", {0.5f, 0}, {860, 150}, {0, 590});
     RoundBox(prompt, Palette::Ink, 75);
-    Label(prompt, "Tap, then drag here to walk", 58, 30);
+    Label(prompt, "Drag here to walk", 58, 30);
 
     UiRect& hint = PlacedChild(area.object(), "InfinityJoystick", {0.5f, 0}, Vec2(10), StickLayout::RestPosition);
     UiRect& ring = PlacedChild(hint.object(), "Ring", {0.5f, 0.5f}, Vec2(StickLayout::RingSize));
