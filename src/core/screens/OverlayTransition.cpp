@@ -21,7 +21,7 @@ void OverlayTransition::ResetAnimation() {
 
 Routine OverlayTransition::FadeAndHide() {
     co_await RealSeconds(holdSeconds);
-    if (Overlay) UiTween::Fade(Overlay, 0, fadeSeconds).SetRealTime();
+    if (Overlay) UiTween::Fade(Overlay, 0, fadeSeconds).SetEase(Ease::OutQuad).SetRealTime();
     co_await RealSeconds(fadeSeconds);
     object().Hide();
 }

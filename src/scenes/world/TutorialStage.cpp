@@ -59,8 +59,8 @@ constexpr Vec3 GreetingSpot{0, 0, -4.2f};
 constexpr Vec3 TalkTrigger{0, 0, -5.7f};
 constexpr Vec3 TalkTriggerSize{3.2f, 2.0f, 1.4f};
 constexpr Vec3 WalkInSpot{-1.2f, 0, 0.6f}; // through the front door, where he goes out of sight
-constexpr Vec3 TalkShotAt{1.5f, 2.3f, -9.6f};
-constexpr Vec3 TalkShotLooksAt{0.45f, 1.45f, -4.2f};
+constexpr Vec3 TalkShotAt{1.8f, 2.0f, -10.5f};
+constexpr Vec3 TalkShotLooksAt{0.35f, 0.5f, -4.2f};
 constexpr Vec3 FrontDoor{0, 0, -0.35f};
 constexpr float FrontDoorWidth = 6.0f;
 
@@ -94,10 +94,30 @@ Object& StageRope(Object& parent) {
     return rope;
 }
 
+// Shows the welcome board only while the teacher is out in the yard: once she is through the door,
+// the board would stand between the walking view and her.
+class BoardFacesTheYard : public Component {
+public:
+    Ref<Object> board;
+    Ref<Transform> teacher;
+
+protected:
+    void OnLateFrame() override {
+        if (board && teacher) board->SetActive(teacher->Position().z < FrontDoor.z - BoardClearance);
+    }
+
+private:
+    // How far short of the door the board goes, so it is gone before she passes under it.
+    static constexpr float BoardClearance = 0.8f;
+};
+
 // A welcome board over the front door while the tutorial runs.
-Object& StageWelcome(Object& parent) {
+Object& StageWelcome(Object& parent, Object& teacher) {
     Object& scenery = parent.AddChild("TutorialObject");
     Object& board = scenery.AddChild("WelcomeBoard");
+    auto& yard = scenery.Add<BoardFacesTheYard>();
+    yard.board = board;
+    yard.teacher = teacher.transform();
     board.transform().localPosition = {0, 3.2f, -0.25f};
     // One line, low enough to hide little of the door from the walking view and short enough that the
     // whole greeting shows above the principal while he talks.
@@ -218,7 +238,7 @@ Ref<Object> StageTutorial(Object& sceneRoot, const StagedSchool& school, const S
     tutorial.IsLockTutorialComplete = GameData::Flag(world, GameData::IsLockTutorialComplete);
     tutorial.PlayerCamera = player.cameras;
     tutorial.Player = teacher.transform();
-    tutorial.TutorialObject = StageWelcome(root);
+    tutorial.TutorialObject = StageWelcome(root, teacher);
 
     // The school's front door stays open to a resumed game; only the talk lesson ropes it off.
     Object& doorway = sceneRoot.AddChild("EntranceTrigger");
