@@ -89,33 +89,33 @@ MeshData BoxingGlove(Color leather) {
 MeshData GloveSpring() {
     std::vector<Vec3> coil;
     constexpr int Turns = 14, PerTurn = 10;
-    constexpr float CoilRadius = 0.08f;
+    constexpr float CoilRadius = 0.06f;
     for (int i = 0; i <= Turns * PerTurn; ++i) {
         float t = float(i) / PerTurn;
         float a = t * 2 * Pi;
         coil.push_back({CoilRadius * std::cos(a), CoilRadius * std::sin(a), t / Turns});
     }
-    const kit::Part parts[] = {{kit::Tube(coil, 0.02f, 0.02f, 6), Palette::ClothGrey, {0, 0, 0}}};
+    const kit::Part parts[] = {{kit::Tube(coil, 0.015f, 0.015f, 6), Palette::ClothGrey, {0, 0, 0}}};
     MeshData spring = kit::Assemble(parts, {.floorReach = 0});
     spring.name = "GloveSpring";
     return spring;
 }
 
 MeshData SpringBox(Color body, float height) {
-    constexpr float Side = 0.42f, Depth = 0.46f, Rim = 0.035f;
+    constexpr float Side = 0.26f, Depth = 0.28f, Rim = 0.025f;
     const float boxBottom = -Side * 0.5f;
     const float pole = std::max(0.0f, height + boxBottom);
     const kit::Part parts[] = {
         {kit::RoundedBox({Side, Side, Depth}, 0.03f), body, {0, 0, -Depth * 0.5f}},
         // A dark mouth framed in cream at the front, where the spring comes out.
         {kit::RoundedBox({Side - 2 * Rim, Side - 2 * Rim, 0.02f}, 0.01f), Palette::Ink, {0, 0, 0.002f}},
-        {kit::RoundedBox({Side + 0.02f, 0.05f, 0.04f}, 0.015f), Palette::Paper, {0, Side * 0.5f - 0.01f, -0.01f}},
-        {kit::RoundedBox({Side + 0.02f, 0.05f, 0.04f}, 0.015f), Palette::Paper, {0, -Side * 0.5f + 0.01f, -0.01f}},
+        {kit::RoundedBox({Side + 0.02f, 0.035f, 0.03f}, 0.01f), Palette::Paper, {0, Side * 0.5f - 0.01f, -0.01f}},
+        {kit::RoundedBox({Side + 0.02f, 0.035f, 0.03f}, 0.01f), Palette::Paper, {0, -Side * 0.5f + 0.01f, -0.01f}},
         // A badge on each side, and the stand on its round foot.
-        {kit::Cylinder(0.09f, 0.01f, 0.004f, 5), Palette::Reward, {Side * 0.5f, 0, -Depth * 0.5f}, {0, 0, 90}},
-        {kit::Cylinder(0.09f, 0.01f, 0.004f, 5), Palette::Reward, {-Side * 0.5f - 0.01f, 0, -Depth * 0.5f}, {0, 0, 90}},
-        {kit::Cylinder(0.035f, pole, 0.01f, 12), Palette::ClothGrey, {0, -height, -Depth * 0.5f}},
-        {kit::Cylinder(0.22f, 0.05f, 0.02f, 20), Palette::ClothCharcoal, {0, -height, -Depth * 0.5f}},
+        {kit::Cylinder(0.06f, 0.01f, 0.004f, 5), Palette::Reward, {Side * 0.5f, 0, -Depth * 0.5f}, {0, 0, 90}},
+        {kit::Cylinder(0.06f, 0.01f, 0.004f, 5), Palette::Reward, {-Side * 0.5f - 0.01f, 0, -Depth * 0.5f}, {0, 0, 90}},
+        {kit::Cylinder(0.022f, pole, 0.008f, 12), Palette::ClothGrey, {0, -height, -Depth * 0.5f}},
+        {kit::Cylinder(0.15f, 0.04f, 0.015f, 20), Palette::ClothCharcoal, {0, -height, -Depth * 0.5f}},
     };
     MeshData box = kit::Assemble(parts);
     box.name = "SpringBox";

@@ -158,7 +158,7 @@ TEST_F(Pointers, AFingerPassedOnByAWidgetThatHidesGoesOnAsAFreshPressOnWhatItCov
     ui.PointerUp(1, {130, 100});
     EXPECT_EQ(journal.lines,
               (std::vector<std::string>{"curtain.enter", "curtain.down", "stick.enter", "stick.down", "stick.begin",
-                                        "stick.drag 25", "stick.up", "stick.click", "stick.exit"}));
+                                        "stick.drag 25", "stick.up", "stick.click", "stick.end", "stick.exit"}));
 
     // Passed on over nothing, the finger goes to the world, whose release follows.
     journal.lines.clear();
