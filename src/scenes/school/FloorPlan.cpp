@@ -189,10 +189,12 @@ FloorPlan BuildFloorPlan() {
 
     p.indoorBully = {{{-0.9f, 0, 9.0f}, 0}, {{0.9f, 0, 18.0f}, 0}, {{0, 0, 27.9f}, 0}};
     p.outdoorBully = {{{-8, 0, -13}, 0}, {{10, 0, -6}, 0}, {{-22, 0, 22}, 0}, {{25, 0, 12}, 0}};
+    // On the front rooms' low walls to the yard, which face the walking view; the sprayer walks away
+    // along the wall.
+    const float frontFace = FrontZ - p.school.wallThickness * 0.5f - 0.01f;
     p.graffiti = {
-        {{{-13.1f, 0, 14}, 90}, {BuildingWest - 0.16f, 1.2f, 14}, {-1, 0, 0}},
-        {{{13.1f, 0, 13}, 270}, {ClassEast + 0.16f, 1.2f, 13}, {1, 0, 0}},
-        {{{17.1f, 0, 32.5f}, 270}, {GymEast + 0.16f, 1.2f, 32.5f}, {1, 0, 0}},
+        {{{-9.5f, 0, frontFace - 1.05f}, 0}, {-9.5f, LowWall * 0.5f, frontFace}, {0, 0, -1}},
+        {{{9.5f, 0, frontFace - 1.05f}, 0}, {9.5f, LowWall * 0.5f, frontFace}, {0, 0, -1}},
     };
     p.hidingPlaces = {{{-12.5f, 0, -13}, 0}, {{6, 0, -16.5f}, 0}, {{-24, 0, 6}, 0},      {{20.5f, 0, 35}, 0},
                       {{-24, 0, 57.6f}, 0},  {{26, 0, 49.5f}, 0}, {{-1.6f, 0, 26.6f}, 0}};

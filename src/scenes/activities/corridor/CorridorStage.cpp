@@ -111,6 +111,11 @@ float WallReach() {
     return glm::dot(wall.wallPoint - wall.sprayer.position, wall.sprayer.Rotation() * Axis::Forward);
 }
 
+// The picture on the low wall: beside the sprayer, so the walking view and the scene's shot see it
+// past him, and within the wall's height.
+constexpr float GraffitiSide = 0.8f;
+constexpr float GraffitiHeight = 0.8f;
+
 Object& At(Object& parent, std::string name, const school::Spot& spot) {
     Object& o = parent.AddChild(std::move(name));
     o.transform().localPosition = spot.position;
@@ -347,9 +352,9 @@ void StageGraffitiScene(Object& root) {
     // The wall's picture, just off its face.
     const float reach = WallReach();
     Object& wall = root.AddChild("Graffiti");
-    wall.transform().localPosition = {0, 1.25f, reach - 0.015f};
+    wall.transform().localPosition = {GraffitiSide, FloorPlan::Get().graffiti.front().wallPoint.y, reach - 0.015f};
     auto& picture = wall.Add<SpriteRenderer>();
-    picture.height = 1.3f;
+    picture.height = GraffitiHeight;
     scene.graffitiSpriteRenderer = picture;
     scene.graffitiTextures = props::GraffitiPictures();
     StageSplats(root, reach);
@@ -374,8 +379,8 @@ void StageGraffitiScene(Object& root) {
 
     // The paint mist between the can and the wall.
     Object& mist = root.AddChild("SprayFX");
-    mist.transform().localPosition = {0.12f, 1.3f, 0.3f};
-    mist.transform().localRotation = FromEuler({90, 0, 0});
+    mist.transform().localPosition = {0.15f, 1.05f, 0.3f};
+    mist.transform().localRotation = FromEuler({100, 35, 0}); // down and across at the picture
     AddPaintMist(mist, Palette::ClothPink, Palette::ClothTeal);
     scene.sprayFX = mist;
 
