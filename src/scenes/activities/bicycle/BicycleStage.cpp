@@ -343,9 +343,14 @@ class CourseTitle : public Component {
 public:
     Ref<Text> title;
     Ref<BicycleLevelHander> levels;
+    // A hit's "Ouch!" takes the screen from the title at once.
+    Ref<Object> ouch;
     float seconds = 2.5f;
 
 private:
+    void OnLateFrame() override {
+        if (ouch && ouch->ActiveSelf()) object().Hide();
+    }
     void OnStarted() override {
         if (title && levels) {
             const int shown = levels->ShownLevel();
@@ -492,7 +497,8 @@ RideScreens StageScreens(Object& root) {
     staged.joystick = bikeStick.stick;
     staged.output = bikeStick.output;
 
-    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, 260});
+    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, 110});
+    course.ouch = ouch.object();
     Text& ouchText = ouch.object().Add<Text>();
     ouchText.text = "Ouch!";
     ouchText.fontSize = 150;
