@@ -1,5 +1,6 @@
 #include "art/props/CorridorProps.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -64,26 +65,51 @@ std::shared_ptr<const Picture> Draw(const GraffitiDesign& design) {
 } // namespace
 
 MeshData BoxingGlove(Color leather) {
-    // The mitt and cuff along +z; the spring coils back from the cuff.
-    std::vector<Vec3> coil;
-    constexpr int Turns = 6, PerTurn = 10;
-    constexpr float CoilRadius = 0.045f, CoilLength = 0.42f;
-    for (int i = 0; i <= Turns * PerTurn; ++i) {
-        float t = float(i) / PerTurn;
-        float a = t * 2 * Pi;
-        coil.push_back({CoilRadius * std::cos(a), CoilRadius * std::sin(a), -0.1f - CoilLength * t / Turns});
-    }
     const kit::Part parts[] = {
         {kit::Ellipsoid({0.1f, 0.09f, 0.12f}, 18, 12), leather, {0, 0, 0.06f}},
         {kit::Ellipsoid({0.04f, 0.06f, 0.05f}, 12, 8), leather, {-0.08f, 0.04f, 0.02f}, {0, 0, 20}}, // the thumb
         {kit::Cylinder(0.075f, 0.09f, 0.015f, 16), Palette::Paper, {0, 0, -0.08f}, {90, 0, 0}},      // the cuff
         {kit::Cylinder(0.078f, 0.018f, 0.004f, 16), leather.Scaled(0.8f), {0, 0, -0.05f}, {90, 0, 0}},
-        {kit::Tube(coil, 0.011f, 0.011f, 6), Palette::ClothGrey, {0, 0, 0}},
-        {kit::RoundedBox({0.12f, 0.12f, 0.03f}, 0.01f, 2), Palette::Ink.Scaled(1.4f), {0, 0, -0.1f - CoilLength}},
     };
     MeshData glove = kit::Assemble(parts, {.floorReach = 0});
     glove.name = "BoxingGlove";
     return glove;
+}
+
+MeshData GloveSpring() {
+    std::vector<Vec3> coil;
+    constexpr int Turns = 14, PerTurn = 10;
+    constexpr float CoilRadius = 0.06f;
+    for (int i = 0; i <= Turns * PerTurn; ++i) {
+        float t = float(i) / PerTurn;
+        float a = t * 2 * Pi;
+        coil.push_back({CoilRadius * std::cos(a), CoilRadius * std::sin(a), t / Turns});
+    }
+    const kit::Part parts[] = {{kit::Tube(coil, 0.015f, 0.015f, 6), Palette::ClothGrey, {0, 0, 0}}};
+    MeshData spring = kit::Assemble(parts, {.floorReach = 0});
+    spring.name = "GloveSpring";
+    return spring;
+}
+
+MeshData SpringBox(Color body, float height) {
+    constexpr float Side = 0.26f, Depth = 0.28f, Rim = 0.025f;
+    const float boxBottom = -Side * 0.5f;
+    const float pole = std::max(0.0f, height + boxBottom);
+    const kit::Part parts[] = {
+        {kit::RoundedBox({Side, Side, Depth}, 0.03f), body, {0, 0, -Depth * 0.5f}},
+        // A dark mouth framed in cream at the front, where the spring comes out.
+        {kit::RoundedBox({Side - 2 * Rim, Side - 2 * Rim, 0.02f}, 0.01f), Palette::Ink, {0, 0, 0.002f}},
+        {kit::RoundedBox({Side + 0.02f, 0.035f, 0.03f}, 0.01f), Palette::Paper, {0, Side * 0.5f - 0.01f, -0.01f}},
+        {kit::RoundedBox({Side + 0.02f, 0.035f, 0.03f}, 0.01f), Palette::Paper, {0, -Side * 0.5f + 0.01f, -0.01f}},
+        // A badge on each side, and the stand on its round foot.
+        {kit::Cylinder(0.06f, 0.01f, 0.004f, 5), Palette::Reward, {Side * 0.5f, 0, -Depth * 0.5f}, {0, 0, 90}},
+        {kit::Cylinder(0.06f, 0.01f, 0.004f, 5), Palette::Reward, {-Side * 0.5f - 0.01f, 0, -Depth * 0.5f}, {0, 0, 90}},
+        {kit::Cylinder(0.022f, pole, 0.008f, 12), Palette::ClothGrey, {0, -height, -Depth * 0.5f}},
+        {kit::Cylinder(0.15f, 0.04f, 0.015f, 20), Palette::ClothCharcoal, {0, -height, -Depth * 0.5f}},
+    };
+    MeshData box = kit::Assemble(parts);
+    box.name = "SpringBox";
+    return box;
 }
 
 const std::vector<std::shared_ptr<const Picture>>& GraffitiPictures() {

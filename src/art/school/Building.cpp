@@ -53,6 +53,12 @@ void BladeSign(const Assembly& world, Vec3 wallPoint, float outward, std::string
     world.Add(letters, Palette::Paper, middle + Vec3(0, 0, 0.06f), AngleAxis(180, Axis::Up));
 }
 
+// Where a door's sign hangs from its doorway's middle: just past the door's far jamb, so a teacher
+// standing at the door stays in view under it from the walking view behind her.
+Vec3 SignPastDoor(const DoorPlan& door) {
+    return {0, 0, door.width * 0.5f + 0.3f};
+}
+
 // The trim around a doorway on the corridor side, and the wall above it.
 void DoorSurround(const Assembly& world, const DoorPlan& door, Color color, float wallHeight, float thickness) {
     Assembly d = world.At(door.sill);
@@ -193,13 +199,14 @@ void BuildCorridor(const Assembly& world, const SchoolPlan& plan) {
     }
     for (const ClassroomPlan& room : plan.classrooms) {
         DoorSurround(world, room.door, room.color, 2.6f, plan.wallThickness);
-        Vec3 wall = room.door.sill.position;
+        Vec3 wall = room.door.sill.position + SignPastDoor(room.door);
         float outward = wall.x < 0 ? 1.0f : -1.0f;
         BladeSign(world, wall + Vec3(outward * plan.wallThickness * 0.5f, 0, 0), outward, SignWord(room.theme),
                   room.color);
     }
     DoorSurround(world, plan.gymDoor, Palette::Danger, 2.6f, plan.wallThickness);
-    BladeSign(world, plan.gymDoor.sill.position + Vec3(-plan.wallThickness * 0.5f, 0, 0), -1, "GYM", Palette::Danger);
+    BladeSign(world, plan.gymDoor.sill.position + SignPastDoor(plan.gymDoor) + Vec3(-plan.wallThickness * 0.5f, 0, 0),
+              -1, "GYM", Palette::Danger);
 }
 
 void BuildPrincipalCorner(const Assembly& world, const SchoolPlan& plan) {

@@ -351,7 +351,7 @@ void BuildGrounds(const Assembly& world, const SchoolPlan& plan, Bounds patch) {
             return (column + row) % 2 ? Paver : Paver.Scaled(0.9f);
         });
     for (Vec3 t : g.trees)
-        if (InsideXZ(patch, t)) props::Tree(world.At(t), 1.0f + 0.15f * std::sin(t.x * 1.7f + t.z));
+        if (InsideXZ(patch, t)) props::Tree(world.At(t), props::TreeScaleAt(t));
     for (const Spot& b : g.benches)
         if (InsideXZ(patch, b.position)) props::Bench(world.At(b), Palette::ClothOrange);
     for (const Spot& f : g.flowerBeds)

@@ -179,6 +179,15 @@ void Tree(const Assembly& at, float s) {
     at.Solid({0, 1.0f * s, 0}, Vec3(0.6f, 2.0f, 0.6f) * s);
 }
 
+float TreeScaleAt(Vec3 at) {
+    return 1.0f + 0.15f * std::sin(at.x * 1.7f + at.z);
+}
+
+Bounds TreeCrown(float s) {
+    constexpr float Bottom = 1.9f; // over any walker's head, whatever the tree's size
+    return {{-1.1f * s, Bottom, -1.1f * s}, {1.1f * s, 3.6f * s, 1.1f * s}};
+}
+
 void FarTree(const Assembly& at, float s) {
     at.Add(kit::Frustum(0.26f, 0.18f, 1.8f, 0, 6), Bark, {}, Quat(1, 0, 0, 0), Vec3(s));
     at.Add(kit::Sphere(1.3f, 8, 6), LeafLight, Vec3(0, 2.6f, 0) * s, Quat(1, 0, 0, 0), Vec3(s));

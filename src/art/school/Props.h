@@ -25,6 +25,11 @@ void WallClock(const Assembly& at);
 void Bench(const Assembly& at, Color color);
 
 void Tree(const Assembly& at, float scale);
+// The grounds' trees vary in size with where they stand.
+float TreeScaleAt(Vec3 at);
+// A tree's crown, in the tree's frame: above the teacher's head, it stops no one, but it hides what
+// walks behind it from the walking view.
+Bounds TreeCrown(float scale);
 // A cheaper tree for the fields beyond the fence.
 void FarTree(const Assembly& at, float scale);
 void FlowerBed(const Assembly& at);

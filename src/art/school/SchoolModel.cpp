@@ -4,6 +4,7 @@
 
 #include "art/Palette.h"
 #include "art/kit/Paint.h"
+#include "art/school/Props.h"
 #include "art/school/Rooms.h"
 
 namespace hr::school {
@@ -179,6 +180,10 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
     model.corridorRoof = BuildCorridorRoof(plan);
     kit::BakeShade(model.corridorRoof);
     model.walkable = BuildWalkable(plan, model.solids, model.doors, false);
+    for (Vec3 tree : plan.grounds.trees) {
+        Bounds crown = props::TreeCrown(props::TreeScaleAt(tree));
+        model.sightBlockers.push_back({crown.min + tree, crown.max + tree});
+    }
     return model;
 }
 

@@ -49,6 +49,8 @@ struct SchoolModel {
     std::vector<DoorModel> doors; // the six classroom doors in class order, then the gym's
     MeshData corridorRoof;
     std::vector<Bounds> solids;
+    // What hides the teacher from the walking view without stopping anyone: the trees' crowns.
+    std::vector<Bounds> sightBlockers;
     WalkableSource walkable;
 };
 

@@ -1,5 +1,6 @@
 #include "core/screens/OverlayTransition.h"
 
+#include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
 #include "engine/timing/Tween.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,9 @@ void OverlayTransition::ResetAnimation() {
 
 Routine OverlayTransition::FadeAndHide() {
     co_await RealSeconds(holdSeconds);
-    if (Overlay) UiTween::Fade(Overlay, 0, fadeSeconds).SetRealTime();
+    // The camera's move to the new view has been hidden so far; it is there as the cover lifts.
+    if (auto* shots = world().Module<ShotDirector>()) shots->FinishBlend();
+    if (Overlay) UiTween::Fade(Overlay, 0, fadeSeconds).SetEase(Ease::OutQuad).SetRealTime();
     co_await RealSeconds(fadeSeconds);
     object().Hide();
 }

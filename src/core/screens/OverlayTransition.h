@@ -13,8 +13,10 @@ class Image;
 
 class OverlayTransition : public Component {
 public:
-    float holdSeconds = 0.3f;
-    float fadeSeconds = 0.6f;
+    // Long enough to hide the cut and the new view's first frames, short enough to read as a blink
+    // rather than a dark frame; the fade lifts fastest at first.
+    float holdSeconds = 0.1f;
+    float fadeSeconds = 0.45f;
 
     // Back to full opacity at once.
     void ResetAnimation();

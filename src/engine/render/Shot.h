@@ -57,6 +57,9 @@ public:
     // The camera shots move: the most recently shown live one.
     Camera* MainCamera() const;
     bool Blending() const;
+    // Ends a blend at once, the camera taking the live shot's pose: for a move begun under a cover
+    // that hides a cut, which would otherwise be seen swinging as the cover lifts.
+    void FinishBlend() { blendFromPose_ = false; }
     // The pose the camera takes this frame (the live shot's, part way through a blend, or the camera's
     // own when there is no shot).
     ViewPose CurrentPose(const Camera& camera) const;

@@ -313,6 +313,38 @@ void UiModule::PointerDown(int id, Vec2 position) {
     Send(target, Notice::Down, e);
 }
 
+void UiModule::PassOn(int id) {
+    Pointer* p = Find(id);
+    if (!p) return;
+    Graphic* hit = Raycast(p->last);
+    Object* target = WidgetTarget(hit);
+    if (target == p->pressed.Get() && (hit != nullptr) == p->claimed) return;
+    // The old widget's press ends as a cancelled one (no click), if it still hears anything.
+    Pointer old = *p;
+    p->claimed = hit != nullptr;
+    p->pressed = target;
+    p->hover = target;
+    p->pressPosition = p->last;
+    p->pressTime = world_.Time().realtime;
+    p->dragging = false;
+    PointerEvent e = EventFor(*p, p->last, Vec2(0));
+    PointerEvent end = EventFor(old, old.last, Vec2(0));
+    if (old.claimed) {
+        Send(old.pressed.Get(), Notice::Up, end);
+        if (old.dragging) Send(old.pressed.Get(), Notice::EndDrag, end);
+        Send(old.hover.Get(), Notice::Exit, end);
+    } else {
+        UnclaimedUp.Raise(end);
+    }
+    if (!Find(id)) return;
+    if (hit == nullptr) {
+        UnclaimedDown.Raise(e);
+        return;
+    }
+    Send(target, Notice::Enter, e);
+    Send(target, Notice::Down, e);
+}
+
 void UiModule::PointerMove(int id, Vec2 position) {
     Pointer* p = Find(id);
     if (!p || position == p->last) return;

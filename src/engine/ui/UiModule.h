@@ -45,6 +45,10 @@ public:
     void PointerMove(int id, Vec2 position);
     void PointerUp(int id, Vec2 position);
     void PointerCancel(int id);
+    // Gives a held finger to what lies under it now, as a fresh press there: a control that hides as
+    // it is pressed (a "tap to begin" curtain) passes the same touch on to what it covered, so the
+    // finger that landed can go on to drag it. The old widget hears no more of this finger.
+    void PassOn(int id);
 
     // The topmost graphic that takes touches at a screen point (null: the point is over the world).
     Graphic* Raycast(Vec2 screen) const;

@@ -7,6 +7,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/school/FloorPlan.h"
+#include "scenes/world/FollowCamera.h"
 
 namespace hr {
 namespace {
@@ -98,6 +99,15 @@ StagedSchool BuildSchool(Object& root) {
     ground.size = inside.Size() + Vec3(GroundMargin * 2, 1, GroundMargin * 2);
     for (const Bounds& box : model.solids) {
         auto& c = solids.Add<BoxCollider>();
+        c.center = box.Center();
+        c.size = box.Size();
+    }
+    // The tree crowns: triggers nothing answers, which the walking view looks round like walls.
+    Object& sight = school.AddChild("SightBlockers");
+    sight.layer = FollowCamera::SightLayer;
+    for (const Bounds& box : model.sightBlockers) {
+        auto& c = sight.Add<BoxCollider>();
+        c.isTrigger = true;
         c.center = box.Center();
         c.size = box.Size();
     }

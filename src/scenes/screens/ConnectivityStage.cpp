@@ -23,7 +23,8 @@ void StageConnectivityWatch(Object& parent, std::string probeUrl) {
 
     UiRect& screen = FillChild(layer, "NoInternetPanel");
     Overlay(screen.object(), 0.7f);
-    PanelParts board = Panel(screen.object(), "No Internet", Palette::Brick, {860, 820});
+    // Tall enough for the message's three lines between the sign and the button.
+    PanelParts board = Panel(screen.object(), "No Internet", Palette::Brick, {860, 1000});
     Object& content = board.content->object();
     UiRect& icon = PlacedChild(content, "Signal", {0.5f, 1}, Vec2(230), {0, -170});
     PictureImage(icon, UiPictureNames::NoSignal);

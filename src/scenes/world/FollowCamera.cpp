@@ -21,7 +21,8 @@ constexpr float HeadAbove = 0.65f;
 
 // Only still scenery blocks the view; children and balls walking past do not move the camera.
 bool IsScenery(const Collider& collider) {
-    if (collider.isTrigger || collider.AttachedRigidbody()) return false;
+    if (collider.isTrigger) return collider.object().layer == FollowCamera::SightLayer;
+    if (collider.AttachedRigidbody()) return false;
     return dynamic_cast<const CharacterController*>(&collider) == nullptr;
 }
 
@@ -56,7 +57,8 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         Vec3 towards = camera - from;
         float length = glm::length(towards);
         if (length < 1e-3f) continue;
-        Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin);
+        Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin,
+                               {.includeTriggers = true});
         for (const RaycastHit& hit : hits_)
             if (hit.collider && IsScenery(*hit.collider)) return true;
     }

@@ -17,6 +17,9 @@ namespace hr {
 
 class FollowCamera : public Component {
 public:
+    // Triggers on this layer hide the teacher as walls do (tree crowns) though nothing stops at them.
+    static constexpr int SightLayer = 8;
+
     Ref<Transform> target;
     float distance = 10.6f;     // metres from the look point: about 8 back and 7 up
     float pitch = 41.0f;        // degrees below the horizon at rest

@@ -27,8 +27,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiTween.h"
+#include "engine/ui/UiWidget.h"
 #include "scenes/GameData.h"
 #include "scenes/activities/principal/PrincipalCast.h"
 #include "scenes/activities/principal/PrincipalStage.h"
@@ -57,8 +59,8 @@ constexpr Vec3 GreetingSpot{0, 0, -4.2f};
 constexpr Vec3 TalkTrigger{0, 0, -5.7f};
 constexpr Vec3 TalkTriggerSize{3.2f, 2.0f, 1.4f};
 constexpr Vec3 WalkInSpot{-1.2f, 0, 0.6f}; // through the front door, where he goes out of sight
-constexpr Vec3 TalkShotAt{1.5f, 2.3f, -9.6f};
-constexpr Vec3 TalkShotLooksAt{0.45f, 1.45f, -4.2f};
+constexpr Vec3 TalkShotAt{1.8f, 2.0f, -10.5f};
+constexpr Vec3 TalkShotLooksAt{0.35f, 0.5f, -4.2f};
 constexpr Vec3 FrontDoor{0, 0, -0.35f};
 constexpr float FrontDoorWidth = 6.0f;
 
@@ -92,10 +94,30 @@ Object& StageRope(Object& parent) {
     return rope;
 }
 
+// Shows the welcome board only while the teacher is out in the yard: once she is through the door,
+// the board would stand between the walking view and her.
+class BoardFacesTheYard : public Component {
+public:
+    Ref<Object> board;
+    Ref<Transform> teacher;
+
+protected:
+    void OnLateFrame() override {
+        if (board && teacher) board->SetActive(teacher->Position().z < FrontDoor.z - BoardClearance);
+    }
+
+private:
+    // How far short of the door the board goes, so it is gone before she passes under it.
+    static constexpr float BoardClearance = 0.8f;
+};
+
 // A welcome board over the front door while the tutorial runs.
-Object& StageWelcome(Object& parent) {
+Object& StageWelcome(Object& parent, Object& teacher) {
     Object& scenery = parent.AddChild("TutorialObject");
     Object& board = scenery.AddChild("WelcomeBoard");
+    auto& yard = scenery.Add<BoardFacesTheYard>();
+    yard.board = board;
+    yard.teacher = teacher.transform();
     board.transform().localPosition = {0, 3.2f, -0.25f};
     // One line, low enough to hide little of the door from the walking view and short enough that the
     // whole greeting shows above the principal while he talks.
@@ -121,17 +143,32 @@ Object& StageWelcome(Object& parent) {
     return scenery;
 }
 
-// The hand that draws loops over the stick, and the tap that begins.
+// The hint over the stick begins the walk the moment a finger lands on it, and hands that finger on
+// to the stick it covered: a player who presses and drags walks from the first touch.
+class BeginOnPress : public UiWidget {
+public:
+    Ref<Button> button;
+
+protected:
+    void OnPointerDown(const PointerEvent& event) override {
+        if (!button || !button->IsInteractable()) return;
+        button->onClick.Raise();
+        if (UiModule* ui = world().Module<UiModule>()) ui->PassOn(event.pointerId);
+    }
+};
+
+// The hand that draws loops over the stick, and the press that begins.
 void StageStartTap(Object& canvas, TutorialManager& tutorial) {
     UiRect& area = PlacedChild(canvas, "TutorialJoystickButton", {0.5f, 0}, {1080, StickLayout::AreaHeight},
                                {0, StickLayout::AreaHeight * 0.5f});
     Image& catcher = area.object().Add<Image>();
     catcher.color = Color(0, 0, 0, 0);
     auto& tap = area.object().Add<Button>();
+    area.object().Add<BeginOnPress>().button = tap;
     tutorial.TutorialJoystickButton = tap;
     UiRect& prompt = PlacedChild(area.object(), "Prompt", {0.5f, 0}, {860, 150}, {0, 590});
     RoundBox(prompt, Palette::Ink, 75);
-    Label(prompt, "Tap, then drag here to walk", 58, 30);
+    Label(prompt, "Drag here to walk", 58, 30);
 
     UiRect& hint = PlacedChild(area.object(), "InfinityJoystick", {0.5f, 0}, Vec2(10), StickLayout::RestPosition);
     UiRect& ring = PlacedChild(hint.object(), "Ring", {0.5f, 0.5f}, Vec2(StickLayout::RingSize));
@@ -201,7 +238,7 @@ Ref<Object> StageTutorial(Object& sceneRoot, const StagedSchool& school, const S
     tutorial.IsLockTutorialComplete = GameData::Flag(world, GameData::IsLockTutorialComplete);
     tutorial.PlayerCamera = player.cameras;
     tutorial.Player = teacher.transform();
-    tutorial.TutorialObject = StageWelcome(root);
+    tutorial.TutorialObject = StageWelcome(root, teacher);
 
     // The school's front door stays open to a resumed game; only the talk lesson ropes it off.
     Object& doorway = sceneRoot.AddChild("EntranceTrigger");

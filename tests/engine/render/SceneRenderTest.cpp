@@ -184,6 +184,28 @@ TEST_F(SceneRenderTest, ACutShotMovesTheCameraInOneFrame) {
     EXPECT_NEAR(glm::distance(camera->transform().Position(), Vec3(4, 3, -6)), 0, 1e-4f);
 }
 
+TEST_F(SceneRenderTest, AFinishedBlendLeavesTheCameraOnTheLiveShotAtOnce) {
+    Object& a = world.CreateObject("A");
+    a.transform().localPosition = {0, 3, -6};
+    a.Add<Shot>();
+    Frame();
+    Object& b = world.CreateObject("B");
+    b.transform().localPosition = {4, 3, -6};
+    b.Add<Shot>().blendSeconds = 2.0f;
+    Frame();
+    ShotDirector& shots = ShotDirector::Of(world);
+    ASSERT_TRUE(shots.Blending());
+    shots.FinishBlend();
+    Frame();
+    EXPECT_FALSE(shots.Blending());
+    EXPECT_NEAR(glm::distance(camera->transform().Position(), Vec3(4, 3, -6)), 0, 1e-4f);
+
+    // The next shot shown blends again.
+    b.Hide();
+    Frame();
+    EXPECT_TRUE(shots.Blending());
+}
+
 TEST_F(SceneRenderTest, AConfettiBurstScattersColouredPaperThatFallsAndEnds) {
     Object& popper = world.CreateObject("Popper");
     popper.transform().localPosition = {0, 1.5f, 0};

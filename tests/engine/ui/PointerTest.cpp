@@ -134,6 +134,49 @@ TEST_F(Pointers, ADragBeginsPastTheThresholdAndEndsAfterTheRelease) {
                                                        "stick.exit", "stick.drag 470", "stick.up", "stick.end"}));
 }
 
+// A "tap to begin" curtain that lifts as it is pressed and hands the finger to what it covered.
+class Curtain : public Listener {
+public:
+    Curtain(Journal& journal, UiModule& ui) : Listener(journal, "curtain"), ui(ui) {}
+    UiModule& ui;
+
+protected:
+    void OnPointerDown(const PointerEvent& e) override {
+        Listener::OnPointerDown(e);
+        object().Hide();
+        ui.PassOn(e.pointerId);
+    }
+};
+
+TEST_F(Pointers, AFingerPassedOnByAWidgetThatHidesGoesOnAsAFreshPressOnWhatItCovered) {
+    Object& canvas = ScreenCanvas();
+    Listen(Panel(canvas, "Stick", {0, 0}, {400, 400}), "stick");
+    Panel(canvas, "Curtain", {0, 0}, {400, 400}).object().Add<Curtain>(journal, ui);
+    ui.PointerDown(1, {100, 100});
+    ui.PointerMove(1, {105, 100}); // under the threshold from the new press
+    ui.PointerMove(1, {130, 100});
+    ui.PointerUp(1, {130, 100});
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"curtain.enter", "curtain.down", "stick.enter", "stick.down", "stick.begin",
+                                        "stick.drag 25", "stick.up", "stick.click", "stick.end", "stick.exit"}));
+
+    // Passed on over nothing, the finger goes to the world, whose release follows.
+    journal.lines.clear();
+    canvas.FindDeep("Curtain")->Show();
+    canvas.FindDeep("Stick")->Hide();
+    static int* downs = nullptr;
+    static int* ups = nullptr;
+    int worldDowns = 0, worldUps = 0;
+    downs = &worldDowns;
+    ups = &worldUps;
+    ui.UnclaimedDown.Add(+[](const PointerEvent&) { ++*downs; });
+    ui.UnclaimedUp.Add(+[](const PointerEvent&) { ++*ups; });
+    Tap({100, 100});
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"curtain.enter", "curtain.down"}));
+    EXPECT_EQ(worldDowns, 1);
+    EXPECT_EQ(worldUps, 1);
+}
+
 TEST_F(Pointers, AReleaseAwayFromThePressedWidgetIsNoClick) {
     Object& canvas = ScreenCanvas();
     Listen(Panel(canvas, "A", {0, 0}, {200, 200}), "a");

@@ -247,8 +247,14 @@ void PlayTheFirstStage(Player& player, bool guidingHand) {
     player.Shot("03-the-stick-hint");
     Expect(player.Shown("TutorialJoystickButton"), "no hint by the stick");
 
-    player.TapWidget("TutorialJoystickButton");
+    // A finger that lands on the hint and drags at once walks from that first touch.
+    const Vec3 start = Teacher(player).Position();
+    player.Press(Thumb);
+    player.MoveTo(Thumb + Vec2(0, 150));
     player.Wait(0.5f);
+    Expect(!player.Shown("TutorialJoystickButton"), "the hint stayed under the finger");
+    Expect(glm::length(Teacher(player).Position() - start) > 0.3f, "a press and drag on the hint did not walk");
+    player.Release();
     player.Shot("04-the-line-to-the-principal");
     WalkUntil(
         player, {0, 0, -4.2f}, [&] { return player.Shown("TutorialDialoguePanel"); }, "the principal's talk");

@@ -333,9 +333,14 @@ class CourseTitle : public Component {
 public:
     Ref<Text> title;
     Ref<BicycleLevelHander> levels;
+    // A hit's "Ouch!" takes the screen from the title at once.
+    Ref<Object> ouch;
     float seconds = 2.5f;
 
 private:
+    void OnLateFrame() override {
+        if (ouch && ouch->ActiveSelf()) object().Hide();
+    }
     void OnStarted() override {
         if (title && levels) {
             const int shown = levels->ShownLevel();
@@ -436,12 +441,13 @@ RideScreens StageScreens(Object& root) {
     RideScreens staged;
     Object& canvas = AddScreenCanvas(root.world(), "BicycleCanvas", 4, &root);
 
-    UiRect& hearts = PlacedChild(canvas, "Hearts", {0.5f, 1}, {480, 150}, {0, -300});
+    // The lives in the top left corner, clear of the lane ahead.
+    UiRect& hearts = PlacedChild(canvas, "Hearts", {0, 1}, {400, 130}, {230, -110});
     auto& lives = hearts.object().Add<PlayerLivesHandler>();
     auto heart = PaintText("❤️", {.fontSize = 110, .wrap = false}, {}, 150, 150);
     for (int i = 0; i < HeartCount; ++i) {
         UiRect& slot =
-            PlacedChild(hearts.object(), "Heart" + std::to_string(i), {0.5f, 0.5f}, {130, 130}, {(i - 1) * 150.0f, 0});
+            PlacedChild(hearts.object(), "Heart" + std::to_string(i), {0.5f, 0.5f}, {112, 112}, {(i - 1) * 128.0f, 0});
         auto& image = slot.object().Add<Image>();
         image.picture = heart;
         image.preserveAspect = true;
@@ -461,14 +467,15 @@ RideScreens StageScreens(Object& root) {
     course.title = name;
     staged.title = course;
 
-    // The bicycle's own stick, with a hint over it until it is used.
+    // The bicycle's own stick, with a hint under it until it is used: at the foot of the screen, clear
+    // of the rider.
     UiRect& stick = FillChild(canvas, "BikeStick");
     auto& stickImage = stick.object().Add<Image>();
     stickImage.color = Color(1, 1, 1, 0);
     stickImage.raycastTarget = false;
-    UiRect& hint = PlacedChild(stick.object(), "StickHint", {0.5f, 0}, {700, 130}, {0, 600});
+    UiRect& hint = PlacedChild(stick.object(), "StickHint", {0.5f, 0}, {900, 110}, {0, 85});
     RoundBox(hint, Palette::Ink.WithAlpha(0.78f), 50);
-    Label(hint, "Push the stick to ride and steer", 48, 20);
+    Label(hint, "Push the stick to ride and steer", 48, 16);
     StagedStick bikeStick = StageStick(stick.object());
     bikeStick.stick->joystickType = JoystickType::Fixed;
     hint.object().Add<StickHint>().joystick = bikeStick.stick;
@@ -481,7 +488,8 @@ RideScreens StageScreens(Object& root) {
     staged.joystick = bikeStick.stick;
     staged.output = bikeStick.output;
 
-    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, 260});
+    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, 110});
+    course.ouch = ouch.object();
     Text& ouchText = ouch.object().Add<Text>();
     ouchText.text = "Ouch!";
     ouchText.fontSize = 150;

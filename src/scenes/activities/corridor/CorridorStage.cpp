@@ -85,8 +85,8 @@ const Layout BullyLayout{
     .teacher = {{-0.45f, 0, -1.5f}, 25},
     .camera = {0.25f, 2.05f, -4.6f},
     .lookAt = {0.05f, -0.35f, 0.3f},
-    .gloveSpawn = {{-0.25f, 1.0f, -1.2f}, 25},
-    .gloveHit = {{0.35f, 1.0f, 0.3f}, 25},
+    .gloveSpawn = {{0.23f, 1.0f, -1.23f}, 5}, // on its box at the teacher's right hand
+    .gloveHit = {{0.35f, 1.0f, 0.3f}, 5},
     .hit = {0.3f, 1.45f, 0.55f},
     .spraySpawn = {{-0.25f, 1.1f, -1.05f}, 28},
     .walkAway = {{1.3f, 0, 4.4f}, 12},
@@ -98,8 +98,8 @@ const Layout GraffitiLayout{
     .teacher = {{-0.7f, 0, -1.6f}, 20},
     .camera = {0.1f, 2.1f, -5.0f},
     .lookAt = {-0.15f, -0.2f, 0.4f},
-    .gloveSpawn = {{-0.4f, 1.0f, -1.35f}, 18},
-    .gloveHit = {{0, 1.0f, -0.45f}, 18},
+    .gloveSpawn = {{-0.09f, 1.0f, -1.26f}, 6},
+    .gloveHit = {{0, 1.0f, -0.45f}, 6},
     .hit = {-0.15f, 1.45f, -0.2f},
     .spraySpawn = {{-0.35f, 1.1f, -1.2f}, 19},
     .walkAway = {{-3.6f, 0, 0.2f}, 270},
@@ -110,6 +110,11 @@ float WallReach() {
     const GraffitiPlacement& wall = FloorPlan::Get().graffiti.front();
     return glm::dot(wall.wallPoint - wall.sprayer.position, wall.sprayer.Rotation() * Axis::Forward);
 }
+
+// The picture on the low wall: beside the sprayer, so the walking view and the scene's shot see it
+// past him, and within the wall's height.
+constexpr float GraffitiSide = 0.8f;
+constexpr float GraffitiHeight = 0.8f;
 
 Object& At(Object& parent, std::string name, const school::Spot& spot) {
     Object& o = parent.AddChild(std::move(name));
@@ -347,9 +352,9 @@ void StageGraffitiScene(Object& root) {
     // The wall's picture, just off its face.
     const float reach = WallReach();
     Object& wall = root.AddChild("Graffiti");
-    wall.transform().localPosition = {0, 1.25f, reach - 0.015f};
+    wall.transform().localPosition = {GraffitiSide, FloorPlan::Get().graffiti.front().wallPoint.y, reach - 0.015f};
     auto& picture = wall.Add<SpriteRenderer>();
-    picture.height = 1.3f;
+    picture.height = GraffitiHeight;
     scene.graffitiSpriteRenderer = picture;
     scene.graffitiTextures = props::GraffitiPictures();
     StageSplats(root, reach);
@@ -374,8 +379,8 @@ void StageGraffitiScene(Object& root) {
 
     // The paint mist between the can and the wall.
     Object& mist = root.AddChild("SprayFX");
-    mist.transform().localPosition = {0.12f, 1.3f, 0.3f};
-    mist.transform().localRotation = FromEuler({90, 0, 0});
+    mist.transform().localPosition = {0.15f, 1.05f, 0.3f};
+    mist.transform().localRotation = FromEuler({100, 35, 0}); // down and across at the picture
     AddPaintMist(mist, Palette::ClothPink, Palette::ClothTeal);
     scene.sprayFX = mist;
 
@@ -385,10 +390,57 @@ void StageGraffitiScene(Object& root) {
     FillOptions(root, options, GraffitiLayout);
 }
 
+// The boxing glove's box stays on its stand where the glove set off, and its spring stretches from
+// the box's mouth to the back of the flying glove.
+class GloveOnSpring : public Component {
+public:
+    Ref<Transform> box, spring;
+    // The back of the glove's cuff, in the glove's own frame.
+    Vec3 cuff{0};
+
+protected:
+    void OnStarted() override {
+        // The glove is sent off from the scene's spawn point; it has not moved yet when it starts.
+        Object* parent = object().Parent();
+        Object* spawn = parent ? parent->Find("GloveSpawn") : nullptr;
+        const Transform& from = spawn ? spawn->transform() : transform();
+        facing_ = from.Rotation();
+        anchor_ = from.Position() + facing_ * cuff; // the box's mouth, just behind the waiting glove
+        anchored_ = true;
+    }
+    void OnLateFrame() override {
+        if (!anchored_ || !box || !spring) return;
+        box->SetPosition(anchor_);
+        box->SetRotation(facing_);
+        const Vec3 end = transform().Position() + transform().Rotation() * cuff;
+        const Vec3 reach = end - anchor_;
+        const float length = glm::length(reach);
+        spring->SetPosition(anchor_);
+        spring->SetRotation(length > 1e-4f ? LookRotation(reach / length) : facing_);
+        spring->localScale = {1, 1, std::max(length, 0.01f)};
+    }
+
+private:
+    Vec3 anchor_{0};
+    Quat facing_{1, 0, 0, 0};
+    bool anchored_ = false;
+};
+
 void StageGlove(Object& root) {
+    constexpr float Size = 1.8f;
     Object& glove = root.AddChild("Glove");
-    glove.transform().localScale = Vec3(1.8f);
+    glove.transform().localScale = Vec3(Size);
     glove.Add<MeshRenderer>(Mesh::Make(props::BoxingGlove(Palette::Danger)), Material::Lit());
+    Object& spring = root.AddChild("Spring");
+    spring.Add<MeshRenderer>(Mesh::Make(props::GloveSpring()), Material::Lit());
+    // The box stands on the floor under the glove's start; both scenes start it this high.
+    constexpr float StartHeight = 1.0f;
+    Object& box = root.AddChild("SpringBox");
+    box.Add<MeshRenderer>(Mesh::Make(props::SpringBox(Palette::Secondary, StartHeight)), Material::Lit());
+    auto& reach = root.Add<GloveOnSpring>();
+    reach.box = box.transform();
+    reach.spring = spring.transform();
+    reach.cuff = {0, 0, -0.1f * Size};
 }
 
 void StageSpray(Object& root) {

@@ -146,11 +146,12 @@ void StageLateScene(Object& root) {
     walkOff.transform().localRotation = FromEuler({0, 255, 0});
     scene.principleWalkTransform = walkOff.transform();
 
-    // Over the teacher's shoulder at the principal while he scolds; side on for the slap.
+    // Over the teacher's shoulder at the principal while he scolds, his face and chest between the
+    // scolding above and the answers below; side on for the slap.
     const Vec3 teacherHead = TeacherSpot + Up(1.55f);
     const Vec3 principalHead = PrincipalSpot + Up(1.65f);
     Object& talk =
-        PlaceShot(cast, "PrincipleCam", TeacherSpot + Vec3(0.75f, 1.85f, -1.5f), principalHead + Up(-0.25f), 42, 0.6f);
+        PlaceShot(cast, "PrincipleCam", TeacherSpot + Vec3(0.75f, 1.85f, -1.5f), principalHead + Up(-0.5f), 42, 0.6f);
     talk.Hide();
     scene.PrincipleCam = talk;
     const Vec3 between = (TeacherSpot + Slap) * 0.5f + Up(1.35f);
