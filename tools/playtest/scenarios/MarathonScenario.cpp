@@ -224,11 +224,13 @@ bool WalkTo(Player& player, Vec3 to) {
     return WalkRoute(player, Teacher(player), to, Thumb, [&] { return Caught(player); });
 }
 
-// A lesson in one of the classes, left after a while.
+// A lesson in one of the classes, left after a while. A class whose draw left the lesson out (the
+// science class keeps one rewarded activity and offers two of the other three) gives another.
 void Lesson(Player& player, ClassName room, Activities activity, int visit) {
     const Vec3 door = FloorPlan::Get().entrances[std::size_t(room)].trigger.center;
     if (WalkTo(player, routes::CorridorAt(door))) return EndWhateverCaught(player, visit);
-    PickClassActivity(player, Teacher(player), activity, room);
+    const Activities picked = PickClassActivityOrAnother(player, Teacher(player), activity, room);
+    if (picked != activity) spdlog::info("Marathon: {} not offered, playing {}", NameOf(activity), NameOf(picked));
     player.WaitUntil([&] { return Running() != nullptr; }, 8, "the lesson to start");
     player.Wait(1.5f);
     DrawNow(player);
