@@ -58,6 +58,7 @@ public:
     void Draw(const FrameSetup& setup, std::vector<DrawItem>& items, const UiDrawList* ui, const ScreenFit& fit);
     const FrameStats& Stats() const { return stats_; }
     TextureCache& Textures() { return textures_; }
+    const TextureCache& Textures() const { return textures_; }
 
 private:
     bool Prepare();

@@ -31,11 +31,11 @@
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "activities/outdoor/principal/PrincipleActivityHandler.h"
-#include "art/props/Flags.h"
 #include "core/GameManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -82,6 +82,7 @@ struct Census {
         long value;
     };
     std::vector<Count> counts;
+    std::string cached; // the run-wide caches' share, which may grow
     long residentKb = 0;
     long heapKb = 0;
 };
@@ -110,14 +111,19 @@ Census Take(Player& player) {
         count("colliders", physics->ColliderCount());
     }
     const GpuContext::Resources& gpu = GpuContext::Held();
-    // A country's flag is drawn the first time the lesson shows it and kept for the run, so a country
-    // first met late adds its picture's texture; the textures are counted without the flags'.
-    count("textures besides the flags'", std::size_t(gpu.textures) - FlagPicturesDrawn());
-    count("buffers", std::size_t(gpu.buffers));
-    count("vertex arrays", std::size_t(gpu.vertexArrays));
+    // The run-wide caches (a flag per country, a model per child in the country and colour lessons, the
+    // glyph pages) reach the GPU as each is first drawn, late in the run too: their share is counted
+    // apart.
+    auto* renderer = world.Module<Renderer>();
+    const GpuContext::Resources kept = renderer ? RunCaches::OnGpu(renderer->Textures()) : GpuContext::Resources{};
+    count("textures besides the caches'", std::size_t(gpu.textures - kept.textures));
+    count("buffers besides the caches'", std::size_t(gpu.buffers - kept.buffers));
+    count("vertex arrays besides the caches'", std::size_t(gpu.vertexArrays - kept.vertexArrays));
     count("programs", std::size_t(gpu.programs));
     count("framebuffers", std::size_t(gpu.framebuffers));
     count("renderbuffers", std::size_t(gpu.renderbuffers));
+    c.cached = fmt::format("cached on the GPU: textures {}, buffers {}, vertex arrays {}", kept.textures, kept.buffers,
+                           kept.vertexArrays);
     c.residentKb = ResidentKb();
     c.heapKb = long(::mallinfo2().uordblks / 1024);
     return c;
@@ -126,7 +132,7 @@ Census Take(Player& player) {
 std::string Describe(const Census& c) {
     std::string text;
     for (const auto& n : c.counts) text += fmt::format("{} {}, ", n.what, n.value);
-    return text + fmt::format("resident {} KB, heap {} KB", c.residentKb, c.heapKb);
+    return text + fmt::format("{}, resident {} KB, heap {} KB", c.cached, c.residentKb, c.heapKb);
 }
 
 // What grew (or shrank) between two counts; memory may grow by a margin that the allocator's own
@@ -230,7 +236,7 @@ void Lesson(Player& player, ClassName room, Activities activity, int visit) {
     const Vec3 door = FloorPlan::Get().entrances[std::size_t(room)].trigger.center;
     if (WalkTo(player, routes::CorridorAt(door))) return EndWhateverCaught(player, visit);
     const Activities picked = PickClassActivityOrAnother(player, Teacher(player), activity, room);
-    if (picked != activity) spdlog::info("Marathon: {} not offered, playing {}", NameOf(activity), NameOf(picked));
+    if (picked != activity) fmt::print("{} not offered, playing {}\n", NameOf(activity), NameOf(picked));
     player.WaitUntil([&] { return Running() != nullptr; }, 8, "the lesson to start");
     player.Wait(1.5f);
     DrawNow(player);
@@ -418,6 +424,7 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         lastRound = CountAtTheFront(player);
         lastRoundAt = done;
         std::printf("after %d activities: %s\n", done, Describe(lastRound).c_str());
+        std::fflush(stdout);
         if (warmedAt == 0 && done >= total / 2) {
             warm = lastRound;
             warmedAt = done;
