@@ -4,12 +4,14 @@
 // button. After each round she stands at the school's front and the game's holdings are counted:
 // objects, event subscriptions, tweens, routines, delayed calls, physics bodies and colliders, cached
 // resources, the drawing context's textures, buffers, vertex arrays, programs and framebuffers, and the
-// process's memory. Once the first half is over, the counts must stay exactly where they were to the
-// last activity, and the memory within a small margin; the scenario names whatever grew.
+// process's memory. Once the first half is over, the counts (less what the run-wide caches keep, which
+// may be met for the first time at any point) must stay exactly where they were to the last activity,
+// and the memory within a small margin of the warm-up's highest; the scenario names whatever grew.
 //   PLAYTEST_MARATHON_ACTIVITIES sets how many activities (200 by default).
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -409,6 +411,10 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     // rounds, as chance brings them up. The second half must leave everything where it was.
     Census warm, lastRound;
     int warmedAt = 0, lastRoundAt = 0;
+    // The process's memory swings by tens of megabytes from one round to the next, as the allocator
+    // and the drawing driver keep pages and give them back: the memory is held to the highest of the
+    // warm-up's rounds, where a leak would still climb past it round after round.
+    long heapPeakKb = 0, residentPeakKb = 0;
     for (int visit = 0; visit < total; ++visit) {
         const Stop& stop = round[std::size_t(visit) % round.size()];
         spdlog::info("Marathon: activity {} of {}, {}", visit + 1, total, stop.name);
@@ -425,8 +431,13 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         lastRoundAt = done;
         std::printf("after %d activities: %s\n", done, Describe(lastRound).c_str());
         std::fflush(stdout);
-        if (warmedAt == 0 && done >= total / 2) {
+        if (warmedAt != 0) continue;
+        heapPeakKb = std::max(heapPeakKb, lastRound.heapKb);
+        residentPeakKb = std::max(residentPeakKb, lastRound.residentKb);
+        if (done >= total / 2) {
             warm = lastRound;
+            warm.heapKb = heapPeakKb;
+            warm.residentKb = residentPeakKb;
             warmedAt = done;
         }
     }
