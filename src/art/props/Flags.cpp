@@ -6,6 +6,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "engine/render/RunCaches.h"
 
 namespace hr {
 namespace {
@@ -383,10 +384,6 @@ std::map<std::pair<std::string, int>, std::shared_ptr<const Picture>>& DrawnFlag
 
 } // namespace
 
-std::size_t FlagPicturesDrawn() {
-    return DrawnFlags().size();
-}
-
 std::shared_ptr<const Picture> FlagPicture(const CountryFlag& country, int width) {
     auto& drawn = DrawnFlags();
     auto key = std::make_pair(std::string(country.name), width);
@@ -413,6 +410,7 @@ std::shared_ptr<const Picture> FlagPicture(const CountryFlag& country, int width
             picture->Set(x, y, {sum.r, sum.g, sum.b, 1});
         }
     drawn[key] = picture;
+    RunCaches::NotePicture(picture);
     return picture;
 }
 

@@ -58,9 +58,8 @@ struct CountryFlag {
 // Every country the globe knows, in a fixed order.
 std::span<const CountryFlag> CountryFlags();
 
-// The country's flag, `width` pixels wide with an ink rim, drawn once and shared.
+// The country's flag, `width` pixels wide with an ink rim, drawn once and kept for the rest of the run
+// (noted with the run-wide caches).
 std::shared_ptr<const Picture> FlagPicture(const CountryFlag& country, int width = 192);
-// How many flag pictures have been drawn so far; each is kept for the rest of the run.
-std::size_t FlagPicturesDrawn();
 
 } // namespace hr

@@ -35,6 +35,10 @@ void Mesh::Release() {
     generation_ = 0;
 }
 
+bool Mesh::OnGpu() const {
+    return generation_ != 0 && generation_ == GpuContext::Generation();
+}
+
 bool Mesh::Bind() {
     if (data_.indices.empty() || data_.vertices.empty() || !GpuContext::Available()) return false;
     if (generation_ != GpuContext::Generation()) {

@@ -30,6 +30,8 @@ public:
     // Binds the vertex array, uploading first when needed; false for an empty mesh. For the renderer.
     bool Bind();
     int IndexCount() const { return static_cast<int>(data_.indices.size()); }
+    // Whether the mesh holds its vertex array and two buffers in the drawing context now.
+    bool OnGpu() const;
 
 private:
     void Release();

@@ -66,6 +66,9 @@ public:
         return LiveView().ScreenToWorld(referencePixel, distance);
     }
 
+    // The pictures' textures, made as they are first drawn.
+    const TextureCache& Textures() const { return drawer_.Textures(); }
+
     const FrameStats& LastFrame() const { return stats_; }
     int LastCulled() const { return culled_; }
 

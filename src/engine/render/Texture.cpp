@@ -43,6 +43,10 @@ Texture::~Texture() {
     }
 }
 
+bool Texture::OnGpu() const {
+    return id_ != 0 && generation_ == GpuContext::Generation();
+}
+
 bool Texture::Bind(int unit) {
     const std::shared_ptr<const Picture> picture = picture_.lock();
     if (!picture || picture->Empty() || !GpuContext::Available()) return false;
@@ -113,6 +117,11 @@ Texture& TextureCache::For(const std::shared_ptr<const Picture>& picture, bool c
         slot->clamp = clampEdges;
     }
     return *slot;
+}
+
+bool TextureCache::OnGpu(const std::shared_ptr<const Picture>& picture) const {
+    auto it = picture ? textures_.find(picture.get()) : textures_.end();
+    return it != textures_.end() && it->second->Shows(picture) && it->second->OnGpu();
 }
 
 Texture& TextureCache::White() {

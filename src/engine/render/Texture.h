@@ -27,6 +27,8 @@ public:
     // Whether this is the texture of that picture (and not of one gone before it at the same place).
     bool Shows(const std::shared_ptr<const Picture>& picture) const { return picture_.lock() == picture; }
     bool PictureGone() const { return picture_.expired(); }
+    // Whether the texture holds its name in the drawing context now.
+    bool OnGpu() const;
     bool clamp = false; // clamp at the edges instead of repeating
 
 private:
@@ -48,6 +50,8 @@ public:
     // Forgets textures whose pictures are gone.
     void Trim();
     std::size_t Count() const { return textures_.size(); }
+    // Whether that picture's texture is on the GPU now.
+    bool OnGpu(const std::shared_ptr<const Picture>& picture) const;
 
 private:
     std::unordered_map<const Picture*, std::unique_ptr<Texture>> textures_;

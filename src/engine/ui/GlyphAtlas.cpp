@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/render/RunCaches.h"
+
 namespace hr {
 
 namespace {
@@ -38,6 +40,8 @@ GlyphAtlas::Spot GlyphAtlas::Place(int w, int h) {
     picture->name = "glyph atlas " + std::to_string(pages_.size());
     pages_.push_back({picture, Gap, h, Gap + w + Gap});
     pictures_.push_back(picture);
+    // A page is kept until the atlas is cleared, and a new word may need one at any point of a run.
+    RunCaches::NotePicture(picture);
     return {&pages_.back(), Gap, Gap};
 }
 

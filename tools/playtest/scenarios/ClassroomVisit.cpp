@@ -48,6 +48,22 @@ ActivitySelectorButton* Offered(Player& player, Activities activity) {
     return nullptr;
 }
 
+// Picks a choice the selector shows, through the sample ad when it is offered behind one.
+void TakeChoice(Player& player, ActivitySelectorButton& choice) {
+    const std::string name(NameOf(choice.GetActivity()));
+    const bool behindAd = choice.behindAd;
+    if (behindAd)
+        player.WaitUntil([&] { return AdsCalling::Instance && AdsCalling::Instance->IsRewardedAdReady(); }, 20,
+                         "a rewarded ad to be ready");
+    TapRect(player, *choice.object().Get<UiRect>(), "the " + name + " choice");
+    if (behindAd) {
+        // The sample ad counts down before it can be closed.
+        player.Need("HouseAd");
+        player.Wait(5.2f);
+        player.TapWidget("HouseAd Close");
+    }
+}
+
 } // namespace
 
 void PrepareClassroomVisit(PlayerSetup& setup) {
@@ -96,17 +112,23 @@ void PickClassActivity(Player& player, const Transform& teacher, Activities acti
     }
     if (!choice) throw Failure(fmt::format("the {} class never offered {}", EntranceOf(room).className, name));
     player.Shot("02-selector");
-    const bool behindAd = choice->behindAd;
-    if (behindAd)
-        player.WaitUntil([&] { return AdsCalling::Instance && AdsCalling::Instance->IsRewardedAdReady(); }, 20,
-                         "a rewarded ad to be ready");
-    TapRect(player, *choice->object().Get<UiRect>(), "the " + name + " choice");
-    if (behindAd) {
-        // The sample ad counts down before it can be closed.
-        player.Need("HouseAd");
-        player.Wait(5.2f);
-        player.TapWidget("HouseAd Close");
-    }
+    TakeChoice(player, *choice);
+}
+
+Activities PickClassActivityOrAnother(Player& player, const Transform& teacher, Activities wanted, ClassName room) {
+    WalkIntoClass(player, teacher, room);
+    player.Wait(0.8f);
+    ActivitySelectorButton* choice = Offered(player, wanted);
+    if (!choice)
+        for (auto* b : player.world().FindComponents<ActivitySelectorButton>())
+            if (!b->behindAd) {
+                choice = b;
+                break;
+            }
+    if (!choice) throw Failure(fmt::format("the {} class offered no free activity", EntranceOf(room).className));
+    const Activities picked = choice->GetActivity();
+    TakeChoice(player, *choice);
+    return picked;
 }
 
 QA_ActivityManager& TheQuestionLesson(Player& player) {

@@ -40,6 +40,10 @@ void TapRect(Player& player, const UiRect& rect, const std::string& what);
 // takes the shot "02-selector".
 void PickClassActivity(Player& player, const Transform& teacher, Activities activity,
                        ClassName room = ClassName::Science);
+// Walks into a class once and picks `wanted` when the selector offers it, else its first free choice
+// (a class with a fixed rewarded activity leaves one of the others out of each draw); returns what it
+// picked.
+Activities PickClassActivityOrAnother(Player& player, const Transform& teacher, Activities wanted, ClassName room);
 // Plays the question-and-answer lesson's first visit: for each of its three questions taps a raised
 // hand and gives the verdict the guiding hand points at, after checking the other cannot be taken.
 // Takes the shots `prefix` + "1-tutorial-hand-on-wrong" and `prefix` + "2-tutorial-hand-on-correct".

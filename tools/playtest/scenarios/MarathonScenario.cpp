@@ -4,12 +4,14 @@
 // button. After each round she stands at the school's front and the game's holdings are counted:
 // objects, event subscriptions, tweens, routines, delayed calls, physics bodies and colliders, cached
 // resources, the drawing context's textures, buffers, vertex arrays, programs and framebuffers, and the
-// process's memory. Once the first half is over, the counts must stay exactly where they were to the
-// last activity, and the memory within a small margin; the scenario names whatever grew.
+// process's memory. Once the first half is over, the counts (less what the run-wide caches keep, which
+// may be met for the first time at any point) must stay exactly where they were to the last activity,
+// and the memory within a small margin of the warm-up's highest; the scenario names whatever grew.
 //   PLAYTEST_MARATHON_ACTIVITIES sets how many activities (200 by default).
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -31,11 +33,11 @@
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "activities/outdoor/principal/PrincipleActivityHandler.h"
-#include "art/props/Flags.h"
 #include "core/GameManager.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/scene/Events.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -74,6 +76,7 @@ struct Census {
         long value;
     };
     std::vector<Count> counts;
+    std::string cached; // the run-wide caches' share, which may grow
     long residentKb = 0;
     long heapKb = 0;
 };
@@ -102,14 +105,19 @@ Census Take(Player& player) {
         count("colliders", physics->ColliderCount());
     }
     const GpuContext::Resources& gpu = GpuContext::Held();
-    // A country's flag is drawn the first time the lesson shows it and kept for the run, so a country
-    // first met late adds its picture's texture; the textures are counted without the flags'.
-    count("textures besides the flags'", std::size_t(gpu.textures) - FlagPicturesDrawn());
-    count("buffers", std::size_t(gpu.buffers));
-    count("vertex arrays", std::size_t(gpu.vertexArrays));
+    // The run-wide caches (a flag per country, a model per child in the country and colour lessons, the
+    // glyph pages) reach the GPU as each is first drawn, late in the run too: their share is counted
+    // apart.
+    auto* renderer = world.Module<Renderer>();
+    const GpuContext::Resources kept = renderer ? RunCaches::OnGpu(renderer->Textures()) : GpuContext::Resources{};
+    count("textures besides the caches'", std::size_t(gpu.textures - kept.textures));
+    count("buffers besides the caches'", std::size_t(gpu.buffers - kept.buffers));
+    count("vertex arrays besides the caches'", std::size_t(gpu.vertexArrays - kept.vertexArrays));
     count("programs", std::size_t(gpu.programs));
     count("framebuffers", std::size_t(gpu.framebuffers));
     count("renderbuffers", std::size_t(gpu.renderbuffers));
+    c.cached = fmt::format("cached on the GPU: textures {}, buffers {}, vertex arrays {}", kept.textures, kept.buffers,
+                           kept.vertexArrays);
     c.residentKb = ResidentKb();
     c.heapKb = long(::mallinfo2().uordblks / 1024);
     return c;
@@ -118,7 +126,7 @@ Census Take(Player& player) {
 std::string Describe(const Census& c) {
     std::string text;
     for (const auto& n : c.counts) text += fmt::format("{} {}, ", n.what, n.value);
-    return text + fmt::format("resident {} KB, heap {} KB", c.residentKb, c.heapKb);
+    return text + fmt::format("{}, resident {} KB, heap {} KB", c.cached, c.residentKb, c.heapKb);
 }
 
 // What grew (or shrank) between two counts; memory may grow by a margin that the allocator's own
@@ -216,11 +224,13 @@ bool WalkTo(Player& player, Vec3 to) {
     return WalkRoute(player, Teacher(player), to, Thumb, [&] { return Caught(player); });
 }
 
-// A lesson in one of the classes, left after a while.
+// A lesson in one of the classes, left after a while. A class whose draw left the lesson out (the
+// science class keeps one rewarded activity and offers two of the other three) gives another.
 void Lesson(Player& player, ClassName room, Activities activity, int visit) {
     const Vec3 door = FloorPlan::Get().entrances[std::size_t(room)].trigger.center;
     if (WalkTo(player, routes::CorridorAt(door))) return EndWhateverCaught(player, visit);
-    PickClassActivity(player, Teacher(player), activity, room);
+    const Activities picked = PickClassActivityOrAnother(player, Teacher(player), activity, room);
+    if (picked != activity) fmt::print("{} not offered, playing {}\n", NameOf(activity), NameOf(picked));
     player.WaitUntil([&] { return Running() != nullptr; }, 8, "the lesson to start");
     player.Wait(1.5f);
     DrawNow(player);
@@ -393,6 +403,10 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     // rounds, as chance brings them up. The second half must leave everything where it was.
     Census warm, lastRound;
     int warmedAt = 0, lastRoundAt = 0;
+    // The process's memory swings by tens of megabytes from one round to the next, as the allocator
+    // and the drawing driver keep pages and give them back: the memory is held to the highest of the
+    // warm-up's rounds, where a leak would still climb past it round after round.
+    long heapPeakKb = 0, residentPeakKb = 0;
     for (int visit = 0; visit < total; ++visit) {
         const Stop& stop = round[std::size_t(visit) % round.size()];
         spdlog::info("Marathon: activity {} of {}, {}", visit + 1, total, stop.name);
@@ -408,8 +422,14 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         lastRound = CountAtTheFront(player);
         lastRoundAt = done;
         std::printf("after %d activities: %s\n", done, Describe(lastRound).c_str());
-        if (warmedAt == 0 && done >= total / 2) {
+        std::fflush(stdout);
+        if (warmedAt != 0) continue;
+        heapPeakKb = std::max(heapPeakKb, lastRound.heapKb);
+        residentPeakKb = std::max(residentPeakKb, lastRound.residentKb);
+        if (done >= total / 2) {
             warm = lastRound;
+            warm.heapKb = heapPeakKb;
+            warm.residentKb = residentPeakKb;
             warmedAt = done;
         }
     }

@@ -39,6 +39,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RunCaches.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
@@ -248,13 +249,15 @@ struct KidLookCache {
     std::shared_ptr<Mesh> mesh;
 };
 
-// Each child of the cast once, built on first use and shared by every student that wears it.
+// Each child of the cast once, built on first use and shared by every student that wears it. Kept for
+// the run and noted with the run-wide caches: a child's mesh reaches the GPU when first drawn.
 const std::vector<KidLookCache>& Kids() {
     static std::vector<KidLookCache> kids;
     if (kids.empty())
         for (int k = 0; k < Cast::KidCount(); ++k) {
             CharacterModel model = BuildFigure(Cast::Kid(k, k));
             auto mesh = Mesh::Make(model.mesh);
+            RunCaches::NoteMesh(mesh);
             kids.push_back({std::move(model), std::move(mesh)});
         }
     return kids;

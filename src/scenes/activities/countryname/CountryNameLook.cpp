@@ -15,6 +15,7 @@
 #include "art/ui/Marks.h"
 #include "art/ui/Panels.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/RunCaches.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
@@ -41,7 +42,9 @@ constexpr float BubbleHeight = 1.62f;
 constexpr Vec2 BubblePixels{560, 300};
 constexpr float BubbleMetresPerPixel = 0.0019f;
 
-// One model and mesh per child, shared by every student who wears it.
+// One model and mesh per child, shared by every student who wears it and kept for the run. A child's
+// mesh reaches the GPU the first time that child is drawn, however late, so it is noted with the
+// run-wide caches.
 struct KidLookCache {
     CharacterModel model;
     std::shared_ptr<Mesh> mesh;
@@ -53,6 +56,7 @@ const KidLookCache& KidModel(int kid) {
         KidLookCache made;
         made.model = BuildFigure(Cast::Kid(kid, kid % Cast::CostumeCount(kid)));
         made.mesh = Mesh::Make(made.model.mesh);
+        RunCaches::NoteMesh(made.mesh);
         it = cache.emplace(kid, std::move(made)).first;
     }
     return it->second;
