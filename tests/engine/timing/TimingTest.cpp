@@ -181,6 +181,32 @@ TEST_F(Timing, ASequenceRunsItsPartsInTimelineOrder) {
     EXPECT_FALSE(s.Active());
 }
 
+// Parts added from a sequence's own callback join its timeline: one already due runs on the next frame,
+// a later one in its turn; a looping sequence runs its callbacks again each round.
+TEST_F(Timing, ASequenceGrownWhileItPlaysRunsWhatWasAdded) {
+    Actor& a = MakeActor();
+    std::vector<std::string> order;
+    Sequence s = Sequence::Make(a);
+    s.AppendInterval(0.2f)
+        .AppendCallback([&] {
+            order.push_back("first");
+            s.InsertCallback(0.1f, [&] { order.push_back("due"); });
+            s.InsertCallback(0.35f, [&] { order.push_back("later"); });
+        })
+        .AppendInterval(0.2f);
+    RunFor(0.25f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "due"}));
+    RunFor(0.3f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "due", "later"}));
+    EXPECT_FALSE(s.Active());
+
+    order.clear();
+    Sequence looped = Sequence::Make(a);
+    looped.AppendCallback([&] { order.push_back("round"); }).AppendInterval(0.3f).SetLoops(3);
+    RunFor(1.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"round", "round", "round"}));
+}
+
 TEST_F(Timing, RealTimeTweensPlayWhilePaused) {
     Actor& a = MakeActor();
     Ref<Transform> t(a.transform());
