@@ -3,7 +3,10 @@
 // stall of starting an activity, the first picture after launch, heap allocations in a walking frame
 // and the peak memory. It reports and never judges: the budget's figures are read from its output.
 //
-//     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N]
+//     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--view NAME]
+//
+// `--view corridor` or `--view <activity>` measures that view alone; the simulation of each view runs in
+// Bench::Simulate, so a profiler can be told to count that function only.
 
 #include <sys/resource.h>
 
@@ -121,10 +124,15 @@ public:
         }
         const auto t = Clock::now();
         const int simulated = frames * 4;
-        for (int i = 0; i < simulated; ++i) Tick();
+        Simulate(simulated);
         const double seconds = Ms(Clock::now() - t) / 1000.0;
         f.simulationSpeed = seconds > 0 ? simulated * Step / seconds : 0;
         return f;
+    }
+
+    // Frames of the game without drawing them.
+    [[gnu::noinline]] void Simulate(int frames) {
+        for (int i = 0; i < frames; ++i) Tick();
     }
 
     // The cheapest frame there is: a world of its own holding nothing but a camera and the sky.
@@ -169,8 +177,9 @@ public:
         return busiest;
     }
 
-    // Heap allocations over a second of the teacher walking up the corridor, drawing aside.
-    long WalkingAllocations() {
+    // Heap allocations a frame, on average over a second of the teacher walking up the corridor, drawing
+    // aside: a single allocation in the second shows.
+    double WalkingAllocations() {
         Object* teacher = world().FindObject("Player");
         if (!teacher) return -1;
         teacher->transform().SetPosition({-0.3f, 0, 4});
@@ -180,7 +189,7 @@ public:
             teacher->transform().SetPosition({-0.3f, 0, 4 + i * 0.05f});
             Tick();
         }
-        return (HeapAllocations() - before) / 60;
+        return static_cast<double>(HeapAllocations() - before) / 60.0;
     }
 
     // Spawns the activity where the school stages it, measures it, and leaves it.
@@ -254,8 +263,10 @@ int main(int argc, char** argv) {
     CLI::App app{"Measures the game's frame budget on this machine.", "homeroom-bench"};
     bool json = false;
     int frames = 120;
+    std::string only;
     app.add_flag("--json", json, "Print the figures as JSON");
     app.add_option("--frames", frames, "Frames measured per view")->check(CLI::Range(10, 100000));
+    app.add_option("--view", only, "Measure this view alone: corridor, or an activity's name");
     CLI11_PARSE(app, argc, argv);
     spdlog::set_level(spdlog::level::err);
 
@@ -286,12 +297,16 @@ int main(int argc, char** argv) {
         report["firstPictureMs"] = bench.FirstPictureMs();
         Figures empty = Bench::Empty(frames);
         report["empty"] = ToJson(empty, empty.medianMs);
-        report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
-        report["walkingFrameAllocations"] = bench.WalkingAllocations();
+        if (only.empty() || only == "corridor") {
+            report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
+            report["walkingFrameAllocations"] = bench.WalkingAllocations();
+        }
         report["activities"] = nlohmann::json::array();
-        for (int a = 0; a < static_cast<int>(Activities::Null); ++a)
-            if (auto f = bench.Activity(static_cast<Activities>(a), frames))
-                report["activities"].push_back(ToJson(*f, empty.medianMs));
+        for (int a = 0; a < static_cast<int>(Activities::Null); ++a) {
+            const auto activity = static_cast<Activities>(a);
+            if (!only.empty() && only != NameOf(activity)) continue;
+            if (auto f = bench.Activity(activity, frames)) report["activities"].push_back(ToJson(*f, empty.medianMs));
+        }
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -310,11 +325,11 @@ int main(int argc, char** argv) {
         if (f.contains("startStallMs")) std::printf("  start %6.1f ms", f["startStallMs"].get<double>());
         std::printf("\n");
     };
-    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %ld allocations a walking frame\n",
+    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %.2f allocations a walking frame\n",
                 report["firstPictureMs"].get<double>(), report["peakMemoryMB"].get<double>(),
-                report["walkingFrameAllocations"].get<long>());
+                report.value("walkingFrameAllocations", -1.0));
     line(report["empty"]);
-    line(report["corridor"]);
+    if (report.contains("corridor")) line(report["corridor"]);
     for (const auto& f : report["activities"]) line(f);
     return 0;
 }
