@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/UiModule.h"
 #include "platform/Consent.h"
 #include "platform/PreferenceStore.h"
@@ -58,6 +59,9 @@ std::shared_ptr<AdServiceKeys> AdServiceKeysFrom(const nlohmann::json& ads, cons
 Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
     if (!setup_.files) setup_.files = std::make_shared<PosixFileSystem>();
+    // Lettering and the interface's pictures come from the same asset folder as the rest, wherever
+    // the program was installed.
+    if (!setup_.assets.empty()) Fonts::Shared().SetFolder((setup_.assets / "fonts").string());
     world_ = std::make_unique<World>(setup_.clock, setup_.seed);
     // Input first, so this frame's touches are ready for everything after it; the renderer's live
     // camera carries unclaimed presses into the world.

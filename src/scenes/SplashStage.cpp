@@ -7,6 +7,7 @@
 #include "core/GDPRHandler.h"
 #include "core/SoundManager.h"
 #include "core/SoundSettings.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,18 @@ void StageServices(Object& root) {
     auto& sound = services.Add<SoundManager>();
     sound.Settings = root.world().Load<SoundSettings>("Sounds");
 }
+
+// The loading bar waits out of sight while the consent form is asked, and shows when loading starts
+// (the consent flow switches the loader on).
+class ShowWhenLoading : public Component {
+public:
+    Ref<Object> bar;
+
+protected:
+    void OnEnabled() override {
+        if (bar) bar->Show();
+    }
+};
 
 } // namespace
 
@@ -64,6 +77,8 @@ void StageSplash(Object& root) {
     loader.splashItems = pictures;
     loader.loadingFill = bar.fill;
     loader.loadingPannel = bar.root->object();
+    bar.root->object().Hide();
+    loaderObject.Add<ShowWhenLoading>().bar = bar.root->object();
     loader.loadingDuration = LoadingSeconds;
     // The consent flow switches the loader on once consent has been asked for.
     StageConsent(root, loaderObject);

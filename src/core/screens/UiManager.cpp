@@ -99,11 +99,13 @@ void UiManager::PlayBGSound() {
 
 void UiManager::EnableTheProgressBar() {
     if (progressBg) progressBg->object().Show();
+    ShowCashCounter(false);
     SetShown(exitSchoolBtn, false);
 }
 
 void UiManager::DisableTheProgressBar() {
     if (progressBg) progressBg->object().Hide();
+    ShowCashCounter(true);
     if (progressBar) progressBar->SetFillAmount(0);
     if (percentageText) percentageText->text = "0%";
 }
@@ -121,6 +123,13 @@ void UiManager::FillTheProgressBar() {
         Tween::ShakeRotation(bell, BellSwingSeconds, 25, 8);
     }
     SoundManager::InvokePlaySound("BellSmall");
+}
+
+// The class progress runs along the top where the cash counter and its plus sit, so they step aside
+// while it shows and are back for the completion panel's payout.
+void UiManager::ShowCashCounter(bool shown) {
+    SetShown(CashUI, shown);
+    if (CashButton) CashButton->object().SetActive(shown);
 }
 
 // --- Panels ---

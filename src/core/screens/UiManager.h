@@ -74,6 +74,7 @@ private:
     void DisableTheProgressBar();
     void SetTotalTask(int tasks);
     void FillTheProgressBar();
+    void ShowCashCounter(bool shown);
     void DisableExitSchoolButton();
     void CheckExitSchoolBtn();
     void PlayerPanelHandler(bool show);

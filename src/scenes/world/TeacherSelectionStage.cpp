@@ -26,7 +26,7 @@ namespace {
 
 // The stage stands south of the school's gate, facing away from it, so its shots see only the stage.
 constexpr Vec3 StageCentre{0, 0, -70};
-constexpr float TeacherSpacing = 1.5f;
+constexpr float TeacherSpacing = 1.3f;
 // The shots look back at the teachers, so the man (index 0) stands on +x to be on the left.
 constexpr Vec3 StandCamOffset{0, 1.45f, 6.0f};
 constexpr Vec3 StandCamAim{0, 0.8f, 0};

@@ -26,6 +26,7 @@ protected:
     Object* bar = nullptr;
     Object* exitSchool = nullptr;
     Button* cashButton = nullptr;
+    Object* cashCounter = nullptr;
     UiRect* toast = nullptr;
 
     void SetUp() override {
@@ -48,6 +49,8 @@ protected:
         hud->exitSchoolBtn = exitSchool;
         cashButton = &root.AddChild("Cash").Add<Button>();
         hud->CashButton = cashButton;
+        cashCounter = &root.AddChild("CashCounter");
+        hud->CashUI = cashCounter;
         Object& toastObject = root.AddChild("Toast");
         toast = &toastObject.Add<UiRect>();
         toast->SetAnchoredY(UiManager::ToastHiddenY);
@@ -117,10 +120,17 @@ TEST_F(HudTest, TheExitSchoolButtonHidesAtAnEntranceAndReturnsWhenThePlayerIsBac
     }
 }
 
-TEST_F(HudTest, TheCashButtonIgnoresPressesInsideAnActivity) {
-    GameEvent::OnEnterClassInvoke();
-    EXPECT_FALSE(cashButton->Enabled());
-    GameEvent::OnClassExit();
+TEST_F(HudTest, TheCashCounterStepsAsideForTheClassProgressAndIsBackForThePayout) {
+    void (*ends[])() = {&GameEvent::OnCompletionPanelActiveInvoke, &GameEvent::OnClassExit};
+    for (auto end : ends) {
+        GameEvent::OnEnterClassInvoke();
+        EXPECT_FALSE(cashButton->Enabled());
+        EXPECT_FALSE(cashCounter->ActiveSelf());
+        EXPECT_FALSE(cashButton->object().ActiveSelf());
+        end();
+        EXPECT_TRUE(cashCounter->ActiveSelf());
+        EXPECT_TRUE(cashButton->object().ActiveSelf());
+    }
     EXPECT_TRUE(cashButton->Enabled());
 }
 
