@@ -245,6 +245,9 @@ struct PhysicsSimulation {
         return Group::Solid | (filter.includeTriggers ? Group::Trigger : 0);
     }
     bool Accepts(const ColliderState* state, const CastFilter& filter) const;
+    // False for an object none of whose colliders the filter accepts, so that its shape need not be
+    // tested (a body's members are judged one by one, after the test).
+    bool MayHit(const btBroadphaseProxy* proxy, const CastFilter& filter) const;
     // Each cast fills `hits` afresh, one hit per collider, nearest first; each overlap test fills `found`.
     void RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
                 std::vector<RaycastHit>& hits);

@@ -56,7 +56,7 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         Vec3 towards = camera - from;
         float length = glm::length(towards);
         if (length < 1e-3f) continue;
-        Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin);
+        Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin, {.stillOnly = true});
         for (const RaycastHit& hit : hits_)
             if (hit.collider && IsScenery(*hit.collider)) return true;
     }
