@@ -43,6 +43,12 @@ public:
         }
     }
     void Call() { ++calls; }
+    // A repeating call that fills the list of calls while it runs.
+    int crowds = 0;
+    void Crowd() {
+        ++crowds;
+        for (int i = 0; i < 8; ++i) Invoke(&Actor::Call, 10.0f);
+    }
 };
 
 class Timing : public testing::WorldTest {
@@ -120,6 +126,18 @@ TEST_F(Timing, DelayedCallsSurviveHidingWaitAFrameAtZeroAndEndWithTheComponent) 
     a.object().Destroy();
     RunFor(0.2f);
     EXPECT_EQ(world.Calls().Count(), 0u);
+}
+
+TEST_F(Timing, ARepeatingCallRunsEveryIntervalUntilCancelledThoughItAddsCalls) {
+    Actor& a = MakeActor();
+    a.InvokeRepeating(&Actor::Crowd, 0.1f, 0.2f);
+    RunFor(0.55f);
+    EXPECT_EQ(a.crowds, 3);
+    a.CancelInvoke(&Actor::Crowd);
+    RunFor(0.5f);
+    EXPECT_EQ(a.crowds, 3);
+    EXPECT_TRUE(a.IsInvoking(&Actor::Call));
+    EXPECT_EQ(a.calls, 0);
 }
 
 TEST_F(Timing, TweensPlayAtOnceEaseAndEndWithTheirTarget) {
