@@ -11,12 +11,14 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -177,19 +179,30 @@ public:
         return busiest;
     }
 
-    // Heap allocations a frame, on average over a second of the teacher walking up the corridor, drawing
-    // aside: a single allocation in the second shows.
-    double WalkingAllocations() {
+    // Heap allocations over a second of the teacher walking up the corridor, drawing aside: how many a
+    // steady frame makes (the median frame's), and all the second's, which also holds whatever the
+    // game did once in it (an ad loading, a reminder).
+    struct Allocations {
+        long steadyFrame = -1;
+        long second = -1;
+    };
+    Allocations WalkingAllocations() {
         Object* teacher = world().FindObject("Player");
-        if (!teacher) return -1;
+        if (!teacher) return {};
         teacher->transform().SetPosition({-0.3f, 0, 4});
         for (int i = 0; i < 30; ++i) Tick();
-        const long before = HeapAllocations();
+        std::array<long, 60> frames{};
         for (int i = 0; i < 60; ++i) {
+            const long before = HeapAllocations();
             teacher->transform().SetPosition({-0.3f, 0, 4 + i * 0.05f});
             Tick();
+            frames[i] = HeapAllocations() - before;
         }
-        return static_cast<double>(HeapAllocations() - before) / 60.0;
+        Allocations counted;
+        counted.second = std::accumulate(frames.begin(), frames.end(), 0L);
+        std::nth_element(frames.begin(), frames.begin() + 30, frames.end());
+        counted.steadyFrame = frames[30];
+        return counted;
     }
 
     // Spawns the activity where the school stages it, measures it, and leaves it.
@@ -299,7 +312,9 @@ int main(int argc, char** argv) {
         report["empty"] = ToJson(empty, empty.medianMs);
         if (only.empty() || only == "corridor") {
             report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
-            report["walkingFrameAllocations"] = bench.WalkingAllocations();
+            const auto walking = bench.WalkingAllocations();
+            report["walkingFrameAllocations"] = walking.steadyFrame;
+            report["walkingSecondAllocations"] = walking.second;
         }
         report["activities"] = nlohmann::json::array();
         for (int a = 0; a < static_cast<int>(Activities::Null); ++a) {
@@ -325,9 +340,10 @@ int main(int argc, char** argv) {
         if (f.contains("startStallMs")) std::printf("  start %6.1f ms", f["startStallMs"].get<double>());
         std::printf("\n");
     };
-    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %.2f allocations a walking frame\n",
+    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %ld allocations a walking frame (%ld in "
+                "its second)\n",
                 report["firstPictureMs"].get<double>(), report["peakMemoryMB"].get<double>(),
-                report.value("walkingFrameAllocations", -1.0));
+                report.value("walkingFrameAllocations", -1L), report.value("walkingSecondAllocations", -1L));
     line(report["empty"]);
     if (report.contains("corridor")) line(report["corridor"]);
     for (const auto& f : report["activities"]) line(f);
