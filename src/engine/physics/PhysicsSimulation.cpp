@@ -1,7 +1,10 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <spdlog/spdlog.h>
 
@@ -407,10 +410,16 @@ bool PhysicsSimulation::Unmoved(const ColliderState& state) const {
     if (state.syncedChain.empty() || state.syncedBodies != bodiesChanged) return false;
     const Collider& c = *state.collider;
     if (glm::any(glm::notEqual(c.center, state.syncedCenter))) return false;
+    // Compared bit for bit: quicker than value by value, and a value that merely reads the same (a zero
+    // turned negative) only costs a sync made in full.
+    auto same = [](const auto& a, const auto& b) {
+        using Bits = std::array<std::uint32_t, sizeof a / sizeof(std::uint32_t)>;
+        return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+    };
     const Transform* t = &c.transform();
     for (const PoseLink& link : state.syncedChain) {
-        if (t != link.transform || glm::any(glm::notEqual(t->localPosition, link.position)) ||
-            t->localRotation != link.rotation || glm::any(glm::notEqual(t->localScale, link.scale)))
+        if (t != link.transform || !same(t->localPosition, link.position) || !same(t->localRotation, link.rotation) ||
+            !same(t->localScale, link.scale))
             return false;
         t = t->Parent();
     }
