@@ -126,10 +126,6 @@ private:
 
 } // namespace
 
-void RequestStop() {
-    stopRequested = true;
-}
-
 int RunDesktopLoop(Game& game, Window& window, const LoopHooks& hooks) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);

@@ -20,7 +20,4 @@ struct LoopHooks {
 // Runs until the player closes the game; returns the exit code.
 int RunDesktopLoop(Game& game, Window& window, const LoopHooks& hooks);
 
-// Asks a running loop to stop (safe from a signal handler).
-void RequestStop();
-
 } // namespace hr

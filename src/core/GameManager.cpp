@@ -227,10 +227,6 @@ void GameManager::ShowCompletionPanel(bool isIndoor) {
     Invoke(&GameManager::ShowCompletion, CompletionDelaySeconds);
 }
 
-bool GameManager::CompletionPending() const {
-    return IsInvoking(&GameManager::ShowCompletion);
-}
-
 void GameManager::SaveStudentResult(const StudentResults& results) {
     studentResult_ = results;
 }

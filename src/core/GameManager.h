@@ -65,7 +65,6 @@ public:
 
     // The spawned activity, while one runs.
     Object* CurrentActivity() const { return currentActivity_.Get(); }
-    bool CompletionPending() const;
 
 protected:
     void OnCreated() override;

@@ -50,6 +50,21 @@ std::optional<int> ParseInt(const std::string& text) {
 
 } // namespace
 
+void CreateContentTables(MetaData& meta) {
+    meta.ClassMeta = std::make_shared<ClassMeta>();
+    for (auto* table :
+         {&meta.ArtClassQuestions, &meta.HistoryClassQuestions, &meta.MathClassQuestions, &meta.ScienceClassQuestions})
+        *table = std::make_shared<PaperCheckingQuestions>();
+    meta.ArtClassQuestions->ClassName = ClassName::Art;
+    meta.HistoryClassQuestions->ClassName = ClassName::History;
+    meta.MathClassQuestions->ClassName = ClassName::Math;
+    meta.ScienceClassQuestions->ClassName = ClassName::Science;
+    for (auto* bank : {&meta.ScienceQuestionData, &meta.ArtQuestionData, &meta.MathQuestionData, &meta.GkQuestionData})
+        *bank = std::make_shared<QuestionMeta>();
+    meta.ColorMixingMeta = std::make_shared<ColorMixingMeta>();
+    meta.ActivityTitle = std::make_shared<ActivityTitle>();
+}
+
 void MetaData::Init() {
     auto clear = [](auto& table) {
         if (table) table->QuestionsData.clear();

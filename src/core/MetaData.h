@@ -68,4 +68,7 @@ private:
     std::string source_ = "The content"; // the file being read, for the log
 };
 
+// Gives `meta` every table of the content, empty, each class's paper bank named after its class.
+void CreateContentTables(MetaData& meta);
+
 } // namespace hr

@@ -41,19 +41,7 @@ std::shared_ptr<MetaData> ShippedContent(const std::filesystem::path& folder, st
     meta->MetaFileNameToLoad = std::make_shared<DBString>();
     meta->MetaFileNameToLoad->Key = ContentFileKey;
     meta->MetaFileNameToLoad->Load();
-    meta->ClassMeta = std::make_shared<ClassMeta>();
-    for (auto* table : {&meta->ArtClassQuestions, &meta->HistoryClassQuestions, &meta->MathClassQuestions,
-                        &meta->ScienceClassQuestions})
-        *table = std::make_shared<PaperCheckingQuestions>();
-    meta->ArtClassQuestions->ClassName = ClassName::Art;
-    meta->HistoryClassQuestions->ClassName = ClassName::History;
-    meta->MathClassQuestions->ClassName = ClassName::Math;
-    meta->ScienceClassQuestions->ClassName = ClassName::Science;
-    for (auto* bank :
-         {&meta->ScienceQuestionData, &meta->ArtQuestionData, &meta->MathQuestionData, &meta->GkQuestionData})
-        *bank = std::make_shared<QuestionMeta>();
-    meta->ColorMixingMeta = std::make_shared<ColorMixingMeta>();
-    meta->ActivityTitle = std::make_shared<ActivityTitle>();
+    CreateContentTables(*meta);
     // The reader has already checked that the name is a bare one, so it stays inside the folder.
     meta->textSource = [folder, files](const std::string& name) -> std::optional<std::string> {
         std::string text;

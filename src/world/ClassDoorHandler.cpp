@@ -75,7 +75,6 @@ float ClassDoorHandler::CurrentStateSeconds(Animator* animator) {
 }
 
 Routine ClassDoorHandler::DoorUnlockSequence(std::function<void(bool)> onComplete, bool isSessionLock) {
-    playing_ = true;
     GameEvent::InvokeOnOverlayPanel(true);
     if (unlockCam) unlockCam->Show();
     if (key) key->Show();
@@ -100,7 +99,6 @@ Routine ClassDoorHandler::DoorUnlockSequence(std::function<void(bool)> onComplet
     co_await Seconds(LeafSwingSeconds);
 
     if (unlockCam) unlockCam->Hide();
-    playing_ = false;
     if (onComplete) onComplete(isSessionLock);
 
     GameEvent::InvokeOnOverlayPanel(false);

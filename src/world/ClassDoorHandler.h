@@ -57,7 +57,6 @@ public:
     void CloseTheDoor();
     // The unlock in six steps; `onComplete` gets `isSessionLock` back before the door resets.
     void PlayDoorUnlockSequence(std::function<void(bool)> onComplete, bool isSessionLock);
-    bool IsPlayingUnlock() const { return playing_; }
 
     // Reads the class's stored lock into the door; also the CheckClassDoor handler, which removes
     // itself.
@@ -75,7 +74,6 @@ private:
     static float CurrentStateSeconds(Animator* animator);
 
     Ref<Animator> keyAnimator, lockAnimator;
-    bool playing_ = false;
 };
 
 } // namespace hr

@@ -53,7 +53,6 @@ public:
 
     void SetClassName(const std::string& name);
     void CheckCurrency();
-    bool IsPaying() const { return paying_; }
 
     void OnUnlockCoinButtonPressed();
     void OnUnlockRadButtonPressed();

@@ -47,7 +47,6 @@ public:
     // Usable again: trigger on, marker shown, door open.
     void EnableEntranceParicle();
     bool IsCoolingDown() const { return coolDownRunning_; }
-    bool IsCoolDownPaused() const { return coolDownPaused_; }
 
     // Handlers, public so the hubs can hold them.
     void InteractionHander(bool status);

@@ -22,7 +22,6 @@ public:
 
     void StartAutoInteraction();
     void StopAutoInteraction();
-    bool IsDwelling() const { return updateForAutoInteract != 0; }
 
 protected:
     void OnEnabled() override;

@@ -8,8 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +23,7 @@
 #include "services/analytics/GAHandler.h"
 #include "support/LogCapture.h"
 #include "support/Mutations.h"
+#include "support/TempFolder.h"
 
 namespace hr {
 namespace {
@@ -55,15 +54,11 @@ bool Logged(const testing::LogCapture& log, const std::string& part) {
 
 class MutatedFiles : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("homeroom-mutated-" + std::to_string(::getpid()));
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    testing::TempFolder temp{"mutated"};
+    const fs::path& folder = temp.path;
     void TearDown() override {
         Preferences::Bind(nullptr);
         DBManager::Reset();
-        fs::remove_all(folder);
     }
 };
 

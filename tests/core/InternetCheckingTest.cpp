@@ -2,12 +2,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "core/GameEvent.h"
 #include "core/PreferenceHandler.h"
@@ -16,6 +13,7 @@
 #include "engine/audio/TestSounds.h"
 #include "platform/desktop/CurlWebRequester.h"
 #include "support/GameServicesFixture.h"
+#include "support/LoopbackServer.h"
 
 namespace hr {
 namespace {
@@ -23,47 +21,26 @@ namespace {
 using namespace std::chrono_literals;
 
 // The probe's address on loopback: it answers, fails or hangs as the test says, and counts requests.
-class ProbeServer {
+class ProbeServer : public testing::LoopbackServer {
 public:
     enum class Mode { Answer, Slow, Fail, Hang };
 
     ProbeServer() {
-        server_.Get("/probe", [this](const httplib::Request&, httplib::Response& res) {
+        Get("/probe", [this](const httplib::Request&, httplib::Response& res) {
             ++requests;
             Mode mode = this->mode;
             if (mode == Mode::Fail) res.status = 503;
             if (mode == Mode::Slow) std::this_thread::sleep_for(100ms);
-            if (mode == Mode::Hang) {
-                std::unique_lock lock(mutex_);
-                released_.wait_for(lock, 20s, [this] { return release_; });
-            }
+            if (mode == Mode::Hang) Hold();
             res.set_content("ok", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        Listen();
     }
-    ~ProbeServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/probe"; }
+    ~ProbeServer() { Stop(); }
+    std::string Url() const { return LoopbackServer::Url("/probe"); }
 
     std::atomic<Mode> mode = Mode::Answer;
     std::atomic<int> requests = 0;
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
 };
 
 class InternetCheckingTest : public testing::GameServicesTest {

@@ -20,17 +20,7 @@ protected:
         meta.MetaFileNameToLoad = std::make_shared<DBString>();
         meta.MetaFileNameToLoad->Key = "MetaFile";
         meta.MetaFileNameToLoad->Load();
-        meta.ClassMeta = std::make_shared<ClassMeta>();
-        meta.ScienceClassQuestions = std::make_shared<PaperCheckingQuestions>();
-        meta.ArtClassQuestions = std::make_shared<PaperCheckingQuestions>();
-        meta.HistoryClassQuestions = std::make_shared<PaperCheckingQuestions>();
-        meta.MathClassQuestions = std::make_shared<PaperCheckingQuestions>();
-        meta.ScienceQuestionData = std::make_shared<QuestionMeta>();
-        meta.ArtQuestionData = std::make_shared<QuestionMeta>();
-        meta.MathQuestionData = std::make_shared<QuestionMeta>();
-        meta.GkQuestionData = std::make_shared<QuestionMeta>();
-        meta.ColorMixingMeta = std::make_shared<ColorMixingMeta>();
-        meta.ActivityTitle = std::make_shared<ActivityTitle>();
+        CreateContentTables(meta);
         meta.textSource = [this](const std::string& name) -> std::optional<std::string> {
             auto it = files.find(name);
             if (it == files.end()) return std::nullopt;

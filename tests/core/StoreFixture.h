@@ -11,28 +11,22 @@
 #include "core/Preferences.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/PosixFileSystem.h"
+#include "support/TempFolder.h"
 
 namespace hr::testing {
 
 class StoreTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("homeroom-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder temp{"store"};
+    const std::filesystem::path& folder = temp.path;
     std::shared_ptr<FileSystem> files = std::make_shared<PosixFileSystem>();
     std::unique_ptr<PreferenceStore> store;
 
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        Reopen();
-    }
+    void SetUp() override { Reopen(); }
     void TearDown() override {
         Preferences::Bind(nullptr);
         DBManager::Reset();
         store.reset();
-        std::filesystem::remove_all(folder);
     }
     // A new run: the store is read again from the disk and nothing is registered.
     void Reopen() {

@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "core/DBVariables.h"
@@ -19,14 +17,14 @@
 #include "platform/desktop/PosixFileSystem.h"
 #include "services/analytics/GAHandler.h"
 #include "support/RecordingAnalytics.h"
+#include "support/TempFolder.h"
 
 namespace hr::testing {
 
 class GameServicesTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("homeroom-services-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder temp{"services"};
+    const std::filesystem::path& folder = temp.path;
     // The run starts at ten in the morning, universal time, on the first of January 2027.
     static constexpr std::int64_t StartWallSeconds = 1798761600 + 10 * 3600;
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>(StartWallSeconds);
@@ -36,8 +34,6 @@ protected:
     std::unique_ptr<PreferenceStore> store;
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         store = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), folder);
         Preferences::Bind(store.get());
         services.analytics = analytics;
@@ -48,7 +44,6 @@ protected:
         Preferences::Bind(nullptr);
         DBManager::Reset();
         store.reset();
-        std::filesystem::remove_all(folder);
     }
 
     GAHandler& StartAnalytics() { return world->CreateObject("GA").Add<GAHandler>(); }

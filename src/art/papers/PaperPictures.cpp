@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "art/kit/Layering.h"
 #include "engine/ui/Fonts.h"
 
 namespace hr::papers {
@@ -344,21 +345,6 @@ std::filesystem::path DrawingsFolder() {
     return std::filesystem::path(Fonts::Shared().Folder()).parent_path() / "papers";
 }
 
-// Lays `piece` over `onto` with its top left at (x, y), blending by alpha.
-void BlendOver(Picture& onto, const Picture& piece, int x, int y) {
-    for (int py = 0; py < piece.height; ++py)
-        for (int px = 0; px < piece.width; ++px) {
-            int tx = x + px, ty = y + py;
-            if (tx < 0 || ty < 0 || tx >= onto.width || ty >= onto.height) continue;
-            Color top = piece.At(px, py);
-            if (top.a <= 0) continue;
-            Color under = onto.At(tx, ty);
-            float a = top.a + under.a * (1 - top.a);
-            auto mix = [&](float t, float u) { return a > 0 ? (t * top.a + u * under.a * (1 - top.a)) / a : 0.0f; };
-            onto.Set(tx, ty, {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a});
-        }
-}
-
 // A plural or a trailing "s" finds the singular thing.
 const std::string* Find(std::string_view name) {
     const auto& catalogue = Catalogue();
@@ -426,8 +412,8 @@ std::shared_ptr<Picture> Source(std::string_view name, int size) {
             if (!glyph) continue;
             int side = int(piece.size * float(size));
             Picture fitted = FitSquare(*glyph, side);
-            BlendOver(*picture, fitted, int(piece.centre.x * float(size)) - side / 2,
-                      int(piece.centre.y * float(size)) - side / 2);
+            kit::BlendOver(*picture, fitted, int(piece.centre.x * float(size)) - side / 2,
+                           int(piece.centre.y * float(size)) - side / 2);
         }
         return picture;
     }

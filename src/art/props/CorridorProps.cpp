@@ -6,6 +6,7 @@
 
 #include "art/Palette.h"
 #include "art/kit/Assembly.h"
+#include "art/kit/Layering.h"
 #include "art/kit/Shapes.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/WorldText.h"
@@ -39,18 +40,7 @@ std::string ArtFolder() {
 
 // Lays `top` over `base` with its middle at `centre` (pixels), blending by its alpha.
 void Stamp(Picture& base, const Picture& top, Vec2 centre) {
-    int left = int(centre.x) - top.width / 2, upper = int(centre.y) - top.height / 2;
-    for (int y = 0; y < top.height; ++y)
-        for (int x = 0; x < top.width; ++x) {
-            int bx = left + x, by = upper + y;
-            if (bx < 0 || by < 0 || bx >= base.width || by >= base.height) continue;
-            Color c = top.At(x, y);
-            if (c.a <= 0) continue;
-            Color under = base.At(bx, by);
-            float a = c.a + under.a * (1 - c.a);
-            auto mix = [&](float t, float u) { return a > 0 ? (t * c.a + u * under.a * (1 - c.a)) / a : 0; };
-            base.Set(bx, by, {mix(c.r, under.r), mix(c.g, under.g), mix(c.b, under.b), a});
-        }
+    kit::BlendOver(base, top, int(centre.x) - top.width / 2, int(centre.y) - top.height / 2);
     base.Touch();
 }
 

@@ -14,13 +14,6 @@ namespace hr {
 
 namespace {
 
-Vec4 FromQuat(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quat ToQuat(Vec4 v) {
-    return Quat(v.w, v.x, v.y, v.z);
-}
-
 const char* TypeName(ParameterType type) {
     switch (type) {
     case ParameterType::Trigger: return "trigger";
@@ -67,7 +60,7 @@ void Animator::RestoreRestPose() {
             Vec4 rest = playback_->Slots()[i].rest;
             switch (bindings_[i].channel) {
             case Channel::Position: t->localPosition = Vec3(rest); break;
-            case Channel::Rotation: t->localRotation = ToQuat(rest); break;
+            case Channel::Rotation: t->localRotation = UnpackRotation(rest); break;
             case Channel::Scale: t->localScale = Vec3(rest); break;
             case Channel::Value: break;
             }
@@ -94,7 +87,7 @@ void Animator::Bind() {
         b.target = Ref<Transform>(t);
         switch (b.channel) {
         case Channel::Position: playback_->SetRest(i, Vec4(t.localPosition, 0)); break;
-        case Channel::Rotation: playback_->SetRest(i, FromQuat(t.localRotation)); break;
+        case Channel::Rotation: playback_->SetRest(i, PackRotation(t.localRotation)); break;
         case Channel::Scale: playback_->SetRest(i, Vec4(t.localScale, 0)); break;
         case Channel::Value: break;
         }
@@ -224,10 +217,6 @@ AnimatorStateInfo Animator::CurrentState() const {
     return playback_ ? playback_->CurrentInfo(speed) : AnimatorStateInfo{};
 }
 
-bool Animator::IsInTransition() const {
-    return playback_ && playback_->InTransition();
-}
-
 float Animator::Value(std::string_view name) const {
     if (!playback_) return 0;
     int slot = playback_->ValueSlot(name);
@@ -239,10 +228,6 @@ float Animator::Value(std::string_view name) const {
 void Animator::AddHandler(std::string name, Referable* target, std::function<void(const AnimationEvent&)> call) {
     std::erase_if(handlers_, [](const Handler& h) { return !h.target; });
     handlers_.push_back({std::move(name), Ref<Referable>(target), std::move(call)});
-}
-
-void Animator::RemoveEventHandlers(const Referable& target) {
-    std::erase_if(handlers_, [&](const Handler& h) { return !h.target || h.target.Get() == &target; });
 }
 
 void Animator::DeliverEvent(const AnimationEvent& event) {
@@ -360,7 +345,7 @@ void Animator::WritePose() {
         if (!t) continue;
         switch (bindings_[i].channel) {
         case Channel::Position: t->localPosition = Vec3(pose[i]); break;
-        case Channel::Rotation: t->localRotation = glm::normalize(ToQuat(pose[i])); break;
+        case Channel::Rotation: t->localRotation = glm::normalize(UnpackRotation(pose[i])); break;
         case Channel::Scale: t->localScale = Vec3(pose[i]); break;
         case Channel::Value: break;
         }

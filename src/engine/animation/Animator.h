@@ -65,7 +65,6 @@ public:
 
     // The state playing (the one faded to, during a fade); an empty name with no controller.
     AnimatorStateInfo CurrentState() const;
-    bool IsInTransition() const;
     // A named value that the playing clips animate (a face's expression, a blend); 0 if none does.
     float Value(std::string_view name) const;
 
@@ -111,8 +110,6 @@ public:
     void OnEvent(std::string name, T* target, void (T::*method)(const AnimationEvent&)) {
         AddHandler(std::move(name), target, [target, method](const AnimationEvent& e) { (target->*method)(e); });
     }
-    // Removes every event handler of `target`.
-    void RemoveEventHandlers(const Referable& target);
 
 protected:
     void OnEnabled() override;

@@ -5,17 +5,6 @@
 
 namespace hr {
 
-namespace {
-
-Vec4 FromQuat(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Quat ToQuat(Vec4 v) {
-    return Quat(v.w, v.x, v.y, v.z);
-}
-
-} // namespace
-
 Clip::Clip(std::string name, float seconds, bool loop)
     : name_(std::move(name)), length_(std::max(0.0f, seconds)), loop_(loop) {}
 
@@ -49,7 +38,7 @@ Clip& Clip::RotateQuat(std::string path, const std::vector<QuatKey>& keys) {
     t.quaternionKeys = true;
     for (const QuatKey& k : keys) {
         t.times.push_back(k.time);
-        t.values.push_back(FromQuat(glm::normalize(k.value)));
+        t.values.push_back(PackRotation(glm::normalize(k.value)));
         t.eases.push_back(k.ease);
     }
     return *this;
@@ -140,7 +129,7 @@ Vec4 Clip::Sample(const Track& track, float time) const {
 
     auto finish = [&](Vec4 v) {
         if (track.channel != Channel::Rotation || track.quaternionKeys) return v;
-        return FromQuat(FromEuler(Vec3(v)));
+        return PackRotation(FromEuler(Vec3(v)));
     };
     if (time <= times.front()) return finish(track.values.front());
     if (time >= times.back()) return finish(track.values.back());
@@ -154,7 +143,7 @@ Vec4 Clip::Sample(const Track& track, float time) const {
     const Vec4& a = track.values[prev];
     const Vec4& b = track.values[next];
     if (track.channel == Channel::Rotation && track.quaternionKeys)
-        return FromQuat(glm::slerp(ToQuat(a), ToQuat(b), eased));
+        return PackRotation(glm::slerp(UnpackRotation(a), UnpackRotation(b), eased));
     return finish(a + (b - a) * eased);
 }
 

@@ -35,6 +35,14 @@ namespace hr {
 // blend), not a transform.
 enum class Channel : std::uint8_t { Position, Rotation, Scale, Value };
 
+// A rotation channel keeps its quaternion as (x, y, z, w).
+inline Vec4 PackRotation(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quat UnpackRotation(Vec4 v) {
+    return Quat(v.w, v.x, v.y, v.z);
+}
+
 // A key of a vector track (position, scale, or Euler rotation in degrees).
 struct VectorKey {
     float time = 0;

@@ -8,13 +8,6 @@ namespace hr {
 
 namespace {
 
-Quat ToQuat(Vec4 v) {
-    return Quat(v.w, v.x, v.y, v.z);
-}
-Vec4 FromQuat(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-
 Vec4 DefaultRest(Channel channel) {
     switch (channel) {
     case Channel::Rotation: return {0, 0, 0, 1};
@@ -24,7 +17,7 @@ Vec4 DefaultRest(Channel channel) {
 }
 
 Vec4 Blend(Channel channel, Vec4 from, Vec4 to, float weight) {
-    if (channel == Channel::Rotation) return FromQuat(glm::slerp(ToQuat(from), ToQuat(to), weight));
+    if (channel == Channel::Rotation) return PackRotation(glm::slerp(UnpackRotation(from), UnpackRotation(to), weight));
     return from + (to - from) * weight;
 }
 

@@ -103,7 +103,6 @@ public:
 
     // Root motion: while on, the root bone's horizontal travel gathers here instead of moving the bone.
     bool applyRootMotion = false;
-    int RootSlot() const { return rootSlot_; }
     // The root bone's horizontal travel (in its parent's space) since the last call.
     Vec3 TakeRootMotion();
 

@@ -140,9 +140,6 @@ std::shared_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
     return std::shared_ptr<AudioDevice>(new AudioDevice(std::move(state)));
 }
 
-bool AudioDevice::IsSilent() const {
-    return state_->Silent();
-}
 int AudioDevice::SampleRate() const {
     return state_->sampleRate;
 }

@@ -37,7 +37,6 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool IsSilent() const;
     int SampleRate() const;
 
     VoiceId CreateVoice();

@@ -22,7 +22,6 @@ public:
 
     // A group that feeds the master; adding an existing name changes nothing.
     void AddGroup(std::string name);
-    bool HasGroup(std::string_view name) const { return FindGroup(name) != nullptr; }
 
     // Makes a group's level settable as `parameter` (the master is the group "Master").
     void Expose(std::string parameter, std::string_view group);

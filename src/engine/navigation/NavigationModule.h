@@ -32,7 +32,6 @@ public:
     // and join this one where they stand. Null leaves no surface.
     void SetMesh(std::shared_ptr<const NavMesh> mesh);
     const NavMesh* Mesh() const { return mesh_.get(); }
-    const std::shared_ptr<const NavMesh>& SharedMesh() const { return mesh_; }
 
     // The mesh's queries, answering false (and an empty path) while there is no surface.
     bool FindPath(Vec3 from, Vec3 to, std::vector<Vec3>& corners) const;

@@ -3,6 +3,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/Object.h"
 
@@ -34,6 +35,25 @@ Vec3 SafeNormal(Vec3 n, Vec3 fallback) {
     return length > MinimumDirection ? n / length : fallback;
 }
 
+// Where a cast goes: its unit direction and how far it reaches.
+struct CastLine {
+    Vec3 dir;
+    float reach;
+};
+
+// None when the cast has no direction or no distance to go.
+std::optional<CastLine> LineOf(Vec3 direction, float maxDistance) {
+    float length = glm::length(direction);
+    if (length < MinimumDirection || !(maxDistance > 0)) return std::nullopt;
+    return CastLine{direction / length, std::min(maxDistance, Unlimited)};
+}
+
+// Each hit's normal made whole (facing back along the cast where it has none), nearest hit first.
+void FinishHits(std::vector<RaycastHit>& hits, Vec3 dir) {
+    for (RaycastHit& hit : hits) hit.normal = SafeNormal(hit.normal, -dir);
+    SortByDistance(hits);
+}
+
 } // namespace
 
 bool PhysicsSimulation::Accepts(const ColliderState* state, const CastFilter& filter) const {
@@ -53,10 +73,10 @@ bool PhysicsSimulation::MayHit(const btBroadphaseProxy* proxy, const CastFilter&
 void PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
                                std::vector<RaycastHit>& hits) {
     hits.clear();
-    float length = glm::length(direction);
-    if (length < MinimumDirection || !(maxDistance > 0)) return;
-    Vec3 dir = direction / length;
-    float reach = std::min(maxDistance, Unlimited);
+    const std::optional<CastLine> line = LineOf(direction, maxDistance);
+    if (!line) return;
+    const Vec3 dir = line->dir;
+    const float reach = line->reach;
 
     struct Callback : btCollisionWorld::RayResultCallback {
         PhysicsSimulation& sim;
@@ -84,21 +104,18 @@ void PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, float maxDistance, c
     // The exact solver: the quick one lands up to a centimetre off a box's face.
     callback.m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     dynamics.rayTest(ToBt(origin), ToBt(origin + dir * reach), callback);
-    for (RaycastHit& hit : hits) {
-        hit.point = origin + dir * hit.distance;
-        hit.normal = SafeNormal(hit.normal, -dir);
-    }
-    SortByDistance(hits);
+    for (RaycastHit& hit : hits) hit.point = origin + dir * hit.distance;
+    FinishHits(hits, dir);
 }
 
 void PhysicsSimulation::SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction,
                                  float maxDistance, const CastFilter& filter, const btCollisionObject* ignore,
                                  std::vector<RaycastHit>& hits) {
     hits.clear();
-    float length = glm::length(direction);
-    if (length < MinimumDirection || !(maxDistance > 0)) return;
-    Vec3 dir = direction / length;
-    float reach = std::min(maxDistance, Unlimited);
+    const std::optional<CastLine> line = LineOf(direction, maxDistance);
+    if (!line) return;
+    const Vec3 dir = line->dir;
+    const float reach = line->reach;
 
     struct Callback : btCollisionWorld::ConvexResultCallback {
         PhysicsSimulation& sim;
@@ -127,8 +144,7 @@ void PhysicsSimulation::SweepAll(const btConvexShape& shape, Vec3 origin, Quat r
     callback.m_collisionFilterGroup = Group::Query;
     callback.m_collisionFilterMask = QueryMask(filter);
     dynamics.convexSweepTest(&shape, ToBt(origin, rotation), ToBt(origin + dir * reach, rotation), callback, 0);
-    for (RaycastHit& hit : hits) hit.normal = SafeNormal(hit.normal, -dir);
-    SortByDistance(hits);
+    FinishHits(hits, dir);
 }
 
 void PhysicsSimulation::Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin,

@@ -57,7 +57,6 @@ public:
     // Draws into the framebuffer bound now, with the 9:16 picture at `fit` inside it. Sorts `items`.
     void Draw(const FrameSetup& setup, std::vector<DrawItem>& items, const UiDrawList* ui, const ScreenFit& fit);
     const FrameStats& Stats() const { return stats_; }
-    TextureCache& Textures() { return textures_; }
 
 private:
     bool Prepare();

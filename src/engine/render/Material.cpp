@@ -1,5 +1,6 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -139,8 +140,16 @@ bool Material::HasProperty(int id) const {
     return id == MaterialProperty::Color || id == MaterialProperty::Unlit || Find(id) != nullptr;
 }
 
-void Material::ClearProperty(int id) {
-    std::erase_if(properties_, [id](const auto& entry) { return entry.first == id; });
+Material& OwnMaterialIn(std::vector<std::shared_ptr<Material>>& materials, std::vector<const Material*>& owned,
+                        std::size_t index) {
+    if (materials.size() <= index) materials.resize(index + 1);
+    auto& slot = materials[index];
+    if (!slot) slot = Material::Lit();
+    if (std::find(owned.begin(), owned.end(), slot.get()) == owned.end()) {
+        slot = slot->Copy();
+        owned.push_back(slot.get());
+    }
+    return *slot;
 }
 
 } // namespace hr

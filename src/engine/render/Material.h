@@ -76,7 +76,6 @@ public:
     Vec4 GetVector(int id, Vec4 fallback = Vec4(0)) const;
     Color GetColor(int id, Color fallback = {}) const;
     bool HasProperty(int id) const;
-    void ClearProperty(int id);
     const std::vector<std::pair<int, Value>>& Properties() const { return properties_; }
 
 private:
@@ -86,6 +85,11 @@ private:
 
     std::vector<std::pair<int, Value>> properties_;
 };
+
+// A renderer's own copy of `materials[index]` (a lit material where there is none), made the first
+// time and remembered in `owned`, so later calls return the same copy until the slot is set again.
+Material& OwnMaterialIn(std::vector<std::shared_ptr<Material>>& materials, std::vector<const Material*>& owned,
+                        std::size_t index);
 
 // Ids of the properties every kit shader has; PropertyId gives the same numbers for these names.
 namespace MaterialProperty {

@@ -24,15 +24,7 @@ void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 Material& MeshRenderer::OwnMaterial(std::size_t index) {
-    if (materials.size() <= index) materials.resize(index + 1);
-    auto& slot = materials[index];
-    if (!slot) slot = Material::Lit();
-    bool mine = std::find(owned_.begin(), owned_.end(), slot.get()) != owned_.end();
-    if (!mine) {
-        slot = slot->Copy();
-        owned_.push_back(slot.get());
-    }
-    return *slot;
+    return OwnMaterialIn(materials, owned_, index);
 }
 
 Bounds MeshRenderer::WorldBounds() const {

@@ -15,14 +15,7 @@ void SkinnedMeshRenderer::SetBindPose(std::span<const Mat4> bindMatrices) {
 }
 
 Material& SkinnedMeshRenderer::OwnMaterial(std::size_t index) {
-    if (materials.size() <= index) materials.resize(index + 1);
-    auto& slot = materials[index];
-    if (!slot) slot = Material::Lit();
-    if (std::find(owned_.begin(), owned_.end(), slot.get()) == owned_.end()) {
-        slot = slot->Copy();
-        owned_.push_back(slot.get());
-    }
-    return *slot;
+    return OwnMaterialIn(materials, owned_, index);
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

@@ -318,10 +318,6 @@ std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
     return picture;
 }
 
-const std::vector<std::shared_ptr<Picture>>& Fonts::AtlasPages() const {
-    return impl_->atlas.Pages();
-}
-
 void Fonts::TrimAtlas() {
     if (!impl_->atlas.Full()) return;
     impl_->glyphs.clear();

@@ -61,7 +61,6 @@ public:
     // null when the emoji font lacks it.
     std::shared_ptr<Picture> EmojiPicture(std::string_view utf8);
 
-    const std::vector<std::shared_ptr<Picture>>& AtlasPages() const;
     // Empties the atlas once its pages are full; texts draw their glyphs again as they need them.
     void TrimAtlas();
 

@@ -26,7 +26,6 @@ struct Rect {
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    static Rect FromPositionSize(Vec2 position, Vec2 size) { return {position, position + size}; }
     bool operator==(const Rect&) const = default;
 };
 

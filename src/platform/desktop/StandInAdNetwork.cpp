@@ -82,16 +82,6 @@ bool StandInAdNetwork::HasUserConsent() const {
     return userConsent_;
 }
 
-void StandInAdNetwork::SetAdapterConsent(const std::string& adapter, const std::string& key, bool value) {
-    std::lock_guard lock(mutex_);
-    adapterConsents_.push_back(adapter + " " + key + "=" + (value ? "true" : "false"));
-}
-
-std::vector<std::string> StandInAdNetwork::AdapterConsents() const {
-    std::lock_guard lock(mutex_);
-    return adapterConsents_;
-}
-
 // --- Loading ---
 
 bool StandInAdNetwork::IsInterstitialReady() const {

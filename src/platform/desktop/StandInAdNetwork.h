@@ -65,7 +65,6 @@ public:
     void SetUserConsent(bool given) override;
     bool HasUserConsent() const override;
     void SetDoNotSell(bool) override {}
-    void SetAdapterConsent(const std::string& adapter, const std::string& key, bool value) override;
 
     bool IsInterstitialReady() const override;
     bool IsRewardedReady() const override;
@@ -83,8 +82,6 @@ public:
     bool IsBannerVisible() const override;
 
     int ShowsStarted() const;
-    // "adapter key=value" for each consent an adapter was given.
-    std::vector<std::string> AdapterConsents() const;
 
 private:
     enum class Slot { Empty, Loading, Ready };
@@ -126,7 +123,6 @@ private:
     int loadFailuresLeft_ = 0;
     bool initialized_ = false;
     bool userConsent_ = true;
-    std::vector<std::string> adapterConsents_;
     // Last, so that it stops before anything its work reaches is destroyed.
     WorkerQueue worker_;
 };

@@ -122,10 +122,6 @@ void Window::Resize(WindowSize size) {
     if (size.width > 0 && size.height > 0) SDL_SetWindowSize(window_, size.width, size.height);
 }
 
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(window_, title.c_str());
-}
-
 void Window::SetIcon(const Picture& icon) {
     if (icon.Empty()) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,

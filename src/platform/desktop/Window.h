@@ -48,7 +48,6 @@ public:
     WindowSize Size() const;
     WindowSize DrawableSize() const;
     void Resize(WindowSize size);
-    void SetTitle(const std::string& title);
     void SetIcon(const Picture& icon);
     // Presents the frame just drawn.
     void Swap();

@@ -32,9 +32,6 @@ struct FloorArea {
     Vec3 center{0}; // on the floor
     Vec3 size{1, 2, 1};
 
-    Bounds ToBounds() const {
-        return {center - Vec3(size.x, 0, size.z) * 0.5f, center + Vec3(size.x * 0.5f, size.y, size.z * 0.5f)};
-    }
     bool ContainsOnFloor(Vec3 p) const {
         return std::abs(p.x - center.x) <= size.x * 0.5f && std::abs(p.z - center.z) <= size.z * 0.5f;
     }

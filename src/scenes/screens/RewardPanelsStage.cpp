@@ -70,13 +70,45 @@ Ref<Object> TouchBlocker(Object& parent) {
     return rect.object();
 }
 
+// A payout panel's screen: over everything else, the game dimmed behind it.
+void RewardScreen(Object& root) {
+    root.Add<UiRect>().Stretch();
+    root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
+    Overlay(root, 0.6f);
+}
+
+struct RewardParts {
+    Text* amount = nullptr;
+    ButtonParts doubled, collect;
+};
+
+// The pay at a panel's foot, placed up from its bottom edge: a coin and the amount, the offer to double
+// it behind an ad, and the collect button, which grows in later.
+RewardParts StageReward(Object& content, float amountAt, float doubledAt, float collectAt) {
+    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {400, 150}, {0, amountAt});
+    UiRect& coin = PlacedChild(salary.object(), "Coin", {0, 0.5f}, Vec2(140), {70, 0});
+    PictureImage(coin, UiPictureNames::Coin);
+    UiRect& amount = FillChild(salary.object(), "Amount", 160, 0, 0, 0);
+    RewardParts parts;
+    parts.amount = &Label(amount, "0", 120);
+    parts.amount->color = Palette::Reward;
+    parts.amount->alignment = Alignment::MiddleLeft;
+
+    parts.doubled = AdButton(content, "0", {620, 170});
+    parts.doubled.root->object().name = "DoubleRewardButton";
+    parts.doubled.root->Place({0.5f, 0}, {0, doubledAt}, parts.doubled.root->Size());
+
+    parts.collect = PillButton(content, "Collect", Palette::Go, {440, 150});
+    parts.collect.root->Place({0.5f, 0}, {0, collectAt}, parts.collect.root->Size());
+    parts.collect.root->transform().localScale = Vec3(0);
+    return parts;
+}
+
 } // namespace
 
 void StageCompletionPanel(Object& root) {
     World& world = root.world();
-    root.Add<UiRect>().Stretch();
-    root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
-    Overlay(root, 0.6f);
+    RewardScreen(root);
 
     auto& panel = root.Add<CompletionPanelController>();
     auto& buttons = root.Add<SequentialButtonAnimation>();
@@ -113,28 +145,14 @@ void StageCompletionPanel(Object& root) {
     panel.crossSprite = world.Load<Picture>(std::string("ui/") + UiPictureNames::Cross);
 
     // The reward: a coin and the amount, and the offer to double it.
-    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {400, 150}, {0, 560});
-    UiRect& coin = PlacedChild(salary.object(), "Coin", {0, 0.5f}, Vec2(140), {70, 0});
-    PictureImage(coin, UiPictureNames::Coin);
-    UiRect& amount = FillChild(salary.object(), "Amount", 160, 0, 0, 0);
-    Text& amountText = Label(amount, "0", 120);
-    amountText.color = Palette::Reward;
-    amountText.alignment = Alignment::MiddleLeft;
-    panel.SalaryEarned = &amountText;
-
-    ButtonParts doubled = AdButton(content, "0", {620, 170});
-    doubled.root->object().name = "DoubleRewardButton";
-    doubled.root->Place({0.5f, 0}, {0, 260}, doubled.root->Size());
-    doubled.button->onClick.Add(&panel, &CompletionPanelController::CollectDoubleCash);
-    panel.doubleRewardButton = doubled.root->object();
-    panel.doubleRewardedText = doubled.label;
-    buttons.buttons.push_back(doubled.root->object());
-
-    ButtonParts collect = PillButton(content, "Collect", Palette::Go, {440, 150});
-    collect.root->Place({0.5f, 0}, {0, 70}, collect.root->Size());
-    collect.button->onClick.Add(&panel, &CompletionPanelController::CollectCash);
-    collect.root->transform().localScale = Vec3(0);
-    panel.singleRewardButton = collect.root->object();
+    RewardParts reward = StageReward(content, 560, 260, 70);
+    panel.SalaryEarned = reward.amount;
+    reward.doubled.button->onClick.Add(&panel, &CompletionPanelController::CollectDoubleCash);
+    panel.doubleRewardButton = reward.doubled.root->object();
+    panel.doubleRewardedText = reward.doubled.label;
+    buttons.buttons.push_back(reward.doubled.root->object());
+    reward.collect.button->onClick.Add(&panel, &CompletionPanelController::CollectCash);
+    panel.singleRewardButton = reward.collect.root->object();
 
     // The teacher cheering beside the grade, and confetti either side.
     Object& top = board.root->object();
@@ -165,9 +183,7 @@ void StageCompletionPanel(Object& root) {
 
 void StageOutdoorFailedPanel(Object& root) {
     World& world = root.world();
-    root.Add<UiRect>().Stretch();
-    root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
-    Overlay(root, 0.6f);
+    RewardScreen(root);
     auto& panel = root.Add<OutDoorPanelFailed>();
 
     PanelParts board = Panel(root, "So Close!", Palette::Danger, {940, 1200});
@@ -178,26 +194,12 @@ void StageOutdoorFailedPanel(Object& root) {
     faceGlyph.fontSize = 180;
     InkLabel(content, "Message", "Here is something for trying!", {0.5f, 1}, {780, 110}, {0, -330}, 64);
 
-    UiRect& salary = PlacedChild(content, "Salary", {0.5f, 0}, {400, 150}, {0, 520});
-    UiRect& coin = PlacedChild(salary.object(), "Coin", {0, 0.5f}, Vec2(140), {70, 0});
-    PictureImage(coin, UiPictureNames::Coin);
-    UiRect& amount = FillChild(salary.object(), "Amount", 160, 0, 0, 0);
-    Text& amountText = Label(amount, "0", 120);
-    amountText.color = Palette::Reward;
-    amountText.alignment = Alignment::MiddleLeft;
-    panel.salaryEarned = amountText;
-
-    ButtonParts doubled = AdButton(content, "0", {620, 170});
-    doubled.root->object().name = "DoubleRewardButton";
-    doubled.root->Place({0.5f, 0}, {0, 250}, doubled.root->Size());
-    doubled.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectDoubleCash);
-    panel.doubleRewardedText = doubled.label;
-
-    ButtonParts collect = PillButton(content, "Collect", Palette::Go, {440, 150});
-    collect.root->Place({0.5f, 0}, {0, 60}, collect.root->Size());
-    collect.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectCash);
-    collect.root->transform().localScale = Vec3(0);
-    panel.singleRewardButton = collect.root->object();
+    RewardParts reward = StageReward(content, 520, 250, 60);
+    panel.salaryEarned = *reward.amount;
+    reward.doubled.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectDoubleCash);
+    panel.doubleRewardedText = reward.doubled.label;
+    reward.collect.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectCash);
+    panel.singleRewardButton = reward.collect.root->object();
 
     panel.particleObject = Coins(root, {0, -80});
     panel.overlayPanel = TouchBlocker(root);

@@ -31,7 +31,6 @@ Routine HouseAdCard::CountDown() {
     if (rewarded) {
         ringFill->SetFillAmount(1);
         ringFill->color = earnedColour;
-        earned_ = true;
         status->text = "Reward earned! Close the ad to collect it.";
         Tell(AdStep::Rewarded);
     } else {

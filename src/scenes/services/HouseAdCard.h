@@ -30,8 +30,6 @@ public:
     Ref<Text> status; // under the ring: what waiting earns, then that it was earned
     Color earnedColour = Color::Hex(0x4CC95B);
 
-    bool Earned() const { return earned_; }
-
 protected:
     void OnStarted() override;
 
@@ -41,7 +39,6 @@ private:
     void LearnMore();
     void Tell(AdStep step);
 
-    bool earned_ = false;
     bool clicked_ = false;
     bool closed_ = false;
 };

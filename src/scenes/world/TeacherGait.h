@@ -23,8 +23,6 @@ public:
     // Slower than this is standing, metres a second.
     float stillSpeed = 0.15f;
 
-    float GroundSpeed() const { return groundSpeed_; }
-
 protected:
     void OnLateFrame() override;
 

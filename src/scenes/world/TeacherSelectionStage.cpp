@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "world/TeacherSelection.h"
 
 namespace hr {
@@ -94,16 +95,6 @@ Object& Backdrop(Object& stage) {
     return set;
 }
 
-Object& StageShot(Object& stage, const char* name, Vec3 at, Vec3 lookAt, float fieldOfView) {
-    Object& cam = stage.AddChild(name);
-    cam.transform().localPosition = at;
-    cam.transform().localRotation = LookRotation(lookAt - at);
-    auto& shot = cam.Add<Shot>();
-    shot.fieldOfView = fieldOfView;
-    shot.blendSeconds = 0.6f;
-    return cam;
-}
-
 void BuildScreen(Object& root) {
     World& world = root.world();
     Object& stage = root.AddChild("Stage");
@@ -121,10 +112,11 @@ void BuildScreen(Object& root) {
         screen.spawnPoints.push_back(spot.transform());
     }
 
-    Object& stand = StageShot(stage, "StandCam", StandCamOffset, StandCamAim, 40);
+    constexpr float Blend = 0.6f;
+    Object& stand = PlaceShot(stage, "StandCam", StandCamOffset, StandCamAim, 40, Blend);
     Vec3 maleX{xs[0], 0, 0}, femaleX{xs[1], 0, 0};
-    Object& maleCam = StageShot(stage, "MaleCam", CloseCamOffset + maleX, CloseCamAim + maleX, 36);
-    Object& femaleCam = StageShot(stage, "FemaleCam", CloseCamOffset + femaleX, CloseCamAim + femaleX, 36);
+    Object& maleCam = PlaceShot(stage, "MaleCam", CloseCamOffset + maleX, CloseCamAim + maleX, 36, Blend);
+    Object& femaleCam = PlaceShot(stage, "FemaleCam", CloseCamOffset + femaleX, CloseCamAim + femaleX, 36, Blend);
     maleCam.Hide();
     femaleCam.Hide();
     screen.standCam = stand;

@@ -25,17 +25,7 @@ std::vector<std::shared_ptr<PaperCheckingQuestions>> ShippedBanks() {
     std::stringstream text;
     text << in.rdbuf();
     MetaData meta;
-    meta.ClassMeta = std::make_shared<ClassMeta>();
-    meta.ArtClassQuestions = std::make_shared<PaperCheckingQuestions>();
-    meta.HistoryClassQuestions = std::make_shared<PaperCheckingQuestions>();
-    meta.MathClassQuestions = std::make_shared<PaperCheckingQuestions>();
-    meta.ScienceClassQuestions = std::make_shared<PaperCheckingQuestions>();
-    meta.ScienceQuestionData = std::make_shared<QuestionMeta>();
-    meta.ArtQuestionData = std::make_shared<QuestionMeta>();
-    meta.MathQuestionData = std::make_shared<QuestionMeta>();
-    meta.GkQuestionData = std::make_shared<QuestionMeta>();
-    meta.ColorMixingMeta = std::make_shared<ColorMixingMeta>();
-    meta.ActivityTitle = std::make_shared<ActivityTitle>();
+    CreateContentTables(meta);
     meta.Init();
     meta.LoadDataUsingCSV(text.str());
     return {meta.ArtClassQuestions, meta.HistoryClassQuestions, meta.MathClassQuestions, meta.ScienceClassQuestions};

@@ -20,19 +20,8 @@ using test::WallLevel;
 // How near an agent's object ends to where it was sent, beyond its stopping distance.
 constexpr float ArrivalSlack = 0.15f;
 
-class NavAgentTest : public testing::WorldTest {
+class NavAgentTest : public test::BakedWallLevels<testing::WorldTest> {
 protected:
-    static void SetUpTestSuite() {
-        withDoor = NavMesh::Build(WallLevel::Make(true));
-        withoutDoor = NavMesh::Build(WallLevel::Make(false));
-    }
-    static void TearDownTestSuite() {
-        withDoor.reset();
-        withoutDoor.reset();
-    }
-    static inline std::shared_ptr<NavMesh> withDoor;
-    static inline std::shared_ptr<NavMesh> withoutDoor;
-
     NavigationModule& navigation = world.AddModule<NavigationModule>();
 
     void SetUp() override { navigation.SetMesh(withDoor); }

@@ -18,19 +18,7 @@ constexpr float WallClearance = WallLevel::WallHalfThickness + Radius;
 constexpr float BakeTolerance = 0.2f;
 
 // The level with its door and without, baked once for all the tests that only ask questions.
-class WallLevelTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        withDoor = NavMesh::Build(WallLevel::Make(true));
-        withoutDoor = NavMesh::Build(WallLevel::Make(false));
-    }
-    static void TearDownTestSuite() {
-        withDoor.reset();
-        withoutDoor.reset();
-    }
-    static inline std::shared_ptr<NavMesh> withDoor;
-    static inline std::shared_ptr<NavMesh> withoutDoor;
-};
+class WallLevelTest : public test::BakedWallLevels<::testing::Test> {};
 
 // Random draws come from the running world's generator.
 class WallLevelRandomTest : public testing::WorldTest {

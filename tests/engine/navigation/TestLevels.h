@@ -2,7 +2,10 @@
 
 // Small levels for the navigation tests: a square floor, optionally split by a wall with a door gap.
 
+#include <memory>
+
 #include "engine/math/Math.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/render/MeshData.h"
 
 namespace hr::test {
@@ -52,6 +55,22 @@ struct WallLevel {
         }
         return mesh;
     }
+};
+
+// The wall level with its door and without, baked once for a whole suite of `Fixture` tests.
+template <class Fixture>
+class BakedWallLevels : public Fixture {
+protected:
+    static void SetUpTestSuite() {
+        withDoor = NavMesh::Build(WallLevel::Make(true));
+        withoutDoor = NavMesh::Build(WallLevel::Make(false));
+    }
+    static void TearDownTestSuite() {
+        withDoor.reset();
+        withoutDoor.reset();
+    }
+    static inline std::shared_ptr<NavMesh> withDoor;
+    static inline std::shared_ptr<NavMesh> withoutDoor;
 };
 
 } // namespace hr::test

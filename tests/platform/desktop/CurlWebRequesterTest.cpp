@@ -14,6 +14,7 @@
 #include <httplib.h>
 
 #include "engine/scene/World.h"
+#include "support/LoopbackServer.h"
 
 namespace hr {
 namespace {
@@ -54,42 +55,20 @@ private:
 };
 
 // A server on loopback that answers, fails, or holds a request until the test ends.
-class LoopbackServer {
+class TestServer : public testing::LoopbackServer {
 public:
-    LoopbackServer() {
-        server_.Get("/ok",
-                    [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
-        server_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
+    TestServer() {
+        Get("/ok", [](const httplib::Request&, httplib::Response& res) { res.set_content("hello", "text/plain"); });
+        Get("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("broken", "text/plain");
         });
-        server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(mutex_);
-            released_.wait_for(lock, 20s, [this] { return release_; });
+        Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            Hold();
             res.set_content("late", "text/plain");
         });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+        Listen();
     }
-    ~LoopbackServer() {
-        {
-            std::lock_guard lock(mutex_);
-            release_ = true;
-        }
-        released_.notify_all();
-        server_.stop();
-        thread_.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable released_;
-    bool release_ = false;
 };
 
 // Something that asks and may be destroyed before the answer comes.
@@ -118,7 +97,7 @@ int UnusedLoopbackPort() {
 class WebRequestTest : public ::testing::Test {
 protected:
     MainQueue main;
-    LoopbackServer server;
+    TestServer server;
     CurlWebRequester requester{[this](std::function<void()> work) { main.Post(std::move(work)); }};
 };
 
@@ -195,7 +174,7 @@ TEST_F(WebRequestTest, AnAnswerForADestroyedOwnerIsDropped) {
 }
 
 TEST(WebRequesterWorldTest, TheWorldDeliversAnswersAtTheStartOfAFrame) {
-    LoopbackServer server;
+    TestServer server;
     World world(std::make_shared<ManualClock>());
     Asker asker;
     CurlWebRequester requester(world);
@@ -212,7 +191,7 @@ TEST(WebRequesterWorldTest, TheWorldDeliversAnswersAtTheStartOfAFrame) {
 
 TEST(WebRequesterLifetimeTest, DestroyingTheRequesterAbandonsRequestsInFlight) {
     MainQueue main;
-    LoopbackServer server;
+    TestServer server;
     Asker asker;
     {
         CurlWebRequester requester([&](std::function<void()> work) { main.Post(std::move(work)); });

@@ -9,21 +9,16 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "support/TempFolder.h"
+
 namespace hr {
 namespace {
 
 class JsonLinesAnalyticsTest : public ::testing::Test {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("homeroom-analytics-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    testing::TempFolder temp{"analytics"};
+    const std::filesystem::path& folder = temp.path;
     std::vector<std::function<void()>> posted;
-
-    void SetUp() override {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
 
     JsonLinesAnalytics Make(JsonLinesAnalytics::Config config = {}) {
         return JsonLinesAnalytics(folder, std::move(config),

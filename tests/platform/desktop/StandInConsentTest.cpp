@@ -5,12 +5,11 @@
 #include <fstream>
 #include <future>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/FaultyFileSystem.h"
 #include "support/LogCapture.h"
+#include "support/TempFolder.h"
 
 namespace hr {
 namespace {
@@ -19,12 +18,8 @@ namespace fs = std::filesystem;
 
 class StandInConsentTest : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("homeroom-consent-" + std::to_string(::getpid()));
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    testing::TempFolder temp{"consent"};
+    const fs::path& folder = temp.path;
 
     // Shows the form and answers it at once; returns once the service has kept the answer.
     static void Answer(StandInConsent& service, bool personalised) {

@@ -5,44 +5,28 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "art/ui/KitFixture.h"
 #include "art/ui/UiPictures.h"
-#include "core/DBVariables.h"
 #include "core/GameEvent.h"
-#include "core/Preferences.h"
 #include "core/screens/CompletionPanelController.h"
 #include "core/screens/UiManager.h"
-#include "platform/PreferenceStore.h"
-#include "platform/desktop/PosixFileSystem.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/ScreenStage.h"
+#include "support/BoundPreferences.h"
 
 namespace hr {
 namespace {
 
 class ScreenStageTest : public testing::KitTest {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("homeroom-screens-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<PreferenceStore> store;
+    testing::BoundPreferences preferences{"screens"};
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        store = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), folder);
-        Preferences::Bind(store.get());
         GameData::Register(world);
         Widgets::RegisterPictures(world);
         RegisterScreenTemplates(world);
     }
-    void TearDown() override {
-        world.Clear();
-        Preferences::Bind(nullptr);
-        DBManager::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { world.Clear(); }
 
     void TapNamed(Object& root, std::string_view name) {
         ui.Refresh();

@@ -3,21 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "art/ui/KitFixture.h"
 #include "art/ui/UiPictures.h"
-#include "core/DBVariables.h"
 #include "core/GameEvent.h"
 #include "core/MetaData.h"
 #include "core/PreferenceHandler.h"
-#include "core/Preferences.h"
-#include "platform/PreferenceStore.h"
-#include "platform/desktop/PosixFileSystem.h"
 #include "scenes/GameData.h"
 #include "scenes/world/EntranceStage.h"
+#include "support/BoundPreferences.h"
 #include "world/ActivitySelector.h"
 #include "world/ActivitySelectorButton.h"
 #include "world/ClassUnlockPanel.h"
@@ -28,16 +21,10 @@ namespace {
 
 class EntranceStageTest : public testing::KitTest {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("homeroom-entrances-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<PreferenceStore> store;
+    testing::BoundPreferences preferences{"entrances"};
     static inline std::vector<Activities> spawned;
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        store = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), folder);
-        Preferences::Bind(store.get());
         GameData::Register(world);
         Widgets::RegisterPictures(world);
         RegisterEntranceTemplates(world);
@@ -56,9 +43,6 @@ protected:
     void TearDown() override {
         GameEvent::SpawnActivity.Remove(&EntranceStageTest::Spawned);
         world.Clear();
-        Preferences::Bind(nullptr);
-        DBManager::Reset();
-        std::filesystem::remove_all(folder);
     }
     static void Spawned(Activities a, Transform*) { spawned.push_back(a); }
 

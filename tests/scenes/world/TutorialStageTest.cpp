@@ -4,22 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "activities/outdoor/principal/PrincipleActivityHandler.h"
 #include "activities/outdoor/principal/PrincipleHandler.h"
 #include "art/cast/Cast.h"
 #include "art/ui/KitFixture.h"
 #include "art/ui/UiPictures.h"
-#include "core/Preferences.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Transform.h"
-#include "platform/PreferenceStore.h"
-#include "platform/desktop/PosixFileSystem.h"
 #include "scenes/GameData.h"
 #include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/school/FloorPlan.h"
@@ -28,6 +21,7 @@
 #include "scenes/world/PlayerStage.h"
 #include "scenes/world/StickStage.h"
 #include "scenes/world/TutorialStage.h"
+#include "support/BoundPreferences.h"
 #include "world/NavmeshPathDraw.h"
 #include "world/tutorial/TutorialFlowManager.h"
 #include "world/tutorial/TutorialManager.h"
@@ -43,10 +37,7 @@ bool IsWithin(const Object& inner, const Object& outer) {
 
 class TutorialStageTest : public testing::KitTest {
 protected:
-    std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("homeroom-tutorial-stage-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<PreferenceStore> store;
+    testing::BoundPreferences preferences{"tutorial-stage"};
     Object* tutorialObject = nullptr;
     TutorialManager* tutorial = nullptr;
     TutorialFlowManager* flow = nullptr;
@@ -54,9 +45,6 @@ protected:
     StagedSchool school;
 
     void SetUp() override {
-        std::filesystem::remove_all(folder);
-        store = std::make_unique<PreferenceStore>(std::make_shared<PosixFileSystem>(), folder);
-        Preferences::Bind(store.get());
         world.AddModule<PhysicsWorld>(world);
         world.AddModule<NavigationModule>();
         world.AddModule<AnimationModule>(world);
@@ -80,12 +68,7 @@ protected:
             if (!p->ActiveSelf()) return false;
         return true;
     }
-    void TearDown() override {
-        world.Clear();
-        Preferences::Bind(nullptr);
-        DBManager::Reset();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { world.Clear(); }
 };
 
 TEST_F(TutorialStageTest, TheTutorialIsAuthoredOffWithBothStagesOnItsOwnObject) {

@@ -3,7 +3,9 @@
 // The ad services as the game stages them, over hand-driven networks: the reporters, both managers and
 // the facade, which reaches the managers as its networks.
 
+#include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "services/ads/AdmobAdsManager.h"
 #include "services/ads/AdsCalling.h"
@@ -70,6 +72,19 @@ protected:
     void StartFallback() {
         fallbackNetwork->Started();
         Frame();
+    }
+    // Clears the world and starts a lone `Manager` over a fresh network: the primary one for
+    // `MaxAdsManager`, the fallback for the other. `prepare` runs in the cleared world, before the
+    // manager meets its network.
+    template <class Manager>
+    Manager& StartAlone(const std::function<void(FakeAdNetwork&)>& prepare = {}) {
+        constexpr bool primary = std::is_same_v<Manager, MaxAdsManager>;
+        world->Clear();
+        auto& network = primary ? primaryNetwork : fallbackNetwork;
+        network = std::make_shared<FakeAdNetwork>();
+        if (prepare) prepare(*network);
+        (primary ? services.primaryAds : services.fallbackAds) = network;
+        return world->CreateObject(primary ? "Max" : "Admob").Add<Manager>();
     }
     int Count(const std::string& line) const { return analytics->Count(line); }
 };

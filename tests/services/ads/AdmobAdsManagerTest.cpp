@@ -45,13 +45,11 @@ TEST_F(AdmobAdsManagerTest, EachAdapterTakesConsentItsOwnWay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.adapter);
-        world->Clear();
-        analytics->Clear();
-        StartAnalytics();
-        fallbackNetwork = std::make_shared<testing::FakeAdNetwork>();
-        fallbackNetwork->adapters = {{c.adapter, true}, {"NotUp", false}};
-        services.fallbackAds = fallbackNetwork;
-        auto& manager = world->CreateObject("Admob").Add<AdmobAdsManager>();
+        auto& manager = StartAlone<AdmobAdsManager>([&](testing::FakeAdNetwork& network) {
+            analytics->Clear();
+            StartAnalytics();
+            network.adapters = {{c.adapter, true}, {"NotUp", false}};
+        });
         Frame();
         StartFallback();
         EXPECT_TRUE(manager.isAdmobInitialized);
@@ -66,10 +64,7 @@ TEST_F(AdmobAdsManagerTest, EachAdapterTakesConsentItsOwnWay) {
 }
 
 TEST_F(AdmobAdsManagerTest, NothingLoadsBeforeTheNetworkHasStarted) {
-    world->Clear();
-    fallbackNetwork = std::make_shared<testing::FakeAdNetwork>();
-    services.fallbackAds = fallbackNetwork;
-    auto& manager = world->CreateObject("Admob").Add<AdmobAdsManager>();
+    auto& manager = StartAlone<AdmobAdsManager>();
     Frame();
     manager.LoadInterstitial();
     manager.LoadRewardedVideo();
@@ -138,13 +133,11 @@ TEST_F(AdmobAdsManagerTest, AWatchedRewardedAdPaysOnceAndReloadsAndAnEarlyCloseD
 TEST_F(AdmobAdsManagerTest, APaidRewardedAdIsReportedInItsCurrencyButAttributedInDollars) {
     solar->OnSolarInitCallback(0);
     reports->lines.clear();
-    AdPaid paid;
-    paid.format = AdFormat::Rewarded;
-    paid.micros = 1500;
-    paid.currency = "EUR";
-    paid.precision = 1;
-    paid.adapter = "HouseMediationAdapter";
-    fallbackNetwork->reports.paid(paid);
+    fallbackNetwork->reports.paid({.format = AdFormat::Rewarded,
+                                   .micros = 1500,
+                                   .currency = "EUR",
+                                   .precision = 1,
+                                   .adapter = "HouseMediationAdapter"});
     Frame();
     EXPECT_EQ(reports->lines, (std::vector<std::string>{
                                   "event paid_ad_impression ad_platform=AdMob value=0.0015 currency=EUR precision=1 "
@@ -155,10 +148,7 @@ TEST_F(AdmobAdsManagerTest, APaidRewardedAdIsReportedInItsCurrencyButAttributedI
 }
 
 TEST_F(AdmobAdsManagerTest, TheBannerLoadsOnlyOnceTheNetworkHasStartedAndReplacesTheOneBefore) {
-    world->Clear();
-    fallbackNetwork = std::make_shared<testing::FakeAdNetwork>();
-    services.fallbackAds = fallbackNetwork;
-    auto& manager = world->CreateObject("Admob").Add<AdmobAdsManager>();
+    auto& manager = StartAlone<AdmobAdsManager>();
     manager.ADMOB_ANDROID_ID.ADMOB_BANNER_AD_ID = "unit-b";
     Frame();
     manager.LoadBannerAd();

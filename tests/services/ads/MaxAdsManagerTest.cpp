@@ -14,13 +14,11 @@ using testing::Rewardee;
 class MaxAdsManagerTest : public testing::AdNetworkTest {};
 
 TEST_F(MaxAdsManagerTest, ItTakesTheNetworksReportsOnlyOnceTheNetworkHasStarted) {
-    world->Clear();
-    analytics->Clear();
-    StartAnalytics();
-    primaryNetwork = std::make_shared<testing::FakeAdNetwork>();
-    primaryNetwork->initialized = false;
-    services.primaryAds = primaryNetwork;
-    auto& manager = world->CreateObject("Max").Add<MaxAdsManager>();
+    auto& manager = StartAlone<MaxAdsManager>([&](testing::FakeAdNetwork& network) {
+        analytics->Clear();
+        StartAnalytics();
+        network.initialized = false;
+    });
     Frame();
     EXPECT_FALSE(manager.IsListening());
     EXPECT_EQ(Count("design Applovin Max:Initialized"), 0);
@@ -43,11 +41,7 @@ TEST_F(MaxAdsManagerTest, ItTakesTheNetworksReportsOnlyOnceTheNetworkHasStarted)
 }
 
 TEST_F(MaxAdsManagerTest, TheNetworksRefusedConsentSetsDoNotSell) {
-    world->Clear();
-    primaryNetwork = std::make_shared<testing::FakeAdNetwork>();
-    primaryNetwork->userConsent = false;
-    services.primaryAds = primaryNetwork;
-    world->CreateObject("Max").Add<MaxAdsManager>();
+    StartAlone<MaxAdsManager>([](testing::FakeAdNetwork& network) { network.userConsent = false; });
     EXPECT_EQ(primaryNetwork->consents, (std::vector<std::string>{"user false", "doNotSell true"}));
 }
 
@@ -139,13 +133,11 @@ TEST_F(MaxAdsManagerTest, AReportFromAnotherThreadIsHandledOnTheMainThreadInTheN
 TEST_F(MaxAdsManagerTest, APaidInterstitialGoesToAttributionAndTheSecondAnalyticsService) {
     solar->OnSolarInitCallback(0);
     reports->lines.clear();
-    AdPaid paid;
-    paid.format = AdFormat::Interstitial;
-    paid.sourceNetwork = "HouseAds";
-    paid.unitId = "unit-i";
-    paid.adFormat = "INTER";
-    paid.micros = 2000;
-    primaryNetwork->reports.paid(paid);
+    primaryNetwork->reports.paid({.format = AdFormat::Interstitial,
+                                  .sourceNetwork = "HouseAds",
+                                  .unitId = "unit-i",
+                                  .adFormat = "INTER",
+                                  .micros = 2000});
     Frame();
     EXPECT_EQ(reports->lines, (std::vector<std::string>{
                                   "attribution impression HouseAds max unit-i 3 2 USD",
@@ -166,13 +158,11 @@ TEST_F(MaxAdsManagerTest, TheBannerSitsCentredOnBlackAndReportsItsStepsOnTheMain
     primaryNetwork->bannerReports.loaded("HouseAdapter");
     primaryNetwork->bannerReports.clicked();
     primaryNetwork->bannerReports.loadFailed("No fill");
-    AdPaid paid;
-    paid.format = AdFormat::Banner;
-    paid.sourceNetwork = "HouseAds";
-    paid.unitId = "unit-b";
-    paid.adFormat = "BANNER";
-    paid.micros = 1000;
-    primaryNetwork->bannerReports.paid(paid);
+    primaryNetwork->bannerReports.paid({.format = AdFormat::Banner,
+                                        .sourceNetwork = "HouseAds",
+                                        .unitId = "unit-b",
+                                        .adFormat = "BANNER",
+                                        .micros = 1000});
     EXPECT_TRUE(analytics->Events().empty()) << "nothing is handled off the main thread";
     Frame();
     EXPECT_EQ(analytics->Events(), (std::vector<std::string>{

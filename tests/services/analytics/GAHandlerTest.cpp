@@ -12,6 +12,14 @@ namespace {
 
 class GAHandlerTest : public testing::GameServicesTest {};
 
+// Counts the loads of the remote configuration announced while it lives.
+struct LoadCounter : Referable {
+    int loads = 0;
+    LoadCounter() { GAHandler::OnGAConfigsLoaded_Event.Add(this, &LoadCounter::Count); }
+    ~LoadCounter() override { GAHandler::OnGAConfigsLoaded_Event.Remove(this, &LoadCounter::Count); }
+    void Count() { ++loads; }
+};
+
 TEST_F(GAHandlerTest, EventsAreSentOnlyOnceAHandlerHasStartedTheService) {
     GAHandler::LogDesignEvent("Splash:Show");
     EXPECT_TRUE(analytics->Events().empty());
@@ -41,18 +49,11 @@ TEST_F(GAHandlerTest, RemoteValuesAreCopiedIntoThePreferences) {
     };
     for (const Case& c : cases) {
         analytics->remote = c.remote;
-        int loaded = 0;
-        struct Counter : Referable {
-            int* n;
-            void Count() { ++*n; }
-        } counter;
-        counter.n = &loaded;
-        GAHandler::OnGAConfigsLoaded_Event.Add(&counter, &Counter::Count);
+        LoadCounter counter;
         analytics->Deliver();
-        GAHandler::OnGAConfigsLoaded_Event.Remove(&counter, &Counter::Count);
         EXPECT_EQ(PreferenceHandler::AdsDelay(), c.adsDelay);
         EXPECT_EQ(PreferenceHandler::IsInternetOn(), c.internetOn);
-        EXPECT_EQ(loaded, 1);
+        EXPECT_EQ(counter.loads, 1);
     }
 }
 
@@ -60,13 +61,7 @@ TEST_F(GAHandlerTest, AValueThatIsNotAnIntegerEndsTheUpdateAtThatKey) {
     StartAnalytics();
     PreferenceHandler::IsInternetOn(1);
     testing::LogCapture log;
-    int loaded = 0;
-    struct Counter : Referable {
-        int* n;
-        void Count() { ++*n; }
-    } counter;
-    counter.n = &loaded;
-    GAHandler::OnGAConfigsLoaded_Event.Add(&counter, &Counter::Count);
+    LoadCounter counter;
 
     analytics->remote = {{"AdsDelay", "3O"}, {"IsInternetOn", "0"}};
     analytics->Deliver();
@@ -78,8 +73,7 @@ TEST_F(GAHandlerTest, AValueThatIsNotAnIntegerEndsTheUpdateAtThatKey) {
     EXPECT_EQ(PreferenceHandler::AdsDelay(), 25);
     EXPECT_EQ(PreferenceHandler::IsInternetOn(), 1);
 
-    GAHandler::OnGAConfigsLoaded_Event.Remove(&counter, &Counter::Count);
-    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(counter.loads, 0);
     EXPECT_EQ(log.Count(spdlog::level::err), 2);
 }
 

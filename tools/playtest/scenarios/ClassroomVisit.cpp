@@ -1,10 +1,8 @@
 #include "ClassroomVisit.h"
 
-#include <fstream>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "SchoolSaves.h"
 #include "activities/classroom/questionanswer/QA_ActivityManager.h"
 #include "activities/classroom/questionanswer/StudentAction.h"
 #include "core/CurrencyManager.h"
@@ -14,7 +12,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "services/ads/AdsCalling.h"
@@ -54,11 +51,8 @@ ActivitySelectorButton* Offered(Player& player, Activities activity) {
 } // namespace
 
 void PrepareClassroomVisit(PlayerSetup& setup) {
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
-    nlohmann::json save = {{"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},     {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1}, {"IsTutorialShown", 1}, {"Science", 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    AnswerConsent(setup);
+    WriteSave(setup, PastTutorialSave({{"IsTutorialShown", 1}, {"Science", 1}}));
 }
 
 Object& EnterTheSchool(Player& player) {
@@ -122,18 +116,22 @@ QA_ActivityManager& TheQuestionLesson(Player& player) {
     return *lesson;
 }
 
+void TapTheFirstRaisedHand(Player& player, const QA_ActivityManager& lesson, int question) {
+    player.WaitUntil(
+        [&] {
+            Object* hint = player.Find("TapHint");
+            return hint && hint->ActiveInHierarchy() && !lesson.HandRaiseStudents.empty();
+        },
+        6, fmt::format("hands up for question {}", question + 1));
+    player.Wait(0.5f);
+    const StudentAction& chosen = *lesson.HandRaiseStudents.front();
+    player.Tap(OnScreen(player, chosen.transform().Position() + chosen.transform().Up() * 0.85f, "a raised hand"));
+}
+
 void AnswerWithTheGuidingHand(Player& player, const std::string& prefix) {
-    QA_ActivityManager* lesson = &TheQuestionLesson(player);
+    const QA_ActivityManager& lesson = TheQuestionLesson(player);
     for (int q = 0; q < 3; ++q) {
-        player.WaitUntil(
-            [&] {
-                Object* hint = player.Find("TapHint");
-                return hint && hint->ActiveInHierarchy();
-            },
-            6, fmt::format("hands up for question {}", q + 1));
-        player.Wait(0.5f);
-        StudentAction& chosen = *lesson->HandRaiseStudents.front();
-        player.Tap(OnScreen(player, chosen.transform().Position() + chosen.transform().Up() * 0.85f, "a raised hand"));
+        TapTheFirstRaisedHand(player, lesson, q);
         player.WaitUntil([&] { return player.Find("MarkingHand") && player.Find("MarkingHand")->ActiveInHierarchy(); },
                          4, "the tutorial hand");
         player.Wait(1.0f);

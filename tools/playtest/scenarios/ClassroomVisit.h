@@ -46,6 +46,8 @@ void PickClassActivity(Player& player, const Transform& teacher, Activities acti
 void AnswerWithTheGuidingHand(Player& player, const std::string& prefix);
 // The question lesson once it has started.
 QA_ActivityManager& TheQuestionLesson(Player& player);
+// Waits for the hands raised at question `question` (counted from 0) and taps the first child's hand.
+void TapTheFirstRaisedHand(Player& player, const QA_ActivityManager& lesson, int question);
 // Closes the break's interstitial if one comes, takes `shot` of the completion panel, collects the pay
 // and waits to be back in the school. Fails unless the cash grew.
 void CollectThePay(Player& player, const std::string& shot);

@@ -3,13 +3,11 @@
 // at a time, pour two bottles each into the bowl and wait; the teacher marks two mixes rightly and one wrongly, so the
 // lesson grades "Good" and pays its cash by touch.
 
-#include <fstream>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/classroom/colormixing/AIController.h"
 #include "activities/classroom/colormixing/ColorMixingActivity.h"
 #include "activities/classroom/colormixing/ColorMixing_UIManager.h"
@@ -20,7 +18,6 @@
 #include "core/GameTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/ActivitySelectorButton.h"
@@ -38,10 +35,7 @@ const Vec2 Thumb{540, 330};
 // A player past the tutorial, in front of the school, with the classroom `className` open.
 void PrepareWithOpen(PlayerSetup& setup, const char* className) {
     setup.firstScene = "Gameplay";
-    nlohmann::json save = {
-        {"Cash", StartingCash},         {"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsLockTutorialComplete", 1},
-        {"IsTeacherSelectionShown", 1}, {"IsTutorialShown", 1},  {className, 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    WriteSave(setup, PastTutorialSave({{"Cash", StartingCash}, {"IsTutorialShown", 1}, {className, 1}}));
 }
 
 ColorMixingActivity* Lesson(Player& player) {

@@ -8,20 +8,20 @@
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "engine/scene/World.h"
 
 namespace hr::playtest {
 namespace {
 
 void Answered(PlayerSetup& setup) {
-    std::ofstream(setup.data / "consent.json") << "{\"personalisedAds\": false}\n";
+    AnswerConsent(setup, false);
 }
 
 // A teacher back in the school who once said no to personalised ads.
 void AnsweredNoInSchool(PlayerSetup& setup) {
     Answered(setup);
-    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}};
-    std::ofstream(setup.data / "preferences.json") << saved.dump(2);
+    WriteSave(setup, {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}});
 }
 
 } // namespace
@@ -60,7 +60,7 @@ PLAYTEST_PREPARED(ConsentWithdraw, "consent-withdraw",
     // The service keeps the answer from its own thread once the form is closed.
     player.WaitUntilReal(
         [&] {
-            std::ifstream kept(player.setup().data / "consent.json");
+            std::ifstream kept(player.setup().data / StandInConsent::FileName);
             auto saved = nlohmann::json::parse(kept, nullptr, false);
             return saved.is_object() && saved.value("personalisedAds", false);
         },

@@ -5,16 +5,15 @@
 // the next of its kind waits at another placement.
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <string>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/outdoor/corridor/CorridorScene.h"
 #include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
@@ -23,7 +22,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 
 namespace hr::playtest {
@@ -34,12 +32,10 @@ constexpr int StartingCash = 120;
 constexpr int PerfectPay = 100;
 
 void ReturningTeacher(PlayerSetup& setup) {
-    nlohmann::json save = {{"Cash", StartingCash}, {"IsTutorialFinish", 1},   {"IsLockTutorialComplete", 1},
-                           {"IsIntroFTUE", 1},     {"IsTutorialShown", 1},    {"IsTeacherSelectionShown", 1},
-                           {"TutorialCount", 7},   {"ActivityResultScore", 0}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
+    WriteSave(setup,
+              PastTutorialSave(
+                  {{"Cash", StartingCash}, {"IsTutorialShown", 1}, {"TutorialCount", 7}, {"ActivityResultScore", 0}}));
+    AnswerConsent(setup);
 }
 
 Transform& Teacher(Player& player) {

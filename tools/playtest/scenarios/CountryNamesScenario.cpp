@@ -5,13 +5,12 @@
 // pay.
 
 #include <cctype>
-#include <fstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/classroom/countryname/AIControllerCountryName.h"
 #include "activities/classroom/countryname/CountryNameActivity.h"
 #include "activities/classroom/countryname/GlobeRotation.h"
@@ -21,7 +20,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/ActivitySelector.h"
@@ -37,9 +35,7 @@ const Vec2 Thumb{540, 330};
 void PrepareLesson(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
     // A teacher past the tutorial, with the GK class open.
-    nlohmann::json save = {{"Cash", StartingCash},        {"IsTutorialFinish", 1},        {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1}, {"IsTeacherSelectionShown", 1}, {"GK", 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    WriteSave(setup, PastTutorialSave({{"Cash", StartingCash}, {"GK", 1}}));
 }
 
 std::string Lower(std::string text) {

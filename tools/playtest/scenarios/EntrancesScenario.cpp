@@ -3,12 +3,11 @@
 // own shot (key, padlock, chain, leaves), and the activity selector opens over the room. The player walks on, and the
 // class is found unlocked in the save.
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "art/Palette.h"
 #include "art/cast/Cast.h"
 #include "art/ui/Buttons.h"
@@ -21,7 +20,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
@@ -79,7 +77,7 @@ void BuildEntrances(Object& root) {
 void UseTestSchool(PlayerSetup& setup, const std::string& scene, int buildIndex, void (*build)(Object&),
                    const nlohmann::json& save) {
     setup.firstScene = scene;
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    WriteSave(setup, save);
     setup.registerExtra = [scene, buildIndex, build](World& world) {
         RegisterEntranceTemplates(world);
         auto content = SchoolContent();

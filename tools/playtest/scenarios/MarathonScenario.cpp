@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolRoutes.h"
+#include "SchoolSaves.h"
 #include "activities/outdoor/corridor/CorridorScene.h"
 #include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
@@ -43,7 +43,6 @@
 #include "engine/timing/RoutineScheduler.h"
 #include "engine/timing/TweenRunner.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PreferenceStore.h"
 #include "platform/desktop/Window.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
@@ -55,17 +54,10 @@ namespace {
 const Vec2 Thumb{540, 330};
 
 void EveryRoomOpen(PlayerSetup& setup) {
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
-    nlohmann::json save = {{"Cash", 500},
-                           {"IsTutorialFinish", 1},
-                           {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1},
-                           {"IsTutorialShown", 1},
-                           {"TutorialCount", 9}};
+    AnswerConsent(setup);
+    nlohmann::json save = PastTutorialSave({{"Cash", 500}, {"IsTutorialShown", 1}, {"TutorialCount", 9}});
     for (const auto& entrance : FloorPlan::Get().entrances) save[std::string(entrance.className)] = 1;
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    WriteSave(setup, save);
 }
 
 int ActivityCount() {

@@ -5,7 +5,6 @@
 //   PLAYTEST_MONKEY_MINUTES sets the game time (20 by default).
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <random>
 
@@ -13,11 +12,11 @@
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "core/GameEvent.h"
 #include "core/screens/UiManager.h"
 #include "engine/scene/World.h"
 #include "platform/Analytics.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Services.h"
 #include "scenes/GameData.h"
 
@@ -85,8 +84,8 @@ void Restless(PlayerSetup& setup) {
     if (kind >= 1) save.update({{"IsTeacherSelectionShown", 1}, {"IsTutorialFinish", 1}, {"Cash", 150}});
     if (kind == 2) save.update({{"IsLockTutorialComplete", 1}, {"IsIntroFTUE", 1}, {"Cash", 400}, {"Math", 1}});
     startingCash = save.value("Cash", 0);
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    if (kind >= 1) std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})";
+    WriteSave(setup, save);
+    if (kind >= 1) AnswerConsent(setup);
     if (setup.seed % 2 == 1) {
         setup.settings["ads"]["primary"]["fills"] = false;
         setup.settings["ads"]["fallback"]["fills"] = false;

@@ -3,12 +3,9 @@
 // the sheet shows it: right when the answer is right, except one paper marked wrongly on purpose, so
 // the grade must come out one short of perfect. The completion panel's collect button pays the grade.
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "activities/classroom/paperchecking/PaperCheckingActivityManager.h"
 #include "activities/classroom/paperchecking/PaperSheetHander.h"
 #include "activities/classroom/paperchecking/PaperViews.h"
@@ -18,7 +15,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/ActivitySelector.h"
@@ -33,17 +29,8 @@ constexpr int PaperClasses[] = {3, 4, 0, 1}; // Science, History, Art, Math
 constexpr int StartingCash = 40;
 
 void ReturningTeacher(PlayerSetup& setup) {
-    nlohmann::json save = {{"IsTutorialFinish", 1},
-                           {"IsIntroFTUE", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1},
-                           {"Cash", StartingCash},
-                           {"Art", 1},
-                           {"Math", 1},
-                           {"History", 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
+    WriteSave(setup, PastTutorialSave({{"Cash", StartingCash}, {"Art", 1}, {"Math", 1}, {"History", 1}}));
+    AnswerConsent(setup);
 }
 
 // Steers into a trigger, where walking stops short of its middle.

@@ -9,20 +9,17 @@
 // fetch-errand: the principal sends the teacher for an object; the teacher says OK, buys the hint with an
 // ad, follows the guide line to the marked hiding place, touches the object and is paid.
 
-#include <fstream>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
 #include "SchoolRoutes.h"
+#include "SchoolSaves.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/CurrencyManager.h"
 #include "core/GameManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
-#include "platform/PreferenceStore.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 
@@ -33,13 +30,9 @@ const Vec2 Thumb{540, 330};
 constexpr int StartingCash = 40;
 
 void ReturningTeacher(PlayerSetup& setup, bool lateNext) {
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
-    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsLockTutorialComplete", 1},
-                           {"IsIntroFTUE", 1},      {"IsTeacherSelectionShown", 1},
-                           {"TutorialCount", 7},    {"IsTeacherLateActivity", lateNext ? 1 : 0},
-                           {"Cash", StartingCash}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    AnswerConsent(setup);
+    WriteSave(setup, PastTutorialSave(
+                         {{"TutorialCount", 7}, {"IsTeacherLateActivity", lateNext ? 1 : 0}, {"Cash", StartingCash}}));
 }
 
 void Expect(bool holds, const std::string& what) {

@@ -7,32 +7,28 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "core/PreferenceHandler.h"
 #include "core/screens/SettingsPopup.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/scene/World.h"
 #include "engine/timing/Time.h"
 #include "engine/ui/Image.h"
-#include "platform/PreferenceStore.h"
 
 namespace hr::playtest {
 namespace {
 
 void ReturningTeacher(PlayerSetup& setup) {
-    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 120}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << saved.dump(2);
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
+    WriteSave(setup, {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 120}});
+    AnswerConsent(setup);
 }
 
 void InGameplay(Player& player) {

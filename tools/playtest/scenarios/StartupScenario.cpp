@@ -4,12 +4,9 @@
 // The player answered the consent form on an earlier run, so the splash goes straight on. And a
 // returning teacher's visit to the shop.
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "core/GameManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -18,18 +15,12 @@
 namespace hr::playtest {
 namespace {
 
-void ConsentAnswered(PlayerSetup& setup) {
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
-}
-
 // A teacher who has been through the tutorial but not yet chosen who they are: the choice comes up,
 // and then the whole display, the popups and the stick with it (a brand-new teacher meets the tutorial
 // first, see first-run).
 void TutorialBehind(PlayerSetup& setup) {
-    ConsentAnswered(setup);
-    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsLockTutorialComplete", 1}, {"IsIntroFTUE", 1}};
-    std::ofstream(setup.data / "preferences.json") << saved.dump(2);
+    AnswerConsent(setup);
+    WriteSave(setup, {{"IsTutorialFinish", 1}, {"IsLockTutorialComplete", 1}, {"IsIntroFTUE", 1}});
 }
 
 } // namespace
@@ -88,9 +79,8 @@ namespace {
 
 // A teacher back for another day: the first class is done and there is cash to show.
 void ReturningTeacher(PlayerSetup& setup) {
-    nlohmann::json saved = {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 250}};
-    std::ofstream(setup.data / "preferences.json") << saved.dump(2);
-    ConsentAnswered(setup);
+    WriteSave(setup, {{"IsTutorialFinish", 1}, {"IsIntroFTUE", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 250}});
+    AnswerConsent(setup);
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "ClassroomVisit.h"
 #include "OutdoorPlays.h"
 #include "SchoolRoutes.h"
-#include "activities/classroom/questionanswer/QA_ActivityManager.h"
-#include "activities/classroom/questionanswer/StudentAction.h"
 #include "activities/outdoor/corridor/CorridorScene.h"
 #include "activities/outdoor/corridor/NaughtyStudentInteractionController.h"
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
@@ -227,17 +225,9 @@ namespace {
 // The question lesson without its guiding hand: a raised hand tapped for each question, and its
 // answer marked correct.
 void AnswerEachQuestion(Player& player) {
-    QA_ActivityManager* lesson = &TheQuestionLesson(player);
+    const QA_ActivityManager& lesson = TheQuestionLesson(player);
     for (int q = 0; q < 3; ++q) {
-        player.WaitUntil(
-            [&] {
-                Object* hint = player.Find("TapHint");
-                return hint && hint->ActiveInHierarchy() && !lesson->HandRaiseStudents.empty();
-            },
-            6, fmt::format("hands up for question {}", q + 1));
-        player.Wait(0.5f);
-        StudentAction& chosen = *lesson->HandRaiseStudents.front();
-        player.Tap(OnScreen(player, chosen.transform().Position() + chosen.transform().Up() * 0.85f, "a raised hand"));
+        TapTheFirstRaisedHand(player, lesson, q);
         player.WaitUntil([&] { return player.CanTap("CorrectButton"); }, 4, "the marking panel");
         player.Wait(0.4f);
         player.TapWidget("CorrectButton");

@@ -13,16 +13,12 @@
 // whole school is open, and the teacher walks into a class, dealing with any corridor scene met on the
 // way.
 
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "Player.h"
 #include "Scenario.h"
+#include "SchoolSaves.h"
 #include "TutorialPlays.h"
 #include "core/GameManager.h"
 #include "engine/scene/World.h"
-#include "platform/PreferenceStore.h"
 
 namespace hr::playtest {
 namespace {
@@ -30,23 +26,19 @@ namespace {
 void FirstRun(PlayerSetup&) {}
 
 void AfterFirstClass(PlayerSetup& setup) {
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
-    nlohmann::json save = {{"IsTutorialFinish", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 100}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    AnswerConsent(setup);
+    WriteSave(setup, {{"IsTutorialFinish", 1}, {"IsTeacherSelectionShown", 1}, {"Cash", 100}});
 }
 
 // A teacher who stopped at the football step: the game resumes there.
 void AtFootball(PlayerSetup& setup) {
-    std::ofstream(setup.data / "consent.json") << R"({"personalisedAds": true})"
-                                               << "\n";
-    nlohmann::json save = {{"IsTutorialFinish", 1},
-                           {"IsLockTutorialComplete", 1},
-                           {"IsTeacherSelectionShown", 1},
-                           {"TutorialCount", 4},
-                           {"Cash", 20},
-                           {"History", 1}};
-    std::ofstream(setup.data / PreferenceStore::FileName) << save.dump(2);
+    AnswerConsent(setup);
+    WriteSave(setup, {{"IsTutorialFinish", 1},
+                      {"IsLockTutorialComplete", 1},
+                      {"IsTeacherSelectionShown", 1},
+                      {"TutorialCount", 4},
+                      {"Cash", 20},
+                      {"History", 1}});
 }
 
 } // namespace

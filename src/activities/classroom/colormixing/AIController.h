@@ -73,7 +73,6 @@ public:
     void SetLightBlue(Color value) { SetShared(&Colors::lightBlueMat, value); }
     // The bottles this student may still pick this turn.
     std::vector<Ref<Object>>& Bottles() { return bottles; }
-    const StateMachine& Machine() const { return stateMachine; }
 
     void DestinationReached();
     void ResetBottles();

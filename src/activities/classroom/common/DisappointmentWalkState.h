@@ -3,29 +3,17 @@
 // After crying or getting angry the student turns towards its parent's +x and trudges off that way,
 // slower than a happy student, until its activity hides it.
 
-#include "activities/classroom/common/IState.h"
-#include "engine/math/Math.h"
-#include "engine/scene/Ref.h"
+#include "activities/classroom/common/WalkOff.h"
 
 namespace hr {
 
-class Animator;
-class Transform;
-
-class DisappointmentWalkState : public IState {
+class DisappointmentWalkState : public WalkOffState {
 public:
     DisappointmentWalkState(Ref<Animator> animator, Ref<Transform> playerTransform)
-        : animator(animator), playerTransform(playerTransform) {}
+        : WalkOffState(animator, playerTransform, 0.5f) {}
 
     void Enter() override;
-    void Execute() override;
-    void Exit() override {}
-
-    Ref<Animator> animator;
-    Ref<Transform> playerTransform;
-    float moveSpeed = 0.5f;
-    float rotationSpeed = 4;
-    Quat targetRotation{1, 0, 0, 0};
+    void Execute() override { WalkOn(); }
 };
 
 } // namespace hr

@@ -1,9 +1,7 @@
 #include "activities/classroom/common/HappyState.h"
 
-#include "activities/classroom/common/WalkOff.h"
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
-#include "engine/scene/Transform.h"
 #include "engine/timing/Time.h"
 
 namespace hr {
@@ -13,7 +11,7 @@ void HappyState::Enter() {
         animator->applyRootMotion = true;
         animator->Play("Happy");
     }
-    targetRotation = FromEuler({0, WalkOff::TargetYawDegrees, 0});
+    FaceTheWayOut();
     timer = 0;
     SoundManager::InvokePlaySound("yuhooKid");
 }
@@ -23,7 +21,7 @@ void HappyState::Execute() {
         timer += Time::DeltaTime();
         return;
     }
-    if (playerTransform) WalkOff::Step(*playerTransform, targetRotation, rotationSpeed, moveSpeed, Time::DeltaTime());
+    WalkOn();
 }
 
 } // namespace hr

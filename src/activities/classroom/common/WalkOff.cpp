@@ -1,6 +1,7 @@
 #include "activities/classroom/common/WalkOff.h"
 
 #include "engine/scene/Transform.h"
+#include "engine/timing/Time.h"
 
 namespace hr {
 
@@ -16,6 +17,10 @@ Quat WalkOff::TurnTowards(Quat from, Quat to, float t) {
 void WalkOff::Step(Transform& student, Quat target, float rotationSpeed, float speed, float dt) {
     student.localRotation = TurnTowards(student.localRotation, target, dt * rotationSpeed);
     student.localPosition += Axis::Right * speed * dt;
+}
+
+void WalkOffState::WalkOn() const {
+    if (playerTransform) WalkOff::Step(*playerTransform, targetRotation, rotationSpeed, moveSpeed, Time::DeltaTime());
 }
 
 } // namespace hr

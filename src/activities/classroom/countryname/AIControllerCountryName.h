@@ -34,7 +34,6 @@ public:
 
     // What the student is doing now.
     StateMachine stateMachine;
-    const Ref<Animator>& GetAnimator() const { return animator; }
 
     // The sad walk away after tears or a tantrum, for the front student; the shared turn states ask for
     // it by the shared name.

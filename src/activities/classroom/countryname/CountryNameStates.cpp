@@ -56,15 +56,12 @@ void StepForwardStateCountryName::Exit() {
     if (aiController->IsActive()) aiController->SetDestinationReached(false);
 }
 
-HappyStateCountryName::HappyStateCountryName(Ref<Animator> animator, Ref<Transform> player)
-    : animator(animator), playerTransform(player) {}
-
 void HappyStateCountryName::Enter() {
     if (animator) {
         animator->applyRootMotion = true;
         animator->CrossFade("Happy", Fade);
     }
-    targetRotation = FromEuler({0, WalkOff::TargetYawDegrees, 0});
+    FaceTheWayOut();
 }
 
 void HappyStateCountryName::Execute() {

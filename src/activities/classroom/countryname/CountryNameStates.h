@@ -56,18 +56,12 @@ public:
     using DisappointmentWalkState::DisappointmentWalkState;
 };
 
-class HappyStateCountryName : public IState {
+// Walks off in the world's +x rather than its parent's.
+class HappyStateCountryName : public WalkOffState {
 public:
-    HappyStateCountryName(Ref<Animator> animator, Ref<Transform> player);
+    HappyStateCountryName(Ref<Animator> animator, Ref<Transform> player) : WalkOffState(animator, player, 0.7f) {}
     void Enter() override;
     void Execute() override;
-    void Exit() override {}
-
-    Ref<Animator> animator;
-    Ref<Transform> playerTransform;
-    float moveSpeed = 0.7f;
-    float rotationSpeed = 4;
-    Quat targetRotation{1, 0, 0, 0};
 };
 
 class IdleStateCountryName : public IdleState {

@@ -34,7 +34,6 @@ public:
     void StepForward();
     // Reacts to the verdict, then turns to the queue's +x and walks off that way.
     void StudentMoveAfterMarking(KidReaction reaction);
-    bool HasLeft() const { return leaving_; }
 
 private:
     void Trigger(const char* name);

@@ -30,7 +30,6 @@ public:
 
     // A new shot from a spot: nothing judged yet.
     void ResetShot();
-    bool ShotJudged() const { return judged_; }
 
 protected:
     void OnEnabled() override;

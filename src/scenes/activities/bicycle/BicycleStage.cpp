@@ -43,6 +43,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldText.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "scenes/activities/bicycle/BicycleCourses.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/world/FollowCamera.h"
@@ -287,17 +288,6 @@ private:
     }
 };
 
-Ref<Shot> AddShot(Object& parent, std::string name, Vec3 position, Vec3 lookAt, float fieldOfView) {
-    Object& o = parent.AddChild(std::move(name));
-    o.transform().localPosition = position;
-    o.transform().localRotation = LookRotation(lookAt - position);
-    auto& shot = o.Add<Shot>();
-    shot.fieldOfView = fieldOfView;
-    shot.blendSeconds = 0;
-    shot.blend = ShotBlend::Cut;
-    return shot;
-}
-
 // --- The track and its courses ---
 
 void LineTheLane(Object& course) {
@@ -427,8 +417,9 @@ LevelParts StageLevel(Object& course, int index, const BicycleCourse& layout, co
     confetti.Hide();
     const Vec3 camAt = finish.position + Vec3(0, 2.4f, 0) -
                        Vec3(std::sin(glm::radians(finish.heading)), 0, std::cos(glm::radians(finish.heading))) * -5.5f;
-    Ref<Shot> finishShot = AddShot(level, "FinishCamera", camAt, finish.position + Vec3(0, 1.0f, 0), 50);
-    finishShot->object().Hide();
+    Object& finishCamera = PlaceShot(level, "FinishCamera", camAt, finish.position + Vec3(0, 1.0f, 0), 50);
+    finishCamera.Hide();
+    Ref<Shot> finishShot = finishCamera.Get<Shot>();
 
     auto& rule = arch.Add<LevelComplete>();
     rule.cycleController = rider.body;
@@ -539,9 +530,10 @@ void StageCycling(Object& root) {
     hitCamera.Hide();
 
     const Vec3 failedAt = Track::Point(FailedSpot);
-    Ref<Shot> failedShot =
-        AddShot(course, "FailedCamera", failedAt + Vec3(3.2f, 1.9f, 0.6f), failedAt + Vec3(0, 0.9f, 0), 38);
-    failedShot->object().Hide();
+    Object& failedCamera =
+        PlaceShot(course, "FailedCamera", failedAt + Vec3(3.2f, 1.9f, 0.6f), failedAt + Vec3(0, 0.9f, 0), 38);
+    failedCamera.Hide();
+    Ref<Shot> failedShot = failedCamera.Get<Shot>();
 
     auto& levels = root.Add<BicycleLevelHander>();
     const auto& courses = Track::Courses();

@@ -51,6 +51,7 @@
 #include "engine/ui/UiRect.h"
 #include "engine/ui/WorldText.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "scenes/activities/colormixing/MixingStudentLook.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/screens/ScreenStage.h"
@@ -402,16 +403,6 @@ private:
     float untilCheer_ = 0;
 };
 
-Object& AddShot(Object& root, std::string name, Vec3 at, Vec3 lookAt, float fieldOfView, float blend) {
-    Object& o = root.AddChild(std::move(name));
-    o.transform().localPosition = at;
-    o.transform().localRotation = LookRotation(lookAt - at);
-    auto& shot = o.Add<Shot>();
-    shot.fieldOfView = fieldOfView;
-    shot.blendSeconds = blend;
-    return o;
-}
-
 // The whole class back at the desks either side of the aisle, cheering the finished lesson.
 void StageCheeringClass(Object& completed) {
     const school::InnerPlan& inner = FloorPlan::Get().school.inner;
@@ -486,12 +477,12 @@ void BuildActivity(Object& root) {
 
     // From the board's side of the table, as the teacher sees it: the bowl and bottles in front, the
     // child at the table and the queue behind it up the aisle.
-    Object& stand = AddShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.05f, 1.9f}, 62, 0.6f);
-    Object& wrongCam = AddShot(root, "WrongCam", {1.35f, 1.45f, 3.95f}, {-0.05f, 0.85f, 2.45f}, 46, 0);
+    Object& stand = PlaceShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.05f, 1.9f}, 62, 0.6f);
+    Object& wrongCam = PlaceShot(root, "WrongCam", {1.35f, 1.45f, 3.95f}, {-0.05f, 0.85f, 2.45f}, 46, 0);
     wrongCam.Get<Shot>()->blend = ShotBlend::Cut;
     wrongCam.Hide();
     Object& completed = root.AddChild("ActivityCompleted");
-    Object& completeCam = AddShot(completed, "CompleteCam", {0.3f, 2.5f, 4.1f}, {0, 0.45f, 0.4f}, 72, 1.0f);
+    Object& completeCam = PlaceShot(completed, "CompleteCam", {0.3f, 2.5f, 4.1f}, {0, 0.45f, 0.4f}, 72, 1.0f);
     effects::AddConfettiBurst(completed, {0, 1.8f, 1.6f});
     StageCheeringClass(completed);
     completed.Hide();

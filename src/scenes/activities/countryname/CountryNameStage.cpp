@@ -32,6 +32,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Fonts.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "scenes/activities/countryname/CountryNameLook.h"
 #include "world/FaceCamera.h"
 #include "world/SchoolKids.h"
@@ -91,17 +92,6 @@ Object& Place(Object& parent, std::string name, Vec3 position, float yaw = 0) {
     Object& o = parent.AddChild(std::move(name));
     o.transform().localPosition = position;
     o.transform().localRotation = AngleAxis(yaw, Axis::Up);
-    return o;
-}
-
-Object& StageShot(Object& parent, std::string name, Vec3 at, Vec3 lookAt, float fov, bool shown) {
-    Object& o = Place(parent, std::move(name), at);
-    o.transform().localRotation = LookRotation(lookAt - at);
-    auto& shot = o.Add<Shot>();
-    shot.fieldOfView = fov;
-    shot.blendSeconds = 0;
-    shot.blend = ShotBlend::Cut;
-    if (!shown) o.Hide();
     return o;
 }
 
@@ -235,14 +225,14 @@ void BuildLesson(Object& lesson) {
     activity.ActivityResultScore = GameData::ResultScore(world);
 
     Object& cameras = lesson.AddChild("Cameras");
-    Object& standCam = StageShot(cameras, "StandCam", Layout::StandCam, Layout::StandLook, Layout::StandFov, true);
+    Object& standCam = PlaceShot(cameras, "StandCam", Layout::StandCam, Layout::StandLook, Layout::StandFov);
     const Vec3 front = Layout::Spot + Vec3(0, 1.0f, 0);
-    Object& wrongCam =
-        StageShot(cameras, "WrongCam", Layout::WrongCam, front + Vec3(0, 0.15f, 0), Layout::WrongFov, false);
+    Object& wrongCam = PlaceShot(cameras, "WrongCam", Layout::WrongCam, front + Vec3(0, 0.15f, 0), Layout::WrongFov);
+    wrongCam.Hide();
     wrongCam.Add<ShotShake>();
     const Vec3 teacherChest = Layout::Teacher + Vec3(0, 1.05f, 0);
-    Object& completedCam =
-        StageShot(cameras, "CompletedCam", Layout::CompletedCam, teacherChest, Layout::CompletedFov, false);
+    Object& completedCam = PlaceShot(cameras, "CompletedCam", Layout::CompletedCam, teacherChest, Layout::CompletedFov);
+    completedCam.Hide();
 
     // The globe comes before the interface: it must be listening when the interface asks the first
     // question as it is enabled. So does the caption that follows its spins.

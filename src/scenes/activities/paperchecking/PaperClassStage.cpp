@@ -28,6 +28,7 @@
 #include "engine/timing/Tween.h"
 #include "engine/ui/WorldText.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "scenes/activities/paperchecking/PaperSheetStage.h"
 #include "world/FaceCamera.h"
 #include "world/SchoolKids.h"
@@ -247,18 +248,6 @@ Object& BuildTableAndChair(Object& parent, const ClipBody& body, Color trim) {
     return Still(parent, "TableChair", std::move(mesh));
 }
 
-Object& AddShot(Object& parent, std::string name, Vec3 at, Vec3 looksAt, float fieldOfView, bool shown) {
-    Object& o = parent.AddChild(std::move(name));
-    o.transform().localPosition = at;
-    o.transform().localRotation = LookRotation(looksAt - at);
-    auto& shot = o.Add<Shot>();
-    shot.fieldOfView = fieldOfView;
-    shot.blend = ShotBlend::Cut;
-    shot.blendSeconds = 0;
-    if (!shown) o.Hide();
-    return o;
-}
-
 void BuildPaperCheckingActivity(Object& root) {
     World& world = root.world();
     auto content = world.Load<MetaData>("MetaData");
@@ -301,13 +290,15 @@ void BuildPaperCheckingActivity(Object& root) {
     }
     lesson.ArrangeStudentInClass = seating;
 
-    Object& normalCam = AddShot(root, "NormalCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView, true);
+    Object& normalCam = PlaceShot(root, "NormalCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView);
     lesson.NormalCam = normalCam;
-    Object& shake = AddShot(root, "ShakeCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView, false);
+    Object& shake = PlaceShot(root, "ShakeCam", NormalCamAt, NormalCamLooksAt, NormalCamFieldOfView);
+    shake.Hide();
     shake.Add<ShakeWhenShown>();
     lesson.ShakeCam = shake;
-    lesson.CompleteCamObj =
-        AddShot(root, "CompleteCam", CompleteCamAt, CompleteCamLooksAt, CompleteCamFieldOfView, false);
+    Object& complete = PlaceShot(root, "CompleteCam", CompleteCamAt, CompleteCamLooksAt, CompleteCamFieldOfView);
+    complete.Hide();
+    lesson.CompleteCamObj = complete;
 
     StagedSheet sheet = StagePaperSheet(root);
     lesson.PaperSheetHander = sheet.views;

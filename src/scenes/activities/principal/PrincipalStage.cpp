@@ -37,6 +37,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "scenes/activities/principal/PrincipalCast.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/screens/ScreenStage.h"
@@ -75,17 +76,6 @@ bool TeacherIsMale(World& world) {
 
 Figure TheTeacher(World& world) {
     return TeacherIsMale(world) ? Cast::MaleTeacher() : Cast::FemaleTeacher();
-}
-
-// A camera placed at `at`, looking at `target`, in its parent's frame.
-Object& PlaceShot(Object& parent, std::string name, Vec3 at, Vec3 target, float fieldOfView, float blend) {
-    Object& o = parent.AddChild(std::move(name));
-    o.transform().localPosition = at;
-    o.transform().localRotation = LookRotation(target - at);
-    auto& shot = o.Add<Shot>();
-    shot.fieldOfView = fieldOfView;
-    shot.blendSeconds = blend;
-    return o;
 }
 
 // --- The late-teacher scene ---

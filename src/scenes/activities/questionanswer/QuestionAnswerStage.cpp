@@ -30,6 +30,7 @@
 #include "engine/timing/Time.h"
 #include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
+#include "scenes/PlacedShot.h"
 #include "scenes/activities/classroom/common/ClassroomEffects.h"
 #include "scenes/activities/classroom/common/ClassroomStage.h"
 #include "scenes/screens/ScreenStage.h"
@@ -143,16 +144,6 @@ private:
     }
     int seen_ = 0, right_ = 0;
 };
-
-Object& PlaceShot(Object& parent, std::string name, Vec3 at, Vec3 looksAt, float fieldOfView, float blend) {
-    Object& o = parent.AddChild(std::move(name));
-    o.transform().localPosition = at;
-    o.transform().localRotation = LookRotation(looksAt - at);
-    auto& shot = o.Add<Shot>();
-    shot.fieldOfView = fieldOfView;
-    shot.blendSeconds = blend;
-    return o;
-}
 
 Text& InkText(UiRect& rect, float maxSize) {
     Text& text = rect.object().Add<Text>();
