@@ -110,7 +110,7 @@ std::shared_ptr<SoundSettings> LoadSoundSettings(const std::filesystem::path& as
     for (const auto& entry : table["sounds"]) {
         Sound sound;
         sound.name = entry.value("name", "");
-        auto clip = AudioClip::LoadWav(assets / entry.value("file", ""));
+        auto clip = AudioClip::OpenWav(assets / entry.value("file", ""));
         if (sound.name.empty() || !clip) {
             spdlog::error("Sound: entry \"{}\" has no clip it can play; left out", sound.name);
             continue;

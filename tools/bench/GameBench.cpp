@@ -4,16 +4,21 @@
 // and the peak memory. It reports and never judges: the budget's figures are read from its output.
 //
 //     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--only VIEW...]
+//
+// `--only corridor` or `--only <activity>...` measures those views alone; the simulation of each view
+// runs in Bench::Simulate, so a profiler can be told to count that function only.
 
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -121,10 +126,15 @@ public:
         }
         const auto t = Clock::now();
         const int simulated = frames * 4;
-        for (int i = 0; i < simulated; ++i) Tick();
+        Simulate(simulated);
         const double seconds = Ms(Clock::now() - t) / 1000.0;
         f.simulationSpeed = seconds > 0 ? simulated * Step / seconds : 0;
         return f;
+    }
+
+    // Frames of the game without drawing them.
+    [[gnu::noinline]] void Simulate(int frames) {
+        for (int i = 0; i < frames; ++i) Tick();
     }
 
     // The cheapest frame there is: a world of its own holding nothing but a camera and the sky.
@@ -169,18 +179,30 @@ public:
         return busiest;
     }
 
-    // Heap allocations over a second of the teacher walking up the corridor, drawing aside.
-    long WalkingAllocations() {
+    // Heap allocations over a second of the teacher walking up the corridor, drawing aside: how many a
+    // steady frame makes (the median frame's), and all the second's, which also holds whatever the
+    // game did once in it (an ad loading, a reminder).
+    struct Allocations {
+        long steadyFrame = -1;
+        long second = -1;
+    };
+    Allocations WalkingAllocations() {
         Object* teacher = world().FindObject("Player");
-        if (!teacher) return -1;
+        if (!teacher) return {};
         teacher->transform().SetPosition({-0.3f, 0, 4});
         for (int i = 0; i < 30; ++i) Tick();
-        const long before = HeapAllocations();
+        std::array<long, 60> frames{};
         for (int i = 0; i < 60; ++i) {
+            const long before = HeapAllocations();
             teacher->transform().SetPosition({-0.3f, 0, 4 + i * 0.05f});
             Tick();
+            frames[i] = HeapAllocations() - before;
         }
-        return (HeapAllocations() - before) / 60;
+        Allocations counted;
+        counted.second = std::accumulate(frames.begin(), frames.end(), 0L);
+        std::nth_element(frames.begin(), frames.begin() + 30, frames.end());
+        counted.steadyFrame = frames[30];
+        return counted;
     }
 
     // Spawns the activity where the school stages it, measures it, and leaves it.
@@ -291,11 +313,15 @@ int main(int argc, char** argv) {
         auto wanted = [&only](std::string_view view) {
             return only.empty() || std::find(only.begin(), only.end(), view) != only.end();
         };
-        if (wanted("corridor")) report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
-        report["walkingFrameAllocations"] = bench.WalkingAllocations();
+        if (wanted("corridor")) {
+            report["corridor"] = ToJson(bench.BusiestCorridor(frames), empty.medianMs);
+            const auto walking = bench.WalkingAllocations();
+            report["walkingFrameAllocations"] = walking.steadyFrame;
+            report["walkingSecondAllocations"] = walking.second;
+        }
         report["activities"] = nlohmann::json::array();
         for (int a = 0; a < static_cast<int>(Activities::Null); ++a) {
-            auto activity = static_cast<Activities>(a);
+            const auto activity = static_cast<Activities>(a);
             if (!wanted(NameOf(activity))) continue;
             if (auto f = bench.Activity(activity, frames)) report["activities"].push_back(ToJson(*f, empty.medianMs));
         }
@@ -317,9 +343,10 @@ int main(int argc, char** argv) {
         if (f.contains("startStallMs")) std::printf("  start %6.1f ms", f["startStallMs"].get<double>());
         std::printf("\n");
     };
-    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %ld allocations a walking frame\n",
+    std::printf("first picture %.0f ms after launch; peak memory %.0f MB; %ld allocations a walking frame (%ld in "
+                "its second)\n",
                 report["firstPictureMs"].get<double>(), report["peakMemoryMB"].get<double>(),
-                report["walkingFrameAllocations"].get<long>());
+                report.value("walkingFrameAllocations", -1L), report.value("walkingSecondAllocations", -1L));
     line(report["empty"]);
     if (report.contains("corridor")) line(report["corridor"]);
     for (const auto& f : report["activities"]) line(f);

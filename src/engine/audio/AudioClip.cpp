@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,7 @@ public:
         return true;
     }
     std::span<const std::uint8_t> Rest(std::size_t count) const { return bytes_.subspan(at_, std::min(count, Left())); }
+    std::size_t At() const { return at_; }
 
 private:
     std::optional<std::uint32_t> Take(int count) {
@@ -53,28 +55,19 @@ private:
     std::size_t at_ = 0;
 };
 
-} // namespace
+// Where a WAV file's samples are, as its chunks say.
+struct Layout {
+    int channels = 0;
+    int sampleRate = 0;
+    std::size_t dataOffset = 0;
+    std::size_t dataBytes = 0; // as written, which may claim more than the file holds
+};
 
-AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
-    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels == 2 ? 2 : 1),
-      sampleRate_(sampleRate > 0 ? sampleRate : 44100), serial_(nextSerial++) {
-    samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
-}
-
-std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        spdlog::error("Cannot open the sound {}.", file.string());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParseWav(bytes, file.string());
-}
-
-std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const std::uint8_t> bytes, const std::string& name) {
-    auto fail = [&](const char* why) {
-        spdlog::error("The sound {} is not a 16-bit PCM WAV file the game can play: {}.", name, why);
-        return nullptr;
+// Walks a WAV file's chunks up to its samples; null, with the reason, for a file the game cannot play.
+std::optional<Layout> ReadLayout(std::span<const std::uint8_t> bytes, const char*& why) {
+    auto fail = [&](const char* reason) {
+        why = reason;
+        return std::nullopt;
     };
     Reader reader(bytes);
     if (!reader.Tag("RIFF") || !reader.U32() || !reader.Tag("WAVE")) return fail("no RIFF WAVE header");
@@ -100,16 +93,89 @@ std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const std::uint8_t> byt
             sampleRate = static_cast<int>(rate);
         } else if (isData) {
             if (!channels) return fail("samples before their format");
-            // A writer that streamed the file may leave the size too large: take what is there.
-            auto data = reader.Rest(size);
-            std::vector<std::int16_t> samples(data.size() / 2);
-            for (std::size_t i = 0; i < samples.size(); ++i)
-                samples[i] = static_cast<std::int16_t>(data[2 * i] | (data[2 * i + 1] << 8));
-            return std::make_shared<AudioClip>(name, std::move(samples), *channels, *sampleRate);
+            return Layout{*channels, *sampleRate, reader.At(), size};
         }
-        if (!reader.Skip(size + (size & 1u)) && !isData) break;
+        if (!reader.Skip(size + (size & 1u))) break;
     }
     return fail("no samples");
+}
+
+// Enough of a file's start to hold its chunks up to the samples.
+constexpr std::size_t HeaderBytes = std::size_t{64} * 1024;
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
+    : name_(std::move(name)), samples_(std::move(samples)), channels_(channels == 2 ? 2 : 1),
+      sampleRate_(sampleRate > 0 ? sampleRate : 44100), serial_(nextSerial++) {
+    samples_.resize(samples_.size() - samples_.size() % static_cast<std::size_t>(channels_));
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        spdlog::error("Cannot open the sound {}.", file.string());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ParseWav(bytes, file.string());
+}
+
+std::shared_ptr<AudioClip> AudioClip::OpenWav(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in) return LoadWav(file);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    std::vector<std::uint8_t> head(std::min(size, HeaderBytes));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return LoadWav(file);
+    if (head.size() == size) return ParseWav(head, file.string());
+    const char* why = nullptr;
+    auto layout = ReadLayout(head, why);
+    // A short clip is read whole, and so is one the reader refuses, to say why.
+    if (!layout) return LoadWav(file);
+    const auto channels = static_cast<std::size_t>(layout->channels);
+    std::size_t samples = std::min(layout->dataBytes, size - layout->dataOffset) / 2;
+    samples -= samples % channels;
+    if (samples < LongSamples) return LoadWav(file);
+    auto clip =
+        std::make_shared<AudioClip>(file.string(), std::vector<std::int16_t>{}, layout->channels, layout->sampleRate);
+    clip->file_ = file;
+    clip->fileOffset_ = layout->dataOffset;
+    clip->fileSamples_ = samples;
+    return clip;
+}
+
+std::vector<std::int16_t> AudioClip::ReadSamples() const {
+    if (!InFile()) return samples_;
+    std::vector<std::int16_t> samples(fileSamples_);
+    std::ifstream in(file_, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(fileOffset_));
+    if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) {
+        spdlog::error("The sound {} can no longer be read; it plays as silence.", name_);
+        std::fill(samples.begin(), samples.end(), std::int16_t{0});
+        return samples;
+    }
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::int16_t& sample : samples) {
+            const auto bits = static_cast<std::uint16_t>(sample);
+            sample = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+        }
+    return samples;
+}
+
+std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const std::uint8_t> bytes, const std::string& name) {
+    const char* why = nullptr;
+    auto layout = ReadLayout(bytes, why);
+    if (!layout) {
+        spdlog::error("The sound {} is not a 16-bit PCM WAV file the game can play: {}.", name, why);
+        return nullptr;
+    }
+    // A writer that streamed the file may leave the size too large: take what is there.
+    auto data = bytes.subspan(layout->dataOffset, std::min(layout->dataBytes, bytes.size() - layout->dataOffset));
+    std::vector<std::int16_t> samples(data.size() / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(data[2 * i] | (data[2 * i + 1] << 8));
+    return std::make_shared<AudioClip>(name, std::move(samples), layout->channels, layout->sampleRate);
 }
 
 } // namespace hr

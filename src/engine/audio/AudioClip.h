@@ -1,7 +1,9 @@
 #pragma once
 
-// A sound held in memory as 16-bit samples, mono or stereo (interleaved), ready to be played by any
-// number of sources. Clips are shared: whoever plays one keeps it alive.
+// A sound as 16-bit samples, mono or stereo (interleaved), ready to be played by any number of sources.
+// Clips are shared: whoever plays one keeps it alive. A clip is held in memory, or, when it is long (a
+// piece of music) and was opened from a file, left in its file and read from there each time the
+// sound output takes it in.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,19 +16,31 @@ namespace hr {
 
 class AudioClip {
 public:
+    // From this many samples on, a clip is long: a file clip stays in its file, and the sound output
+    // keeps its copy only while a voice plays it (five seconds of stereo).
+    static constexpr std::size_t LongSamples = std::size_t{44100} * 2 * 5;
+
     // A clip from samples; `channels` is 1 or 2.
     AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate);
 
-    // Reads a 16-bit PCM WAV file; null (with an error logged) for a file it cannot read.
+    // Reads a 16-bit PCM WAV file into memory; null (with an error logged) for a file it cannot read.
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
-    // The same from the file's bytes; `name` is for the log.
+    // The same, except that a long clip's samples are left in the file (see ReadSamples).
+    static std::shared_ptr<AudioClip> OpenWav(const std::filesystem::path& file);
+    // A clip from a WAV file's bytes; `name` is for the log.
     static std::shared_ptr<AudioClip> ParseWav(std::span<const std::uint8_t> bytes, const std::string& name);
 
     const std::string& Name() const { return name_; }
+    // The samples held in memory: none for a clip left in its file.
     const std::vector<std::int16_t>& Samples() const { return samples_; }
+    bool InFile() const { return !file_.empty(); }
+    // The samples wherever they are, read from the file for a clip left there; silence (with an error
+    // logged) when the file can no longer be read.
+    std::vector<std::int16_t> ReadSamples() const;
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
-    std::size_t Frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    std::size_t SampleCount() const { return InFile() ? fileSamples_ : samples_.size(); }
+    std::size_t Frames() const { return SampleCount() / static_cast<std::size_t>(channels_); }
     float Seconds() const { return static_cast<float>(Frames()) / static_cast<float>(sampleRate_); }
     // Distinct for every clip ever made, so a device can cache its copy of the samples safely.
     std::uint64_t Serial() const { return serial_; }
@@ -34,6 +48,10 @@ public:
 private:
     std::string name_;
     std::vector<std::int16_t> samples_;
+    // A clip left in its file: where its samples start there, and how many there are.
+    std::filesystem::path file_;
+    std::size_t fileOffset_ = 0;
+    std::size_t fileSamples_ = 0;
     int channels_;
     int sampleRate_;
     std::uint64_t serial_;

@@ -13,10 +13,6 @@ namespace hr {
 namespace {
 
 constexpr float LowestPitch = 0.01f;
-// A clip this long (a piece of music) keeps the device's copy of its samples only while a voice holds
-// it: the game has a score for every activity, and holding each copy made would double the music's
-// memory. Short sounds keep theirs, ready for the next play.
-constexpr std::size_t LargeClipSamples = std::size_t{44100} * 2 * 5;
 
 struct Voice {
     ALuint source = 0;
@@ -51,7 +47,10 @@ struct AudioDevice::State {
         Buffer& slot = buffers[clip->Serial()];
         if (slot.buffer == 0) {
             alGenBuffers(1, &slot.buffer);
-            const auto& samples = clip->Samples();
+            // A clip left in its file is read for the upload only: the output keeps its own copy.
+            std::vector<std::int16_t> read;
+            if (clip->InFile()) read = clip->ReadSamples();
+            const auto& samples = clip->InFile() ? read : clip->Samples();
             alBufferData(slot.buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                          static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
             slot.clip = clip;
@@ -63,12 +62,14 @@ struct AudioDevice::State {
         return std::any_of(voices.begin(), voices.end(), [&](const auto& v) { return v.second.clip == clip; });
     }
 
-    // A clip that nothing holds any more can have its samples freed, and so can a large one that no
-    // voice holds; either way no source is attached to its buffer.
+    // A clip that nothing holds any more can have its samples freed, and so can a long one (a piece of
+    // music: the game has a score for every activity, and keeping each copy made would hold them all)
+    // that no voice holds; either way no source is attached to its buffer. Short sounds keep theirs,
+    // ready for the next play.
     void DropUnusedBuffers() {
         for (auto it = buffers.begin(); it != buffers.end();) {
             auto clip = it->second.clip.lock();
-            if (!clip || (clip->Samples().size() >= LargeClipSamples && !HeldByAVoice(clip))) {
+            if (!clip || (clip->SampleCount() >= AudioClip::LongSamples && !HeldByAVoice(clip))) {
                 alDeleteBuffers(1, &it->second.buffer);
                 it = buffers.erase(it);
             } else {

@@ -58,7 +58,16 @@ void FinishHits(std::vector<RaycastHit>& hits, Vec3 dir) {
 
 bool PhysicsSimulation::Accepts(const ColliderState* state, const CastFilter& filter) const {
     return state && (!state->trigger || filter.includeTriggers) &&
-           InMask(filter.layers, state->collider->object().layer);
+           InMask(filter.layers, state->collider->object().layer) &&
+           (!filter.stillOnly || (!state->body && !state->rider && !state->character));
+}
+
+bool PhysicsSimulation::MayHit(const btBroadphaseProxy* proxy, const CastFilter& filter) const {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    const auto* owner = object ? static_cast<const Owner*>(object->getUserPointer()) : nullptr;
+    if (!owner) return false;
+    if (owner->collider) return Accepts(owner->collider, filter);
+    return !filter.stillOnly;
 }
 
 void PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
@@ -76,6 +85,9 @@ void PhysicsSimulation::RayAll(Vec3 origin, Vec3 direction, float maxDistance, c
         float reach;
         Callback(PhysicsSimulation& s, const CastFilter& f, std::vector<RaycastHit>& h, float r)
             : sim(s), filter(f), hits(h), reach(r) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return RayResultCallback::needsCollision(proxy) && sim.MayHit(proxy, filter);
+        }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
             ColliderState* state = sim.Resolve(r.m_collisionObject, child);
@@ -115,7 +127,8 @@ void PhysicsSimulation::SweepAll(const btConvexShape& shape, Vec3 origin, Quat r
                  float r)
             : sim(s), filter(f), hits(h), ignore(i), reach(r) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            return proxy->m_clientObject != ignore && ConvexResultCallback::needsCollision(proxy);
+            return proxy->m_clientObject != ignore && ConvexResultCallback::needsCollision(proxy) &&
+                   sim.MayHit(proxy, filter);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
@@ -146,6 +159,9 @@ void PhysicsSimulation::Overlaps(btCollisionObject& probe, const CastFilter& fil
         Callback(PhysicsSimulation& s, const CastFilter& f, const btCollisionObject* p, float m,
                  std::vector<ColliderState*>& into)
             : sim(s), filter(f), probe(p), margin(m), found(into) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return ContactResultCallback::needsCollision(proxy) && sim.MayHit(proxy, filter);
+        }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (cp.getDistance() > margin) return 0;

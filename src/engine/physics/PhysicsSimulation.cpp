@@ -1,7 +1,10 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <spdlog/spdlog.h>
 
@@ -113,6 +116,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
     body.written = true;
     body.kinematic = !rb.IsKinematic(); // forces the first sync to set the kind
     bodies.push_back(std::move(state));
+    ++bodiesChanged;
     bodyIndex[&rb] = &body;
     bodyByObject[&rb.object()] = &body;
     SyncBody(body);
@@ -135,6 +139,7 @@ void PhysicsSimulation::RemoveBody(BodyState& body) {
     if (auto it = bodyByObject.find(&body.rb->object()); it != bodyByObject.end() && it->second == &body)
         bodyByObject.erase(it);
     std::erase_if(bodies, [&](const auto& b) { return b.get() == &body; });
+    ++bodiesChanged;
 }
 
 void PhysicsSimulation::SyncBody(BodyState& body) {
@@ -370,12 +375,15 @@ void PhysicsSimulation::Attach(ColliderState& state) {
 
 void PhysicsSimulation::PlaceLone(ColliderState& state, bool force) {
     if (!state.object) return;
+    // Placed from the same transforms as at the last sync, it is where that sync left it.
+    if (!force && Unmoved(state)) return;
     Vec3 position;
     Quat rotation;
     ColliderPose(*state.collider, position, rotation);
     if (!force && SamePose(position, rotation, state.placedPosition, state.placedRotation)) return;
     state.placedPosition = position;
     state.placedRotation = rotation;
+    state.syncedChain.clear();
     btTransform pose = ToBt(position, rotation);
     state.object->setWorldTransform(pose);
     state.object->setInterpolationWorldTransform(pose);
@@ -398,10 +406,51 @@ void PhysicsSimulation::WakeAround(const btCollisionObject& object) {
     broadphase.aabbTest(lo, hi, waker);
 }
 
+bool PhysicsSimulation::Unmoved(const ColliderState& state) const {
+    if (state.syncedChain.empty() || state.syncedBodies != bodiesChanged) return false;
+    const Collider& c = *state.collider;
+    if (glm::any(glm::notEqual(c.center, state.syncedCenter))) return false;
+    // Compared bit for bit: quicker than value by value, and a value that merely reads the same (a zero
+    // turned negative) only costs a sync made in full.
+    auto same = [](const auto& a, const auto& b) {
+        using Bits = std::array<std::uint32_t, sizeof a / sizeof(std::uint32_t)>;
+        return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+    };
+    const Transform* t = &c.transform();
+    for (const PoseLink& link : state.syncedChain) {
+        if (t != link.transform || !same(t->localPosition, link.position) || !same(t->localRotation, link.rotation) ||
+            !same(t->localScale, link.scale))
+            return false;
+        t = t->Parent();
+    }
+    return t == nullptr;
+}
+
+void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
+    state.syncedChain.clear();
+    for (const Transform* t = &state.collider->transform(); t; t = t->Parent())
+        state.syncedChain.push_back({t, t->localPosition, t->localRotation, t->localScale});
+    state.syncedCenter = state.collider->center;
+    state.syncedScale = scale;
+    state.syncedBodies = bodiesChanged;
+}
+
 void PhysicsSimulation::SyncCollider(ColliderState& state) {
     Collider& c = *state.collider;
+    if (state.built && Unmoved(state)) {
+        // Where it was and on the same rider: only its own settings may have changed.
+        ColliderShape shape = c.Shape(state.syncedScale);
+        if (shape == state.applied && c.isTrigger == state.trigger) {
+            if (state.object) {
+                state.object->setFriction(c.friction);
+                state.object->setRestitution(c.bounciness);
+            }
+            return;
+        }
+    }
     BodyState* rider = RiderOf(c);
-    ColliderShape shape = c.Shape(c.transform().LossyScale());
+    const Vec3 scale = c.transform().LossyScale();
+    ColliderShape shape = c.Shape(scale);
     bool lone = c.isTrigger || state.character || shape.kind == ColliderShape::Kind::Mesh || !rider;
     BodyState* body = lone ? nullptr : rider;
     state.rider = rider;
@@ -413,13 +462,12 @@ void PhysicsSimulation::SyncCollider(ColliderState& state) {
         state.shape = BuildShape(state, shape);
         Attach(state);
         state.built = true;
-        return;
-    }
-    if (state.object) {
+    } else if (state.object) {
         state.object->setFriction(c.friction);
         state.object->setRestitution(c.bounciness);
         PlaceLone(state, false);
     }
+    RememberSync(state, scale);
 }
 
 void PhysicsSimulation::RemoveCollider(ColliderState& state) {

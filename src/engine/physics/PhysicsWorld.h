@@ -45,6 +45,8 @@ struct RaycastHit {
 struct CastFilter {
     LayerMask layers = DefaultCastLayers;
     bool includeTriggers = false;
+    // Still scenery only: no body, nothing that moves with one, no character.
+    bool stillOnly = false;
 };
 
 inline constexpr float Gravity = 9.81f;

@@ -61,6 +61,14 @@ struct MeshShape {
     std::unique_ptr<btBvhTriangleMeshShape> bvh;
 };
 
+// A transform's own pose, as it was at a collider's last sync.
+struct PoseLink {
+    const Transform* transform = nullptr;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 scale{1};
+};
+
 struct ColliderState {
     Collider* collider = nullptr;
     Ref<Collider> ref;
@@ -80,6 +88,13 @@ struct ColliderState {
     Vec3 placedPosition{0};
     Quat placedRotation{1, 0, 0, 0};
     Owner owner;
+    // What the last sync was made from: the collider's transform and those above it, its centre, its
+    // world scale and the bodies there were. While all are the same, its pose and rider are too, so a
+    // sync need not work them out again. Empty when not known.
+    std::vector<PoseLink> syncedChain;
+    Vec3 syncedCenter{0};
+    Vec3 syncedScale{1};
+    std::uint64_t syncedBodies = 0;
 };
 
 struct WheelState {
@@ -180,6 +195,8 @@ struct PhysicsSimulation {
     std::vector<std::unique_ptr<WheelState>> wheels;
     std::unordered_map<const WheelCollider*, WheelState*> wheelIndex;
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShape>> meshCache;
+    // Counts the bodies added and removed, so that a collider knows when the one it rides may differ.
+    std::uint64_t bodiesChanged = 1;
 
     std::vector<TriggerPair> triggerPairs;
     std::vector<CollisionPair> collisionPairs;
@@ -205,6 +222,9 @@ struct PhysicsSimulation {
     int castBatches = 0;
     bool batchSynced = false;
     void SyncCollider(ColliderState& state);
+    // Whether nothing a collider's last sync was made from has changed since.
+    bool Unmoved(const ColliderState& state) const;
+    void RememberSync(ColliderState& state, Vec3 scale);
     void SyncBody(BodyState& body);
     void RebuildCompound(BodyState& body);
     void AttachWheel(WheelState& wheel);
@@ -225,6 +245,9 @@ struct PhysicsSimulation {
         return Group::Solid | (filter.includeTriggers ? Group::Trigger : 0);
     }
     bool Accepts(const ColliderState* state, const CastFilter& filter) const;
+    // False for an object none of whose colliders the filter accepts, so that its shape need not be
+    // tested (a body's members are judged one by one, after the test).
+    bool MayHit(const btBroadphaseProxy* proxy, const CastFilter& filter) const;
     // Each cast fills `hits` afresh, one hit per collider, nearest first; each overlap test fills `found`.
     void RayAll(Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter,
                 std::vector<RaycastHit>& hits);

@@ -29,20 +29,24 @@ void CallScheduler::Tick() {
     const TimeState& t = World::Current().Time();
     // Due calls run in the order they were scheduled; calls scheduled meanwhile wait a frame.
     std::size_t count = calls_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < calls_.size(); ++i) {
         if (calls_[i].cancelled || !calls_[i].owner) {
             calls_[i].cancelled = true;
             continue;
         }
         if (t.frame < calls_[i].dueFrame || t.time < calls_[i].due) continue;
-        std::function<void()> call = calls_[i].call;
-        if (calls_[i].repeat >= 0) {
+        // Taken out of its place rather than copied (the list may grow while it runs); a call that
+        // repeats goes back once it has run.
+        std::function<void()> call = std::move(calls_[i].call);
+        const bool repeats = calls_[i].repeat >= 0;
+        if (repeats) {
             calls_[i].due += std::max(calls_[i].repeat, 0.0001f);
             calls_[i].dueFrame = t.frame + 1;
         } else {
             calls_[i].cancelled = true;
         }
         call();
+        if (repeats && i < calls_.size() && !calls_[i].call) calls_[i].call = std::move(call);
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
 }

@@ -130,8 +130,10 @@ void TweenRunner::Kill(TweenId id, bool complete) {
 
 int TweenRunner::KillTarget(const Referable& target, bool complete) {
     int killed = 0;
-    std::vector<TweenId> ids = order_;
-    for (TweenId id : ids) {
+    // Tweens made by a kill's callbacks are left alone, as they were not there when the kill began.
+    const std::uint64_t clears = clears_;
+    for (std::size_t i = 0, n = order_.size(); i < n && clears == clears_; ++i) {
+        TweenId id = order_[i];
         TweenData* t = Find(id);
         if (t && t->hasTarget && t->target.Get() == &target) {
             Kill(id, complete);
@@ -143,8 +145,10 @@ int TweenRunner::KillTarget(const Referable& target, bool complete) {
 
 void TweenRunner::Tick(float scaledDelta, float realDelta) {
     std::uint64_t frame = World::Current().Time().frame;
-    std::vector<TweenId> ids = order_;
-    for (TweenId id : ids) {
+    // Tweens made during the pass wait for the next frame; a clear during it ends the pass.
+    const std::uint64_t clears = clears_;
+    for (std::size_t i = 0, n = order_.size(); i < n && clears == clears_; ++i) {
+        TweenId id = order_[i];
         TweenData* t = Find(id);
         if (!t || t->parent != 0) continue;
         if (t->hasTarget && !t->target) {
@@ -180,6 +184,7 @@ int TweenRunner::ActiveCount() const {
 }
 
 void TweenRunner::Clear() {
+    ++clears_;
     tweens_.clear();
     order_.clear();
 }
@@ -263,12 +268,17 @@ Sequence Sequence::Make(Ref<Referable> owner) {
         TweenData* seq = runner.Find(id);
         if (!seq) return;
         float now = progress * seq->duration;
-        // Children and callbacks in timeline order.
-        std::vector<std::pair<float, int>> events;
-        for (std::size_t i = 0; i < seq->children.size(); ++i) events.push_back({seq->children[i].at, int(i)});
-        for (std::size_t i = 0; i < seq->callbacks.size(); ++i) events.push_back({seq->callbacks[i].at, -1 - int(i)});
-        std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.first < b.first; });
-        for (auto [at, index] : events) {
+        if (!seq->timeline) {
+            auto cues = std::make_shared<std::vector<TweenData::Cue>>();
+            cues->reserve(seq->children.size() + seq->callbacks.size());
+            for (std::size_t i = 0; i < seq->children.size(); ++i) cues->push_back({seq->children[i].at, int(i)});
+            for (std::size_t i = 0; i < seq->callbacks.size(); ++i)
+                cues->push_back({seq->callbacks[i].at, -1 - int(i)});
+            std::stable_sort(cues->begin(), cues->end(), [](auto& a, auto& b) { return a.at < b.at; });
+            seq->timeline = std::move(cues);
+        }
+        const std::shared_ptr<const std::vector<TweenData::Cue>> timeline = seq->timeline;
+        for (auto [at, index] : *timeline) {
             if (!(seq = runner.Find(id))) return;
             if (at > now + 1e-6f) break;
             if (index >= 0) {
@@ -278,8 +288,8 @@ Sequence Sequence::Make(Ref<Referable> owner) {
                 auto& cb = seq->callbacks[-1 - index];
                 if (!cb.fired) {
                     cb.fired = true;
-                    auto call = cb.call;
-                    if (call) call();
+                    const std::shared_ptr<const std::function<void()>> call = cb.call;
+                    if (call && *call) (*call)();
                 }
             }
         }
@@ -294,6 +304,7 @@ Sequence& Sequence::Insert(float atSeconds, TweenHandle tween) {
     if (!seq || !child || child == seq) return *this;
     child->parent = seq->id;
     seq->children.push_back({child->id, atSeconds});
+    seq->timeline.reset();
     seq->lastAppendAt = atSeconds;
     seq->duration = std::max(seq->duration, atSeconds + child->TotalSeconds());
     return *this;
@@ -321,6 +332,7 @@ Sequence& Sequence::PrependInterval(float seconds) {
     if (!seq) return *this;
     for (auto& c : seq->children) c.at += seconds;
     for (auto& c : seq->callbacks) c.at += seconds;
+    seq->timeline.reset();
     seq->lastAppendAt += seconds;
     seq->duration += seconds;
     return *this;
@@ -347,7 +359,8 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
     if (TweenData* seq = Runner().Find(Id())) {
-        seq->callbacks.push_back({atSeconds, std::move(callback)});
+        seq->callbacks.push_back({atSeconds, std::make_shared<const std::function<void()>>(std::move(callback))});
+        seq->timeline.reset();
         seq->duration = std::max(seq->duration, atSeconds);
     }
     return *this;

@@ -38,12 +38,21 @@ struct TweenData {
     };
     struct Callback {
         float at;
-        std::function<void()> call;
+        // Shared, so that a call in progress survives its sequence growing or being cleared.
+        std::shared_ptr<const std::function<void()>> call;
         bool fired = false;
+    };
+    // A child (index >= 0) or a callback (-1 - index) at its time.
+    struct Cue {
+        float at;
+        int index;
     };
     bool isSequence = false;
     std::vector<Child> children;
     std::vector<Callback> callbacks;
+    // Children and callbacks in timeline order, built again only after the contents change. Shared, so
+    // that a pass over it holds its own copy while a callback reshapes the sequence.
+    std::shared_ptr<const std::vector<Cue>> timeline;
     float lastAppendAt = 0;
 
     // Play state.
@@ -75,7 +84,10 @@ private:
     void Finish(TweenData& t);
     void RemoveDead();
     std::unordered_map<TweenId, std::unique_ptr<TweenData>> tweens_;
+    // Tweens in the order they were made. Only Make appends and only RemoveDead and Clear take away, so
+    // a pass by index over the first entries sees the same tweens a copy would.
     std::vector<TweenId> order_;
+    std::uint64_t clears_ = 0;
     TweenId nextId_ = 1;
 };
 

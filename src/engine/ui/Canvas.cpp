@@ -2,9 +2,18 @@
 
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiModule.h"
 #include "engine/ui/UiRect.h"
 
 namespace hr {
+
+void Canvas::OnEnabled() {
+    if (auto* ui = world().Module<UiModule>()) ui->Enlist(*this);
+}
+
+void Canvas::OnDisabled() {
+    if (auto* ui = world().Module<UiModule>()) ui->Dismiss(*this);
+}
 
 Object& AddScreenCanvas(World& world, std::string name, int sortOrder, Object* parent) {
     Object& o = world.CreateObject(std::move(name), parent);

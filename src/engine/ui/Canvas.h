@@ -27,6 +27,10 @@ public:
 
     // Canvas pixels per reference pixel: the rules see reference pixels on every screen, so this is 1.
     float ScaleFactor() const { return 1.0f; }
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 class CanvasGroup : public Component {

@@ -42,11 +42,36 @@ void ForEachOf(const Object& o, F&& visit) {
         if (T* t = As<T>(*c)) visit(*t);
 }
 
-// The live canvases at or below `o`, in tree order.
-void CollectCanvases(const Object& o, std::vector<Canvas*>& out) {
+// The live canvases at or below `o`.
+void CollectCanvases(const Object& o, std::vector<Ref<Canvas>>& out) {
     if (!o.ActiveSelf()) return;
-    ForEachOf<Canvas>(o, [&](Canvas& c) { out.push_back(&c); });
+    ForEachOf<Canvas>(o, [&](Canvas& c) { out.emplace_back(&c); });
     for (const auto& child : o.Children()) CollectCanvases(*child, out);
+}
+
+int Depth(const Object* o) {
+    int depth = 0;
+    for (; o->Parent(); o = o->Parent()) ++depth;
+    return depth;
+}
+
+// Whether `a` comes before `b` in the world's tree: a parent before its children, siblings in order.
+bool TreeBefore(const World& world, const Object* a, const Object* b) {
+    int da = Depth(a), db = Depth(b);
+    for (; da > db; --da)
+        if ((a = a->Parent()) == b) return false;
+    for (; db > da; --db)
+        if ((b = b->Parent()) == a) return true;
+    while (a->Parent() != b->Parent()) {
+        a = a->Parent();
+        b = b->Parent();
+    }
+    if (a == b) return false;
+    for (const auto& sibling : a->Parent() ? a->Parent()->Children() : world.Roots()) {
+        if (sibling.get() == a) return true;
+        if (sibling.get() == b) return false;
+    }
+    return false;
 }
 
 Mask* ActiveMask(const Object& o) {
@@ -192,23 +217,38 @@ struct UiModule::Scratch {
     UiMesh mesh;
 };
 
-UiModule::UiModule(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {}
+UiModule::UiModule(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {
+    // Canvases live before the module came could not tell it.
+    for (const auto& root : world_.Roots()) CollectCanvases(*root, enlisted_);
+}
+
+void UiModule::Enlist(Canvas& canvas) {
+    for (const Ref<Canvas>& c : enlisted_)
+        if (c.Get() == &canvas) return;
+    enlisted_.emplace_back(&canvas);
+}
+
+void UiModule::Dismiss(const Canvas& canvas) {
+    std::erase_if(enlisted_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
 
 UiModule::~UiModule() = default;
 
 void UiModule::Canvases(bool screenOnly, std::vector<Object*>& out) const {
     std::vector<Canvas*>& found = scratch_->found;
     found.clear();
-    for (const auto& root : world_.Roots()) CollectCanvases(*root, found);
-    std::erase_if(found, [&](Canvas* c) {
+    for (const Ref<Canvas>& ref : enlisted_) {
+        Canvas* c = ref.Get();
+        if (!c || !c->IsLive()) continue;
         UiRect* rect = c->object().Get<UiRect>();
-        return !c->Enabled() || !rect || !rect->IsCanvasRoot() || (screenOnly && c->space != CanvasSpace::Screen);
-    });
+        if (rect && rect->IsCanvasRoot() && (!screenOnly || c->space == CanvasSpace::Screen)) found.push_back(c);
+    }
     // World canvases first, then by sort order, ties in tree order. An insertion sort: there are a few
     // dozen at most, and unlike a stable sort it needs no buffer from the heap.
-    auto before = [](const Canvas* a, const Canvas* b) {
+    auto before = [this](const Canvas* a, const Canvas* b) {
         if (a->space != b->space) return a->space == CanvasSpace::World;
-        return a->sortOrder < b->sortOrder;
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return TreeBefore(world_, &a->object(), &b->object());
     };
     for (std::size_t i = 1; i < found.size(); ++i)
         for (std::size_t j = i; j > 0 && before(found[j], found[j - 1]); --j) std::swap(found[j], found[j - 1]);

@@ -21,6 +21,7 @@
 
 namespace hr {
 
+class Canvas;
 class Graphic;
 class Object;
 class UiRect;
@@ -68,6 +69,11 @@ public:
     void Frame(float) override { RouteTouches(); }
     void LateFrame(float) override { Refresh(); }
 
+    // Canvases tell the module when they go live and when they stop, so that finding them each frame
+    // need not search the whole world.
+    void Enlist(Canvas& canvas);
+    void Dismiss(const Canvas& canvas);
+
 private:
     struct Pointer {
         int id = 0;
@@ -93,6 +99,9 @@ private:
     struct Scratch;
 
     World& world_;
+    // Every canvas that went live and has not stopped since (and any made before the module), in no
+    // order; each pass keeps the live ones.
+    std::vector<Ref<Canvas>> enlisted_;
     UiDrawList drawList_;
     std::unique_ptr<Scratch> scratch_;
     std::vector<Pointer> pointers_;

@@ -90,7 +90,10 @@ void WorkerQueue::Work() {
 
 void WorkerQueue::Settle() {
     std::unique_lock lock(mutex_);
-    runUntil_ = Now();
+    const double now = Now();
+    // Nothing due: the thread would wake only to find that out, so the frame need not wait for it.
+    if (!running_ && !HasDue(now)) return;
+    runUntil_ = now;
     wake_.notify_all();
     settled_.wait(lock, [this] { return stopping_ || (!running_ && !HasDue(runUntil_)); });
     // Until the next settle the thread waits, even for work that is due at once.

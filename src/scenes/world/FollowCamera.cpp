@@ -58,7 +58,7 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         float length = glm::length(towards);
         if (length < 1e-3f) continue;
         Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin,
-                               {.includeTriggers = true});
+                               {.includeTriggers = true, .stillOnly = true});
         for (const RaycastHit& hit : hits_)
             if (hit.collider && IsScenery(*hit.collider)) return true;
     }

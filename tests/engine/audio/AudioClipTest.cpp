@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/TestSounds.h"
 #include "support/LogCapture.h"
 
 namespace hr {
@@ -134,6 +137,53 @@ TEST(AudioClipTest, AClipIsLoadedFromAFile) {
     EXPECT_NE(clip->Serial(), AudioClip::ParseWav(bytes, "again")->Serial());
 }
 
+// A long clip opened from its file leaves its samples there and reads them for the sound output; a short
+// one is read whole; a file gone since plays as silence of the same length.
+TEST(AudioClipTest, ALongClipStaysInItsFileAndIsReadWhenPlayed) {
+    const auto folder = std::filesystem::temp_directory_path() / ("homeroom-clips-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto write = [&](const char* name, const WavLayout& layout) {
+        auto bytes = layout.Bytes();
+        std::ofstream(folder / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        return folder / name;
+    };
+    WavLayout music;
+    music.channels = 2;
+    music.rate = 44100;
+    music.extraChunkFirst = true;
+    const auto tone = testing::Tone(440, 6, 44100);
+    for (std::int16_t s : tone->Samples()) music.samples.insert(music.samples.end(), {s, s});
+    ASSERT_GE(music.samples.size(), AudioClip::LongSamples);
+
+    auto clip = AudioClip::OpenWav(write("music.wav", music));
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->InFile());
+    EXPECT_TRUE(clip->Samples().empty());
+    EXPECT_EQ(clip->Channels(), 2);
+    EXPECT_EQ(clip->Frames(), music.samples.size() / 2);
+    EXPECT_EQ(clip->ReadSamples(), music.samples);
+
+    auto device = AudioDevice::OpenLoopback(44100);
+    ASSERT_TRUE(device);
+    auto voice = device->CreateVoice();
+    device->Play(voice, clip, {});
+    device->Render(441);
+    EXPECT_GT(testing::Loudness(device->Render(4410)), 0.1f) << "the clip left in its file is heard";
+    device->DestroyVoice(voice);
+
+    auto bell = AudioClip::OpenWav(write("bell.wav", WavLayout{}));
+    ASSERT_TRUE(bell);
+    EXPECT_FALSE(bell->InFile());
+    EXPECT_EQ(bell->Samples(), WavLayout{}.samples);
+
+    std::filesystem::remove_all(folder);
+    testing::LogCapture log;
+    auto silence = clip->ReadSamples();
+    EXPECT_EQ(silence.size(), music.samples.size());
+    EXPECT_TRUE(std::all_of(silence.begin(), silence.end(), [](std::int16_t s) { return s == 0; }));
+    EXPECT_TRUE(log.Contains(spdlog::level::err, "music.wav"));
+}
+
 TEST(AudioClipTest, EveryBakedSoundLoadsAsTheGamePlaysIt) {
     const char* env = std::getenv("HOMEROOM_ASSETS");
     const auto assets =
@@ -144,7 +194,7 @@ TEST(AudioClipTest, EveryBakedSoundLoadsAsTheGamePlaysIt) {
     ASSERT_FALSE(table["sounds"].empty());
     for (const auto& sound : table["sounds"]) {
         const std::string name = sound["name"];
-        auto clip = AudioClip::LoadWav(assets / sound["file"].get<std::string>());
+        auto clip = AudioClip::OpenWav(assets / sound["file"].get<std::string>());
         ASSERT_TRUE(clip) << name;
         EXPECT_GT(clip->Seconds(), 0.05f) << name;
         EXPECT_EQ(clip->Channels(), sound["group"] == "Music" ? 2 : 1) << name;

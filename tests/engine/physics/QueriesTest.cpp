@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/render/MeshData.h"
 
@@ -66,6 +67,30 @@ TEST_F(QueriesTest, LayersAndTriggersChooseWhatACastSees) {
         EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, Unlimited, c.filter)), c.seen);
         EXPECT_EQ(Names(physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, Unlimited, c.filter)), c.seen);
     }
+}
+
+// Still scenery alone: bodies, what rides one and characters are passed through, whether the cast
+// starts inside them or meets them on its way.
+TEST_F(QueriesTest, AStillOnlyCastSeesSceneryAlone) {
+    near.Add<Rigidbody>().SetKinematic(true);
+    Object& walker = world.CreateObject("Walker");
+    walker.transform().SetPosition({0, -1, 4.5f});
+    walker.Add<CharacterController>();
+    Object& carried = Box("Carried", {0, 0, 7.5f}, Vec3(0.5f));
+    carried.SetParent(&near);
+    Frame();
+
+    const CastFilter still{.stillOnly = true};
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1})),
+              (std::vector<std::string>{"Near", "Walker", "Middle", "Carried", "Far"}));
+    EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, Unlimited, still)),
+              (std::vector<std::string>{"Middle", "Far"}));
+    EXPECT_EQ(Names(physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, Unlimited, still)),
+              (std::vector<std::string>{"Middle", "Far"}));
+    EXPECT_EQ(Names(physics.SphereCastAll({0, 0, 4.5f}, 0.25f, {0, 0, 1}, Unlimited, still)),
+              (std::vector<std::string>{"Middle", "Far"}))
+        << "starting inside the character";
+    EXPECT_TRUE(physics.OverlapSphere({0, 0, 3}, 0.3f, still).empty());
 }
 
 TEST_F(QueriesTest, ASphereCastStopsAtTheSurfaceAndCountsWhatItStartsIn) {

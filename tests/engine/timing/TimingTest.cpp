@@ -43,6 +43,12 @@ public:
         }
     }
     void Call() { ++calls; }
+    // A repeating call that fills the list of calls while it runs.
+    int crowds = 0;
+    void Crowd() {
+        ++crowds;
+        for (int i = 0; i < 8; ++i) Invoke(&Actor::Call, 10.0f);
+    }
 };
 
 class Timing : public testing::WorldTest {
@@ -122,6 +128,18 @@ TEST_F(Timing, DelayedCallsSurviveHidingWaitAFrameAtZeroAndEndWithTheComponent) 
     EXPECT_EQ(world.Calls().Count(), 0u);
 }
 
+TEST_F(Timing, ARepeatingCallRunsEveryIntervalUntilCancelledThoughItAddsCalls) {
+    Actor& a = MakeActor();
+    a.InvokeRepeating(&Actor::Crowd, 0.1f, 0.2f);
+    RunFor(0.55f);
+    EXPECT_EQ(a.crowds, 3);
+    a.CancelInvoke(&Actor::Crowd);
+    RunFor(0.5f);
+    EXPECT_EQ(a.crowds, 3);
+    EXPECT_TRUE(a.IsInvoking(&Actor::Call));
+    EXPECT_EQ(a.calls, 0);
+}
+
 TEST_F(Timing, TweensPlayAtOnceEaseAndEndWithTheirTarget) {
     Actor& a = MakeActor();
     Ref<Transform> t(a.transform());
@@ -179,6 +197,32 @@ TEST_F(Timing, ASequenceRunsItsPartsInTimelineOrder) {
     EXPECT_FLOAT_EQ(t->localScale.x, 3.0f);
     EXPECT_FLOAT_EQ(t->localPosition.y, 2.0f);
     EXPECT_FALSE(s.Active());
+}
+
+// Parts added from a sequence's own callback join its timeline: one already due runs on the next frame,
+// a later one in its turn; a looping sequence runs its callbacks again each round.
+TEST_F(Timing, ASequenceGrownWhileItPlaysRunsWhatWasAdded) {
+    Actor& a = MakeActor();
+    std::vector<std::string> order;
+    Sequence s = Sequence::Make(a);
+    s.AppendInterval(0.2f)
+        .AppendCallback([&] {
+            order.push_back("first");
+            s.InsertCallback(0.1f, [&] { order.push_back("due"); });
+            s.InsertCallback(0.35f, [&] { order.push_back("later"); });
+        })
+        .AppendInterval(0.2f);
+    RunFor(0.25f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "due"}));
+    RunFor(0.3f);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "due", "later"}));
+    EXPECT_FALSE(s.Active());
+
+    order.clear();
+    Sequence looped = Sequence::Make(a);
+    looped.AppendCallback([&] { order.push_back("round"); }).AppendInterval(0.3f).SetLoops(3);
+    RunFor(1.0f);
+    EXPECT_EQ(order, (std::vector<std::string>{"round", "round", "round"}));
 }
 
 TEST_F(Timing, RealTimeTweensPlayWhilePaused) {

@@ -47,6 +47,33 @@ TEST_F(InterfaceFrame, WorldCanvasesComeFirstPlacedByTheirTransformAndScreenCanv
     EXPECT_EQ(ui.Raycast({5, 5}), hud.FindDeep("Bar")->Get<Image>());
 }
 
+// Canvases of one sort order draw in the order of the world's tree, however late each was shown, and a
+// hidden one not at all.
+TEST_F(InterfaceFrame, CanvasesOfOneOrderDrawInTreeOrderWhenEverTheyWereShown) {
+    Object& group = world.CreateObject("Group");
+    Object& deep = AddScreenCanvas(world, "Deep", 0, &group);
+    Object& first = ScreenCanvas(0, "First");
+    Object& second = ScreenCanvas(0, "Second");
+    Panel(deep, "Blue", {0, 0}, {10, 10}, Color(0, 0, 1));
+    Panel(first, "Red", {0, 0}, {10, 10}, Color(1, 0, 0));
+    Panel(second, "Green", {0, 0}, {10, 10}, Color(0, 1, 0));
+    auto colours = [&] {
+        ui.Refresh();
+        std::vector<Color> seen;
+        const auto& vertices = ui.DrawList().vertices;
+        for (std::size_t i = 0; i < vertices.size(); i += 4) seen.push_back(vertices[i].color);
+        return seen;
+    };
+    group.Hide();
+    first.Hide();
+    EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 1, 0)}));
+    first.Show();
+    group.Show();
+    EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 0, 1), Color(1, 0, 0), Color(0, 1, 0)}));
+    second.Get<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 0, 1), Color(1, 0, 0)}));
+}
+
 TEST_F(InterfaceFrame, TouchesFromTheInputModuleReachButtonsWhilePaused) {
     // Added after the interface: the order of the modules does not matter.
     auto& input = world.AddModule<InputModule>();
