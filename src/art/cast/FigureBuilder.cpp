@@ -13,6 +13,7 @@
 #include "art/kit/Paint.h"
 #include "art/kit/Shapes.h"
 #include "art/kit/Skinning.h"
+#include "engine/render/RunCaches.h"
 
 namespace hr {
 namespace {
@@ -381,7 +382,10 @@ CharacterModel MakeFigure(const Figure& figure) {
     model.plan = PlanBody(figure);
     model.skeleton = BuildSkeleton(model.plan);
     model.mesh = BodyBuilder(model.plan, figure, 1).Build();
+    // Shared by every copy of the look, and sent to the drawing context the first time one of them is
+    // seen from afar: a cache of the run, like the children's models.
     model.distantMesh = Mesh::Make(BodyBuilder(model.plan, figure, DistantDetail).Build());
+    RunCaches::NoteMesh(model.distantMesh);
     return model;
 }
 

@@ -401,7 +401,7 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     // The first half is the warm-up: the caches that fill as things are first met (each child's model,
     // each country's flag, each corner of the school first seen) fill there, some only after several
     // rounds, as chance brings them up. The second half must leave everything where it was.
-    Census warm, lastRound;
+    Census warm, lastRound, sameStopEarlier;
     int warmedAt = 0, lastRoundAt = 0;
     // The process's memory swings by tens of megabytes from one round to the next, as the allocator
     // and the drawing driver keep pages and give them back: the memory is held to the highest of the
@@ -418,6 +418,9 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         }
         DrawNow(player);
         const int done = visit + 1;
+        // The very end falls inside a round; the last stop is also counted one round earlier, where
+        // the teacher stands at the same place with the same scenery about her.
+        if (done == total - int(round.size())) sameStopEarlier = CountAtTheFront(player);
         if (done % int(round.size()) != 0) continue;
         lastRound = CountAtTheFront(player);
         lastRoundAt = done;
@@ -437,11 +440,14 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     std::printf("after %d activities: %s\n", total, Describe(last).c_str());
     if (warmedAt == 0) return;
     // The memory is compared at the ends of rounds, where the last stop is the same; the counts also
-    // at the very end.
+    // at the very end, against the same stop a round before it (what is live depends on where the
+    // teacher stands: the welcome board, say, is up only while she is in the yard).
     std::string grew = Differences(warm, lastRound);
     if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", warmedAt, lastRoundAt, grew));
-    grew = Differences(warm, last, false);
-    if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", warmedAt, total, grew));
+    const int earlier = total - int(round.size());
+    if (earlier <= warmedAt) return;
+    grew = Differences(sameStopEarlier, last, false);
+    if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", earlier, total, grew));
 }
 
 } // namespace hr::playtest
