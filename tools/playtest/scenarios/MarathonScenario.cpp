@@ -418,9 +418,10 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         }
         DrawNow(player);
         const int done = visit + 1;
-        // The very end falls inside a round; the last stop is also counted one round earlier, where
-        // the teacher stands at the same place with the same scenery about her.
-        if (done == total - int(round.size())) sameStopEarlier = CountAtTheFront(player);
+        // The very end falls inside a round; the last stop is also counted two rounds earlier, where
+        // the teacher stands at the same place with the same scenery about her (the principal's two
+        // scenes take turns, one a round).
+        if (done == total - 2 * int(round.size())) sameStopEarlier = CountAtTheFront(player);
         if (done % int(round.size()) != 0) continue;
         lastRound = CountAtTheFront(player);
         lastRoundAt = done;
@@ -440,11 +441,11 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     std::printf("after %d activities: %s\n", total, Describe(last).c_str());
     if (warmedAt == 0) return;
     // The memory is compared at the ends of rounds, where the last stop is the same; the counts also
-    // at the very end, against the same stop a round before it (what is live depends on where the
+    // at the very end, against the same stop two rounds before it (what is live depends on where the
     // teacher stands: the welcome board, say, is up only while she is in the yard).
     std::string grew = Differences(warm, lastRound);
     if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", warmedAt, lastRoundAt, grew));
-    const int earlier = total - int(round.size());
+    const int earlier = total - 2 * int(round.size());
     if (earlier <= warmedAt) return;
     grew = Differences(sameStopEarlier, last, false);
     if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", earlier, total, grew));
