@@ -192,6 +192,7 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     bool skinned = item.skin != nullptr;
     const bool textured = material.texture != nullptr;
     ShaderProgram* program = material.shader->Program(skinned, textured);
+    if (item.companion && !item.companion->OnGpu()) item.companion->Bind();
     if (!program || !item.mesh->Bind()) return;
     program->Use();
     SetFrameValues(*program, setup);

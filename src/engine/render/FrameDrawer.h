@@ -28,6 +28,9 @@ struct DrawItem {
     float characterRim = 0;  // below 0: the light's rim for characters
     float distance = 0;      // from the camera, for sorting
     std::uint32_t order = 0; // ties keep gathering order
+    // Another build of the same thing (a figure's coarse and full meshes), sent to the drawing context
+    // with this one, so that switching between them never uploads in the middle of a view.
+    Mesh* companion = nullptr;
 };
 
 struct FrameSetup {

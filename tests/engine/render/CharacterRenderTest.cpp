@@ -121,6 +121,7 @@ TEST_F(CharacterRenderTest, AFigureSmallOnTheScreenDrawsItsDistantMeshOnTheSameB
     Picture near = renderer->Capture(Width, Height, 0);
     EXPECT_EQ(arm->MeshSeenFrom(renderer->LiveView()), arm->mesh.get());
     EXPECT_TRUE(IsArm(At(near, {-0.8f, 1.0f, -0.15f})));
+    EXPECT_TRUE(arm->distantMesh->OnGpu()) << "sent along with the full mesh, so the switch uploads nothing";
     // Far off, the distant one, still bent by the elbow.
     eye.localPosition = {0, 1, -40};
     Frame();
