@@ -1,5 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/WorldFixture.h"
@@ -30,6 +33,13 @@ protected:
     Camera* camera = nullptr;
     Object* ball = nullptr;
     Object* box = nullptr;
+
+    // A shot of its own object, standing at `at`.
+    Shot& ShotAt(std::string name, Vec3 at) {
+        Object& o = world.CreateObject(std::move(name));
+        o.transform().localPosition = at;
+        return o.Add<Shot>();
+    }
 
     void SetUp() override {
         ASSERT_NE(testing::SharedWindow(), nullptr);
@@ -173,25 +183,18 @@ TEST_F(SceneRenderTest, TheCameraShownLastDrawsAndHidingItGivesTheViewBack) {
 }
 
 TEST_F(SceneRenderTest, ACutShotMovesTheCameraInOneFrame) {
-    Object& a = world.CreateObject("A");
-    a.transform().localPosition = {0, 3, -6};
-    a.Add<Shot>();
+    ShotAt("A", {0, 3, -6});
     Frame();
-    Object& b = world.CreateObject("B");
-    b.transform().localPosition = {4, 3, -6};
-    b.Add<Shot>().blend = ShotBlend::Cut;
+    ShotAt("B", {4, 3, -6}).blend = ShotBlend::Cut;
     Frame();
     EXPECT_NEAR(glm::distance(camera->transform().Position(), Vec3(4, 3, -6)), 0, 1e-4f);
 }
 
 TEST_F(SceneRenderTest, AFinishedBlendLeavesTheCameraOnTheLiveShotAtOnce) {
-    Object& a = world.CreateObject("A");
-    a.transform().localPosition = {0, 3, -6};
-    a.Add<Shot>();
+    ShotAt("A", {0, 3, -6});
     Frame();
-    Object& b = world.CreateObject("B");
-    b.transform().localPosition = {4, 3, -6};
-    b.Add<Shot>().blendSeconds = 2.0f;
+    Shot& b = ShotAt("B", {4, 3, -6});
+    b.blendSeconds = 2.0f;
     Frame();
     ShotDirector& shots = ShotDirector::Of(world);
     ASSERT_TRUE(shots.Blending());
@@ -201,7 +204,7 @@ TEST_F(SceneRenderTest, AFinishedBlendLeavesTheCameraOnTheLiveShotAtOnce) {
     EXPECT_NEAR(glm::distance(camera->transform().Position(), Vec3(4, 3, -6)), 0, 1e-4f);
 
     // The next shot shown blends again.
-    b.Hide();
+    b.object().Hide();
     Frame();
     EXPECT_TRUE(shots.Blending());
 }
