@@ -128,15 +128,13 @@ std::shared_ptr<AudioClip> AudioClip::OpenWav(const std::filesystem::path& file)
     std::vector<std::uint8_t> head(std::min(size, HeaderBytes));
     in.seekg(0);
     if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) return LoadWav(file);
-    if (head.size() == size) return ParseWav(head, file.string());
     const char* why = nullptr;
     auto layout = ReadLayout(head, why);
-    // A short clip is read whole, and so is one the reader refuses, to say why.
+    // A file the reader refuses is read whole, to say why.
     if (!layout) return LoadWav(file);
     const auto channels = static_cast<std::size_t>(layout->channels);
     std::size_t samples = std::min(layout->dataBytes, size - layout->dataOffset) / 2;
     samples -= samples % channels;
-    if (samples < LongSamples) return LoadWav(file);
     auto clip =
         std::make_shared<AudioClip>(file.string(), std::vector<std::int16_t>{}, layout->channels, layout->sampleRate);
     clip->file_ = file;
@@ -148,19 +146,31 @@ std::shared_ptr<AudioClip> AudioClip::OpenWav(const std::filesystem::path& file)
 std::vector<std::int16_t> AudioClip::ReadSamples() const {
     if (!InFile()) return samples_;
     std::vector<std::int16_t> samples(fileSamples_);
+    ReadSamples(0, samples);
+    return samples;
+}
+
+bool AudioClip::ReadSamples(std::size_t first, std::span<std::int16_t> into) const {
+    const std::size_t count = first < SampleCount() ? std::min(into.size(), SampleCount() - first) : 0;
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(count), into.end(), std::int16_t{0});
+    if (!InFile()) {
+        std::copy_n(samples_.begin() + static_cast<std::ptrdiff_t>(std::min(first, samples_.size())), count,
+                    into.begin());
+        return true;
+    }
     std::ifstream in(file_, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(fileOffset_));
-    if (!in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) {
+    in.seekg(static_cast<std::streamoff>(fileOffset_ + first * 2));
+    if (!in.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(count * 2))) {
         spdlog::error("The sound {} can no longer be read; it plays as silence.", name_);
-        std::fill(samples.begin(), samples.end(), std::int16_t{0});
-        return samples;
+        std::fill(into.begin(), into.end(), std::int16_t{0});
+        return false;
     }
     if constexpr (std::endian::native == std::endian::big)
-        for (std::int16_t& sample : samples) {
+        for (std::int16_t& sample : into.first(count)) {
             const auto bits = static_cast<std::uint16_t>(sample);
             sample = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
         }
-    return samples;
+    return true;
 }
 
 std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const std::uint8_t> bytes, const std::string& name) {

@@ -1,9 +1,9 @@
 #pragma once
 
 // A sound as 16-bit samples, mono or stereo (interleaved), ready to be played by any number of sources.
-// Clips are shared: whoever plays one keeps it alive. A clip is held in memory, or, when it is long (a
-// piece of music) and was opened from a file, left in its file and read from there each time the
-// sound output takes it in.
+// Clips are shared: whoever plays one keeps it alive. A clip is held in memory, or, when it was opened
+// from a file, left in its file and read from there as the sound output takes it in: a short one whole,
+// a long one (a piece of music) a stretch at a time while it plays.
 
 #include <cstdint>
 #include <filesystem>
@@ -16,8 +16,8 @@ namespace hr {
 
 class AudioClip {
 public:
-    // From this many samples on, a clip is long: a file clip stays in its file, and the sound output
-    // keeps its copy only while a voice plays it (five seconds of stereo).
+    // From this many samples on, a clip is long: the sound output streams it, holding only the next
+    // second or two of it at a time (five seconds of stereo).
     static constexpr std::size_t LongSamples = std::size_t{44100} * 2 * 5;
 
     // A clip from samples; `channels` is 1 or 2.
@@ -25,7 +25,7 @@ public:
 
     // Reads a 16-bit PCM WAV file into memory; null (with an error logged) for a file it cannot read.
     static std::shared_ptr<AudioClip> LoadWav(const std::filesystem::path& file);
-    // The same, except that a long clip's samples are left in the file (see ReadSamples).
+    // The same, except that the samples are left in the file (see ReadSamples).
     static std::shared_ptr<AudioClip> OpenWav(const std::filesystem::path& file);
     // A clip from a WAV file's bytes; `name` is for the log.
     static std::shared_ptr<AudioClip> ParseWav(std::span<const std::uint8_t> bytes, const std::string& name);
@@ -37,6 +37,10 @@ public:
     // The samples wherever they are, read from the file for a clip left there; silence (with an error
     // logged) when the file can no longer be read.
     std::vector<std::int16_t> ReadSamples() const;
+    // `into.size()` samples from sample `first` on (whole frames, interleaved), wherever they are; false,
+    // with `into` silent and an error logged, when the file can no longer be read. Past the end reads
+    // as silence.
+    bool ReadSamples(std::size_t first, std::span<std::int16_t> into) const;
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
     std::size_t SampleCount() const { return InFile() ? fileSamples_ : samples_.size(); }

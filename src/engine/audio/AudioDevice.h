@@ -1,7 +1,8 @@
 #pragma once
 
 // The sound output and the voices that play into it. A voice plays one clip at a gain, a pitch and
-// with or without looping; a source owns one voice.
+// with or without looping; a source owns one voice. A short clip goes to the output whole, once; a long
+// one (a piece of music) a stretch at a time as it plays, so only a second or two of it is ever held.
 //
 // The default device is the system's sound output. On a machine with none the device is silent: every
 // call works and nothing is heard. A loopback device sends the mix to no speaker but renders it on
@@ -46,6 +47,8 @@ public:
     void Apply(VoiceId voice, const VoiceSettings& settings);
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
+    // Keeps the long clips that play fed; once a frame.
+    void Update();
 
     // A loopback device's next `frames` of the mix, as interleaved stereo floats (left, right).
     // Empty for any other device.

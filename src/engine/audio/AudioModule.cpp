@@ -24,6 +24,7 @@ void AudioModule::StopAll() {
 
 void AudioModule::Frame(float) {
     ApplyAll();
+    device_->Update();
 }
 
 void AudioModule::ApplyAll() {

@@ -137,9 +137,9 @@ TEST(AudioClipTest, AClipIsLoadedFromAFile) {
     EXPECT_NE(clip->Serial(), AudioClip::ParseWav(bytes, "again")->Serial());
 }
 
-// A long clip opened from its file leaves its samples there and reads them for the sound output; a short
-// one is read whole; a file gone since plays as silence of the same length.
-TEST(AudioClipTest, ALongClipStaysInItsFileAndIsReadWhenPlayed) {
+// A clip opened from its file leaves its samples there and reads them for the sound output, whole or a
+// stretch at a time; a file gone since plays as silence of the same length.
+TEST(AudioClipTest, AClipStaysInItsFileAndIsReadWhenPlayed) {
     const auto folder = std::filesystem::temp_directory_path() / ("homeroom-clips-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     auto write = [&](const char* name, const WavLayout& layout) {
@@ -171,10 +171,17 @@ TEST(AudioClipTest, ALongClipStaysInItsFileAndIsReadWhenPlayed) {
     EXPECT_GT(testing::Loudness(device->Render(4410)), 0.1f) << "the clip left in its file is heard";
     device->DestroyVoice(voice);
 
+    // A stretch from the middle, and one running past the end, which reads as silence.
+    std::vector<std::int16_t> stretch(6);
+    EXPECT_TRUE(clip->ReadSamples(1000, stretch));
+    EXPECT_TRUE(std::equal(stretch.begin(), stretch.end(), music.samples.begin() + 1000));
+    EXPECT_TRUE(clip->ReadSamples(music.samples.size() - 2, stretch));
+    EXPECT_EQ(stretch, (std::vector<std::int16_t>{music.samples.end()[-2], music.samples.end()[-1], 0, 0, 0, 0}));
+
     auto bell = AudioClip::OpenWav(write("bell.wav", WavLayout{}));
     ASSERT_TRUE(bell);
-    EXPECT_FALSE(bell->InFile());
-    EXPECT_EQ(bell->Samples(), WavLayout{}.samples);
+    EXPECT_TRUE(bell->InFile()) << "a short clip too is read from its file when first played";
+    EXPECT_EQ(bell->ReadSamples(), WavLayout{}.samples);
 
     std::filesystem::remove_all(folder);
     testing::LogCapture log;

@@ -132,6 +132,32 @@ TEST_F(AudioSourceTest, ALoopingClipRepeatsWithoutAGap) {
         ASSERT_LE(std::abs(heard[i] - heard[i - 2]), steepest * 1.2f) << "a click at frame " << i / 2;
 }
 
+// A long clip reaches the output a stretch at a time: it plays on past what was queued when it started,
+// ends with its last sample, and when it loops goes round again without a seam.
+TEST_F(AudioSourceTest, ALongClipIsStreamedToItsEndAndRoundAgainWhenItLoops) {
+    auto score = Tone(440, 10); // whole cycles, so the seam of a loop is smooth
+    ASSERT_GE(score->SampleCount(), AudioClip::LongSamples);
+    auto& music = MakeSource("Music", score);
+    music.Play();
+    device->Render(Rate * 9);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_GT(Loudness(device->Render(TenthOfASecond)), 0.1f) << "heard nine seconds in";
+    device->Render(Rate);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_LT(Listen(), 1e-4f) << "silent once the clip is over";
+
+    music.loop = true;
+    music.Play();
+    device->Render(SettleFrames);
+    const std::vector<float> heard = device->Render(Rate * 21); // round twice
+    EXPECT_TRUE(music.IsPlaying());
+    const float whole = Loudness(heard);
+    EXPECT_GT(whole, 0.1f);
+    const float steepest = whole * std::numbers::sqrt2_v<float> * 2 * std::numbers::pi_v<float> * 440 / Rate;
+    for (std::size_t i = 2; i < heard.size(); i += 2)
+        ASSERT_LE(std::abs(heard[i] - heard[i - 2]), steepest * 1.2f) << "a gap or click at frame " << i / 2;
+}
+
 TEST_F(AudioSourceTest, AClipThatDoesNotLoopEndsAndPlayingAgainRestartsIt) {
     auto& bell = MakeSource("SFX", Tone(440, 0.1f));
     bell.Play();
