@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -45,6 +46,32 @@ void Brighten(Picture& map) {
         p[3] = 255;
     }
     map.Touch();
+}
+
+// The globe is never seen more than a few hundred pixels across: a map more than twice as wide as that
+// is only ever sampled from its smaller levels. Each halving keeps the mean of every two by two, as the
+// smaller levels are made, so the globe reads the same from a quarter of the memory.
+constexpr int GlobeMapWidth = 1024;
+
+void HalveToDrawnSize(Picture& map) {
+    while (map.width > GlobeMapWidth && map.height > 1) {
+        const int width = map.width / 2, height = map.height / 2;
+        std::vector<std::uint8_t> half(static_cast<std::size_t>(width) * height * 4);
+        const auto rowBytes = static_cast<std::size_t>(map.width) * 4;
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* upper = map.pixels.data() + static_cast<std::size_t>(2 * y) * rowBytes;
+            const std::uint8_t* lower = upper + rowBytes;
+            std::uint8_t* out = half.data() + static_cast<std::size_t>(y) * width * 4;
+            for (int x = 0; x < width * 4; ++x) {
+                const int left = (x / 4) * 8 + x % 4;
+                out[x] =
+                    static_cast<std::uint8_t>((upper[left] + upper[left + 4] + lower[left] + lower[left + 4] + 2) / 4);
+            }
+        }
+        map.pixels = std::move(half);
+        map.width = width;
+        map.height = height;
+    }
 }
 
 } // namespace
@@ -120,6 +147,7 @@ std::shared_ptr<Picture> LoadGlobeMap(const std::string& path) {
         return nullptr;
     }
     Brighten(*map);
+    HalveToDrawnSize(*map);
     return map;
 }
 

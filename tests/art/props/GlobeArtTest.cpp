@@ -1,7 +1,11 @@
 // The globe's art: the map is wrapped where the flags are placed, each flag turns to the front upright,
 // the flags are drawn as their countries' and a missing map is reported, not fatal.
 
+#include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +50,23 @@ TEST(GlobeArt, AMissingMapIsReportedByNameAndGivesNoPicture) {
     testing::LogCapture log;
     EXPECT_EQ(LoadGlobeMap("/no/such/folder/earth.jpg"), nullptr);
     EXPECT_TRUE(log.Contains(spdlog::level::err, "/no/such/folder/earth.jpg"));
+}
+
+// A map larger than the globe is ever drawn is kept at a half (or less) of its size, each texel the mean
+// of the ones it stands for, as the smaller levels drawn from it would be.
+TEST(GlobeArt, ALargeMapIsKeptAtTheSizeItIsDrawn) {
+    Picture stripes(4096, 4, Color{0, 0, 0, 1});
+    for (int y = 0; y < stripes.height; ++y)
+        for (int x = 1; x < stripes.width; x += 2) stripes.Set(x, y, Color{1, 1, 1, 1});
+    const auto file = std::filesystem::temp_directory_path() / ("homeroom-map-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(stripes.SavePng(file.string()));
+    auto map = LoadGlobeMap(file.string());
+    std::filesystem::remove(file);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->width, 1024);
+    EXPECT_EQ(map->height, 1);
+    EXPECT_EQ(map->pixels.size(), std::size_t{1024} * 4);
+    for (int x : {0, 511, 1023}) EXPECT_NEAR(map->At(x, 0).r, 0.5f, 0.01f) << "the stripes blend at " << x;
 }
 
 TEST(Flags, EnoughCountriesEachWithItsOwnNameAndPlace) {
