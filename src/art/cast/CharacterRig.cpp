@@ -39,7 +39,7 @@ CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::sh
     rig.face = face;
 
     auto& skin = root.Add<SkinnedMeshRenderer>();
-    skin.mesh = mesh ? std::move(mesh) : Mesh::Make(model.mesh);
+    skin.mesh = mesh ? std::move(mesh) : model.fullMesh ? model.fullMesh : Mesh::Make(model.mesh);
     skin.distantMesh = model.distantMesh;
     skin.materials = {Material::Lit()};
     skin.bones = rig.bones;

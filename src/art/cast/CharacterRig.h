@@ -9,8 +9,8 @@
 //     rig.root->transform().localPosition = seat;
 //     rig.face->Show(Expression::Happy);
 //
-// Figures that look alike share one mesh: build the model once, and pass the same Mesh to every
-// placement (a class of the same costume, a portrait).
+// Figures that look alike share one mesh: every placement of a look (a class of the same costume, a
+// portrait) draws the look's own, made once.
 
 #include <memory>
 #include <vector>
@@ -36,7 +36,7 @@ struct CharacterRig {
 };
 
 // Makes the figure's root under `parent` (named after the figure), its bones, its face and its
-// drawing. `mesh` is the model's mesh already made for the GPU, or null to make one.
+// drawing. `mesh` is the model's mesh already made for the GPU, or null for the look's shared one.
 CharacterRig PlaceCharacter(Object& parent, const CharacterModel& model, std::shared_ptr<Mesh> mesh = nullptr);
 
 // A camera pose that frames the head and shoulders of a figure standing at `root`, facing the way it

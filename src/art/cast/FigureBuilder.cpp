@@ -381,15 +381,20 @@ CharacterModel MakeFigure(const Figure& figure) {
     model.name = figure.name;
     model.plan = PlanBody(figure);
     model.skeleton = BuildSkeleton(model.plan);
-    model.mesh = BodyBuilder(model.plan, figure, 1).Build();
     // Shared by every copy of the look, and sent to the drawing context the first time one of them is
-    // seen from afar: a cache of the run, like the children's models.
-    model.distantMesh = Mesh::Make(BodyBuilder(model.plan, figure, DistantDetail).Build());
-    RunCaches::NoteMesh(model.distantMesh);
+    // drawn (or seen from afar): caches of the run, like the children's models. Once there, the shapes
+    // are let go of: the builder makes the same one again should it be wanted.
+    for (auto [mesh, detail] : {std::pair{&model.fullMesh, 1.0f}, std::pair{&model.distantMesh, DistantDetail}}) {
+        *mesh = Mesh::Make(BodyBuilder(model.plan, figure, detail).Build());
+        (*mesh)->KeepOnGpuOnly(
+            [plan = model.plan, figure, detail] { return BodyBuilder(plan, figure, detail).Build(); });
+        RunCaches::NoteMesh(*mesh);
+    }
     return model;
 }
 
-// Everything a figure's look depends on, as bytes: two figures with the same key build the same model.
+} // namespace
+
 std::string LookKey(const Figure& f) {
     std::string key = f.name;
     auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
@@ -414,25 +419,26 @@ std::string LookKey(const Figure& f) {
     return key;
 }
 
-} // namespace
-
-CharacterModel BuildFigure(const Figure& figure) {
+const CharacterModel& SharedFigure(const Figure& figure) {
     // The cast is small and each member is asked for again and again (every costume of every child,
     // at every desk and in every portrait), while a build takes milliseconds: each look is built once.
     static std::mutex guard;
-    static std::map<std::string, std::shared_ptr<const CharacterModel>, std::less<>> built;
+    static std::map<std::string, std::unique_ptr<const CharacterModel>, std::less<>> built;
     std::string key = LookKey(figure);
-    std::shared_ptr<const CharacterModel> model;
     {
         std::lock_guard lock(guard);
-        if (auto it = built.find(key); it != built.end()) model = it->second;
+        if (auto it = built.find(key); it != built.end()) return *it->second;
     }
-    if (!model) {
-        model = std::make_shared<const CharacterModel>(MakeFigure(figure));
-        std::lock_guard lock(guard);
-        built.emplace(std::move(key), model);
-    }
-    return *model;
+    auto model = std::make_unique<const CharacterModel>(MakeFigure(figure));
+    std::lock_guard lock(guard);
+    // Built on two threads at once, the first one kept.
+    return *built.emplace(std::move(key), std::move(model)).first->second;
+}
+
+CharacterModel BuildFigure(const Figure& figure) {
+    CharacterModel model = SharedFigure(figure);
+    model.mesh = model.fullMesh->Data();
+    return model;
 }
 
 } // namespace hr

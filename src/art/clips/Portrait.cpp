@@ -1,8 +1,9 @@
 #include "art/clips/Portrait.h"
 
-#include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <tuple>
 
 #include "art/cast/CastBones.h"
@@ -16,48 +17,28 @@ namespace {
 // Where the sitter is placed while its picture is taken: out of every shot.
 constexpr Vec3 SittingRoom{0, -500, 0};
 
-// A fingerprint of what a portrait shows: the model's every vertex and the light it is drawn in.
-std::uint64_t Fingerprint(const CharacterModel& model, const Lighting& lighting) {
-    std::uint64_t hash = 1469598103934665603ull; // FNV-1a
-    auto mix = [&hash](const void* data, std::size_t bytes) {
-        const auto* at = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i + 4 <= bytes; i += 4) {
-            std::uint32_t word;
-            std::memcpy(&word, at + i, 4);
-            hash = (hash ^ word) * 1099511628211ull;
-        }
-    };
-    mix(model.mesh.vertices.data(), model.mesh.vertices.size() * sizeof(Vertex));
-    mix(model.mesh.indices.data(), model.mesh.indices.size() * sizeof(std::uint32_t));
-    mix(&lighting, sizeof(lighting));
-    return hash;
-}
-
-// Portraits already taken. The same child is drawn for the corridor, every class and every results
-// row, and a portrait costs a whole offscreen frame.
+// The portraits on show, one picture a look, expression and size, and which of them are drawn. A
+// portrait costs a whole offscreen frame and the same child is shown in the corridor, in every class
+// and in every results row; but none is kept once nothing shows it.
 struct Album {
-    using Key = std::tuple<std::uint64_t, int, int, int>;
+    using Key = std::tuple<std::string, int, int, int>;
     std::mutex guard;
-    std::map<Key, Picture> taken;
+    std::map<Key, std::weak_ptr<Picture>> shown;
+    std::map<const Picture*, std::weak_ptr<const Picture>> drawn;
 
     static Album& Shared() {
         static Album album;
         return album;
     }
+
+    void Forget() {
+        std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
+        std::erase_if(drawn, [](const auto& entry) { return entry.second.expired(); });
+    }
 };
 
-} // namespace
-
-Picture RenderPortrait(World& world, const CharacterModel& model, Expression expression, int width, int height,
-                       std::shared_ptr<Mesh> mesh) {
-    Renderer* renderer = world.Module<Renderer>();
-    if (!renderer) return {};
-    Album& album = Album::Shared();
-    const Album::Key key{Fingerprint(model, renderer->lighting), static_cast<int>(expression), width, height};
-    {
-        std::lock_guard lock(album.guard);
-        if (auto it = album.taken.find(key); it != album.taken.end()) return it->second;
-    }
+Picture Take(World& world, Renderer& renderer, const CharacterModel& model, Expression expression, int width,
+             int height, std::shared_ptr<Mesh> mesh) {
     Object& room = world.CreateObject("PortraitSitting");
     room.transform().localPosition = SittingRoom;
     CharacterRig rig = PlaceCharacter(room, model, std::move(mesh));
@@ -66,14 +47,53 @@ Picture RenderPortrait(World& world, const CharacterModel& model, Expression exp
     // A friendly tilt of the head, the shoulders relaxed.
     rig.bones[CastBone::HeadIndex]->localRotation = FromEuler({-3, 0, 5});
     rig.bones[CastBone::NeckIndex]->localRotation = FromEuler({2, 0, -2});
-    Picture picture = renderer->CapturePortrait(room, PortraitPose(model, rig.root->transform()), width, height);
+    Picture picture = renderer.CapturePortrait(room, PortraitPose(model, rig.root->transform()), width, height);
     room.SetActive(false);
     room.Destroy();
-    if (!picture.Empty()) {
-        std::lock_guard lock(album.guard);
-        album.taken.emplace(key, picture);
+    return picture;
+}
+
+} // namespace
+
+Picture RenderPortrait(World& world, const CharacterModel& model, Expression expression, int width, int height,
+                       std::shared_ptr<Mesh> mesh) {
+    Renderer* renderer = world.Module<Renderer>();
+    if (!renderer) return {};
+    return Take(world, *renderer, model, expression, width, height, std::move(mesh));
+}
+
+std::shared_ptr<Picture> PortraitOf(const Figure& figure, Expression expression, int width, int height) {
+    Album& album = Album::Shared();
+    const Album::Key key{LookKey(figure), static_cast<int>(expression), width, height};
+    std::lock_guard lock(album.guard);
+    album.Forget();
+    std::weak_ptr<Picture>& slot = album.shown[key];
+    std::shared_ptr<Picture> picture = slot.lock();
+    if (!picture) {
+        picture = std::make_shared<Picture>(width, height);
+        slot = picture;
     }
     return picture;
+}
+
+bool DrawPortrait(World& world, const CharacterModel& model, const std::shared_ptr<Picture>& into,
+                  Expression expression, std::shared_ptr<Mesh> mesh) {
+    Renderer* renderer = world.Module<Renderer>();
+    if (!renderer || !into) return false;
+    Album& album = Album::Shared();
+    {
+        std::lock_guard lock(album.guard);
+        auto it = album.drawn.find(into.get());
+        if (it != album.drawn.end() && it->second.lock() == into) return true;
+    }
+    Picture drawn = Take(world, *renderer, model, expression, into->width, into->height, std::move(mesh));
+    if (drawn.Empty()) return false;
+    into->pixels = std::move(drawn.pixels);
+    into->Touch();
+    std::lock_guard lock(album.guard);
+    album.Forget();
+    album.drawn[into.get()] = into;
+    return true;
 }
 
 } // namespace hr

@@ -4,7 +4,8 @@
 // see-through background: the face the results row shows beside a child's mark. Every figure is
 // framed alike on its head (PortraitPose), so a row of portraits lines up whoever is in it.
 //
-//     std::shared_ptr<Picture> face = std::make_shared<Picture>(RenderPortrait(world, BuildFigure(Cast::Kid(3, 1))));
+//     std::shared_ptr<Picture> face = PortraitOf(Cast::Kid(3, 1)); // see-through until drawn
+//     DrawPortrait(world, SharedFigure(Cast::Kid(3, 1)), face);    // later, once the scene is up
 
 #include "art/cast/Face.h"
 #include "art/cast/FigureBuilder.h"
@@ -21,5 +22,15 @@ inline constexpr int PortraitSize = 256;
 // world has no renderer or there is nothing to draw with.
 Picture RenderPortrait(World& world, const CharacterModel& model, Expression expression = Expression::Happy,
                        int width = PortraitSize, int height = PortraitSize, std::shared_ptr<Mesh> mesh = nullptr);
+
+// The figure's portrait as everyone who shows it shares it: one picture for each look, expression and
+// size while anything holds it, see-through until DrawPortrait draws it.
+std::shared_ptr<Picture> PortraitOf(const Figure& figure, Expression expression = Expression::Happy,
+                                    int width = PortraitSize, int height = PortraitSize);
+
+// Draws `model`'s portrait into `into`, at its size, unless it is drawn already, and bumps its version;
+// false (with `into` left as it was) when nothing could be drawn.
+bool DrawPortrait(World& world, const CharacterModel& model, const std::shared_ptr<Picture>& into,
+                  Expression expression = Expression::Happy, std::shared_ptr<Mesh> mesh = nullptr);
 
 } // namespace hr

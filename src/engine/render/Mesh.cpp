@@ -18,9 +18,23 @@ Mesh::~Mesh() {
 
 void Mesh::SetData(MeshData data) {
     data_ = std::move(data);
+    rebuild_ = nullptr;
+    name_ = data_.name;
+    vertexCount_ = data_.vertices.size();
+    indexCount_ = data_.indices.size();
     bounds_ = data_.vertices.empty() ? Bounds{} : data_.ComputeBounds();
     skinned_ = data_.IsSkinned();
     dirty_ = true;
+}
+
+MeshData Mesh::Data() const {
+    if (!HoldsShape() && rebuild_ && vertexCount_ > 0) return rebuild_();
+    return data_;
+}
+
+void Mesh::KeepOnGpuOnly(std::function<MeshData()> rebuild) {
+    rebuild_ = std::move(rebuild);
+    if (rebuild_ && OnGpu() && !dirty_) data_ = {};
 }
 
 void Mesh::Release() {
@@ -40,11 +54,18 @@ bool Mesh::OnGpu() const {
 }
 
 bool Mesh::Bind() {
-    if (data_.indices.empty() || data_.vertices.empty() || !GpuContext::Available()) return false;
+    if (indexCount_ == 0 || vertexCount_ == 0 || !GpuContext::Available()) return false;
     if (generation_ != GpuContext::Generation()) {
         generation_ = 0; // the names belonged to a context that is gone
         vao_ = vertexBuffer_ = indexBuffer_ = 0;
         dirty_ = true;
+    }
+    if (dirty_ && !HoldsShape()) {
+        if (!rebuild_) return false;
+        data_ = rebuild_();
+        vertexCount_ = data_.vertices.size();
+        indexCount_ = data_.indices.size();
+        if (indexCount_ == 0 || vertexCount_ == 0) return false;
     }
     if (vao_ == 0) {
         glGenVertexArrays(1, &vao_);
@@ -67,6 +88,7 @@ bool Mesh::Bind() {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(std::uint32_t)),
                      data_.indices.data(), GL_STATIC_DRAW);
         dirty_ = false;
+        if (rebuild_) data_ = {};
     }
     return true;
 }

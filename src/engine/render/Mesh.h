@@ -2,8 +2,11 @@
 
 // Geometry ready to draw: a MeshData kept beside its GPU copy. A mesh can be made and changed without a
 // drawing context (the art kit builds them in tests and playtests); it uploads when first drawn and
-// again after SetData.
+// again after SetData. A mesh that is drawn unchanged for the rest of the run (a look of the cast) can
+// let go of its shape once it is on the GPU, and make it again only if it is wanted once more.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/MeshData.h"
@@ -19,17 +22,24 @@ public:
 
     static std::shared_ptr<Mesh> Make(MeshData data) { return std::make_shared<Mesh>(std::move(data)); }
 
-    const MeshData& Data() const { return data_; }
+    // The shape, made again by the function given to KeepOnGpuOnly if the mesh let go of it.
+    MeshData Data() const;
     void SetData(MeshData data);
-    const std::string& Name() const { return data_.name; }
+    const std::string& Name() const { return name_; }
     // In the mesh's own space.
     const Bounds& LocalBounds() const { return bounds_; }
     bool IsSkinned() const { return skinned_; }
-    std::size_t TriangleCount() const { return data_.TriangleCount(); }
+    std::size_t TriangleCount() const { return indexCount_ / 3; }
+
+    // Lets go of the shape each time it has been uploaded; `rebuild` makes the same shape again, for a
+    // new drawing context or for Data(). Until the next SetData.
+    void KeepOnGpuOnly(std::function<MeshData()> rebuild);
+    // Whether the shape is held in memory beside the GPU copy.
+    bool HoldsShape() const { return !data_.vertices.empty(); }
 
     // Binds the vertex array, uploading first when needed; false for an empty mesh. For the renderer.
     bool Bind();
-    int IndexCount() const { return static_cast<int>(data_.indices.size()); }
+    int IndexCount() const { return static_cast<int>(indexCount_); }
     // Whether the mesh holds its vertex array and two buffers in the drawing context now.
     bool OnGpu() const;
 
@@ -37,6 +47,9 @@ private:
     void Release();
 
     MeshData data_;
+    std::function<MeshData()> rebuild_;
+    std::string name_;
+    std::size_t vertexCount_ = 0, indexCount_ = 0;
     Bounds bounds_;
     bool skinned_ = false;
     bool dirty_ = true;

@@ -39,7 +39,7 @@ Object& FollowView(Object& rig, Transform& teacher) {
 StagedPlayer StagePlayer(Object& parent, const Figure& teacher, Vec3 start, float facingDegrees,
                          const StagedStick& stick) {
     StagedPlayer staged;
-    CharacterModel model = BuildFigure(teacher);
+    const CharacterModel& model = SharedFigure(teacher);
     CharacterRig rig = PlaceCharacter(parent, model);
     Object& player = *rig.root;
     player.name = "Player";

@@ -40,13 +40,13 @@ Object& StageKid(Object& parent, int kid, const KidPlace& place) {
     holder.Add<KidsSprite>();
     auto& look = holder.Add<KidLook>();
     for (int c = 0; c < Cast::CostumeCount(kid); ++c) {
-        CharacterModel model = BuildFigure(Cast::Kid(kid, c));
+        const CharacterModel& model = SharedFigure(Cast::Kid(kid, c));
         CharacterRig rig = PlaceCharacter(holder, model);
         rig.root->name = "Costume" + std::to_string(c);
         look.costumeAnimators.push_back(CastClips::Animate(rig, model.plan));
         dress.kidCostumes.push_back(rig.root);
         // Drawn once the school is up (a scene being built draws nothing yet); the sprite shares it.
-        auto portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
+        auto portrait = PortraitOf(Cast::Kid(kid, c));
         look.portraits.push_back({Cast::Kid(kid, c), rig.skin->mesh, portrait});
         dress.costumeSprites.push_back({std::move(portrait), model.name});
     }
@@ -90,12 +90,7 @@ void KidLook::DrawNextPortrait() {
     for (PortraitToDraw& p : portraits) {
         if (p.drawn) continue;
         p.drawn = true;
-        Picture drawn = RenderPortrait(world(), BuildFigure(p.figure), Expression::Happy, p.picture->width,
-                                       p.picture->height, p.mesh);
-        if (!drawn.Empty()) {
-            p.picture->pixels = std::move(drawn.pixels);
-            p.picture->Touch();
-        }
+        DrawPortrait(world(), SharedFigure(p.figure), p.picture, Expression::Happy, p.mesh);
         return; // one a frame
     }
 }

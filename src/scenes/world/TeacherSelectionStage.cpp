@@ -62,7 +62,7 @@ public:
 
 void RegisterTeacherModel(World& world, const char* name, Figure (*figure)()) {
     world.RegisterTemplate(name, [figure](Object& root) {
-        CharacterModel model = BuildFigure(figure());
+        const CharacterModel& model = SharedFigure(figure());
         CharacterRig rig = PlaceCharacter(root, model);
         CastClips::Animate(rig, model.plan);
         auto& tap = root.Add<CapsuleCollider>();

@@ -81,8 +81,9 @@ TEST(Cast, ChildrenAreThreeHeadsTallAndAdultsFour) {
 }
 
 TEST(Cast, MeshesAreSoundlySkinned) {
-    for (const auto& [member, model] : Built())
-        for (const MeshData* shaped : {&model.mesh, &model.distantMesh->Data()}) {
+    for (const auto& [member, model] : Built()) {
+        const MeshData distant = model.distantMesh->Data();
+        for (const MeshData* shaped : {&model.mesh, &distant}) {
             SCOPED_TRACE(member.figure.name);
             const MeshData& mesh = *shaped;
             ASSERT_EQ(model.skeleton.bones.size(), std::size_t(CastBone::Count));
@@ -98,6 +99,7 @@ TEST(Cast, MeshesAreSoundlySkinned) {
             EXPECT_EQ(test::WindingFault(mesh), std::nullopt);
             EXPECT_EQ(test::NormalFault(mesh), std::nullopt);
         }
+    }
 }
 
 TEST(Cast, ElbowsAndKneesBendSmoothly) {

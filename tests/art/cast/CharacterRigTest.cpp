@@ -43,6 +43,20 @@ TEST_F(CharacterRigTest, NestsBonesSoClipsFindThemByPathAtTheirBindPlaces) {
     EXPECT_EQ(rig.skin->bones.size(), rig.bones.size());
 }
 
+// Every placement of a look draws the look's one mesh, whether its model is a copy or the shared one,
+// and the shared model keeps the shape in that mesh alone.
+TEST_F(CharacterRigTest, EveryPlacementOfALookDrawsOneMesh) {
+    const CharacterModel& shared = SharedFigure(Cast::Kid(4));
+    CharacterRig first = PlaceCharacter(*stage, model);
+    CharacterRig second = PlaceCharacter(*stage, shared);
+    ASSERT_TRUE(first.skin && second.skin);
+    EXPECT_EQ(first.skin->mesh, second.skin->mesh);
+    EXPECT_EQ(first.skin->mesh, shared.fullMesh);
+    EXPECT_TRUE(shared.mesh.vertices.empty());
+    EXPECT_EQ(model.mesh.vertices.size(), shared.fullMesh->Data().vertices.size()) << "a copy has the shape too";
+    EXPECT_NE(PlaceCharacter(*stage, BuildFigure(Cast::Kid(5))).skin->mesh, first.skin->mesh);
+}
+
 TEST_F(CharacterRigTest, FaceWearsOneExpressionAtATime) {
     CharacterRig rig = PlaceCharacter(*stage, model);
     auto shown = [&] {

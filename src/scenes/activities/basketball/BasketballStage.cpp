@@ -122,9 +122,9 @@ std::shared_ptr<const AnimatorController> ThrowerController(const BodyPlan& plan
     return c;
 }
 
-CharacterModel Teacher(World& world) {
+const CharacterModel& Teacher(World& world) {
     const auto male = GameData::Flag(world, GameData::IsTeacherMale);
-    return BuildFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
+    return SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
 }
 
 struct StagedThrower {
@@ -292,7 +292,7 @@ void StageBasketball(Object& root) {
     const Vec3 ring = RingLocal();
     StageCourtFloor(root);
     StagedHoop hoop = StageHoop(root, ring);
-    const CharacterModel model = Teacher(world);
+    const CharacterModel& model = Teacher(world);
     StagedThrower thrower = StageThrower(root, model);
     StagedLauncher launcher = StageLauncher(root, ring);
 

@@ -193,7 +193,7 @@ StagedRider StageRider(Object& course, const Figure& figure, Track::LanePose sta
     walk.acceleration = 4;
     walk.turnSmoothSeconds = 0.28f;
 
-    CharacterModel model = BuildFigure(figure);
+    const CharacterModel& model = SharedFigure(figure);
     CharacterRig rig = PlaceCharacter(rider, model);
     Object& figureRoot = *rig.root;
     auto& animator = figureRoot.Add<Animator>();

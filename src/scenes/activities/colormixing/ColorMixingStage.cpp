@@ -245,7 +245,7 @@ std::shared_ptr<const AnimatorController> StudentController(const BodyPlan& plan
 }
 
 struct KidLookCache {
-    CharacterModel model;
+    const CharacterModel& model;
     std::shared_ptr<Mesh> mesh;
 };
 
@@ -255,10 +255,8 @@ const std::vector<KidLookCache>& Kids() {
     static std::vector<KidLookCache> kids;
     if (kids.empty())
         for (int k = 0; k < Cast::KidCount(); ++k) {
-            CharacterModel model = BuildFigure(Cast::Kid(k, k));
-            auto mesh = Mesh::Make(model.mesh);
-            RunCaches::NoteMesh(mesh);
-            kids.push_back({std::move(model), std::move(mesh)});
+            const CharacterModel& model = SharedFigure(Cast::Kid(k, k));
+            kids.push_back({model, model.fullMesh});
         }
     return kids;
 }
@@ -293,7 +291,7 @@ void BuildStudent(Object& student) {
         grip.transform().localRotation = FromEuler({90, 0, 0});
         look.costumeGrips.push_back(grip.transform());
         dress.kidCostumes.push_back(rig.root);
-        auto portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
+        auto portrait = PortraitOf(Cast::Kid(costume, costume));
         look.portraits.push_back({Cast::Kid(costume, costume), kid.mesh, portrait});
         dress.costumeSprites.push_back({std::move(portrait), kid.model.name});
         ++costume;
@@ -427,7 +425,7 @@ void StageCheeringClass(Object& completed) {
 Object& StageTeacher(Object& root) {
     World& world = root.world();
     auto male = GameData::Flag(world, GameData::IsTeacherMale);
-    CharacterModel model = BuildFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
+    const CharacterModel& model = SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
     CharacterRig rig = PlaceCharacter(root, model);
     rig.root->name = "TableTeacher";
     rig.root->transform().localPosition = TeacherAt;

@@ -24,12 +24,7 @@ void MixingStudentLook::OnFrame() {
     PortraitToDraw& p = portraits[std::size_t(shown)];
     if (p.drawn) return;
     p.drawn = true;
-    Picture drawn =
-        RenderPortrait(world(), BuildFigure(p.figure), Expression::Happy, p.picture->width, p.picture->height, p.mesh);
-    if (!drawn.Empty()) {
-        p.picture->pixels = std::move(drawn.pixels);
-        p.picture->Touch();
-    }
+    DrawPortrait(world(), SharedFigure(p.figure), p.picture, Expression::Happy, p.mesh);
 }
 
 } // namespace hr

@@ -215,7 +215,7 @@ void AddShotAndTeacher(Object& root, CorridorScene& scene, NaughtyStudentInterac
     scene.virtualCamera = lens;
 
     const auto male = GameData::Flag(root.world(), GameData::IsTeacherMale);
-    CharacterModel model = BuildFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
+    const CharacterModel& model = SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
     Object& teacherSpot = At(stage, "Teacher", layout.teacher);
     CharacterRig rig = PlaceCharacter(teacherSpot, model);
     options._teacher = Perform(rig, model, CorridorClips::Role::Teacher);
@@ -314,7 +314,7 @@ void FillOptions(Object& root, NaughtyStudentInteractionController& options, con
 // --- The templates ---
 
 void StageStudent(Object& root, const Figure& figure, CorridorClips::Role role, bool dizzy) {
-    CharacterModel model = BuildFigure(figure);
+    const CharacterModel& model = SharedFigure(figure);
     CharacterRig rig = PlaceCharacter(root, model);
     Animator& animator = Perform(rig, model, role);
     if (dizzy) AddKnockoutStars(rig, animator);
@@ -360,7 +360,7 @@ void StageGraffitiScene(Object& root) {
     StageSplats(root, reach);
 
     // The sprayer, can in hand.
-    CharacterModel model = BuildFigure(Cast::Sprayer());
+    const CharacterModel& model = SharedFigure(Cast::Sprayer());
     CharacterRig rig = PlaceCharacter(root, model);
     scene.graffitiArtist = rig.root;
     scene.graffitiArtistAnimator = Perform(rig, model, CorridorClips::Role::Sprayer);

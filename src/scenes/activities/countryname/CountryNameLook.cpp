@@ -46,18 +46,15 @@ constexpr float BubbleMetresPerPixel = 0.0019f;
 // mesh reaches the GPU the first time that child is drawn, however late, so it is noted with the
 // run-wide caches.
 struct KidLookCache {
-    CharacterModel model;
+    const CharacterModel& model;
     std::shared_ptr<Mesh> mesh;
 };
 const KidLookCache& KidModel(int kid) {
     static std::map<int, KidLookCache> cache;
     auto it = cache.find(kid);
     if (it == cache.end()) {
-        KidLookCache made;
-        made.model = BuildFigure(Cast::Kid(kid, kid % Cast::CostumeCount(kid)));
-        made.mesh = Mesh::Make(made.model.mesh);
-        RunCaches::NoteMesh(made.mesh);
-        it = cache.emplace(kid, std::move(made)).first;
+        const CharacterModel& model = SharedFigure(Cast::Kid(kid, kid % Cast::CostumeCount(kid)));
+        it = cache.emplace(kid, KidLookCache{model, model.fullMesh}).first;
     }
     return it->second;
 }
@@ -140,11 +137,7 @@ void WornPortrait::OnFrame() {
     int shown = dress ? dress->ShownCostume() : -1;
     if (shown < 0 || shown >= static_cast<int>(costumes.size())) return;
     Costume& c = costumes[std::size_t(shown)];
-    Picture drawn =
-        RenderPortrait(world(), BuildFigure(c.figure), Expression::Happy, c.picture->width, c.picture->height, c.mesh);
-    if (drawn.Empty()) return;
-    c.picture->pixels = std::move(drawn.pixels);
-    c.picture->Touch();
+    DrawPortrait(world(), SharedFigure(c.figure), c.picture, Expression::Happy, c.mesh);
 }
 
 void StudentCostumes(Object& student, KidCustomization& dress, WornPortrait& portraits) {
@@ -155,7 +148,7 @@ void StudentCostumes(Object& student, KidCustomization& dress, WornPortrait& por
         Animator& animator = CastClips::Animate(rig, look.model.plan);
         animator.SetController(CountryStudentController(look.model.plan));
         dress.kidCostumes.push_back(rig.root);
-        auto portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
+        auto portrait = PortraitOf(Cast::Kid(kid, kid % Cast::CostumeCount(kid)));
         portraits.costumes.push_back({Cast::Kid(kid, kid % Cast::CostumeCount(kid)), look.mesh, portrait});
         dress.costumeSprites.push_back({std::move(portrait), look.model.name});
     }

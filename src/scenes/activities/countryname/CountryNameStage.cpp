@@ -142,7 +142,7 @@ Ref<Animator> StageTeacher(Object& lesson) {
     const auto male = GameData::Flag(lesson.world(), GameData::IsTeacherMale);
     Figure figure = male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher();
     Object& spot = Place(lesson, "Teacher", Layout::Teacher, Layout::TeacherYaw);
-    CharacterModel model = BuildFigure(figure);
+    const CharacterModel& model = SharedFigure(figure);
     CharacterRig rig = PlaceCharacter(spot, model);
     Animator& animator = CastClips::Animate(rig, model.plan);
     animator.SetController(GlobeTeacherController(model.plan));

@@ -121,7 +121,7 @@ Ref<GoalKeeper> StageKeeper(Object& root, Vec3 goal) {
     Object& b = root.AddChild("KeeperPointB");
     b.transform().localPosition = line + Vec3(0, 0, KeeperPatrol);
 
-    CharacterModel model = BuildFigure(Cast::Keeper());
+    const CharacterModel& model = SharedFigure(Cast::Keeper());
     CharacterRig rig = PlaceCharacter(root, model);
     Object& keeper = *rig.root;
     keeper.tag = BallTriggerHandler::GoalKeeperTag;

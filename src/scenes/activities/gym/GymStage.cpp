@@ -189,7 +189,7 @@ struct StagedTeacher {
 };
 
 StagedTeacher StageBoxer(Object& gym, const Figure& figure, Vec3 spot) {
-    CharacterModel model = BuildFigure(figure);
+    const CharacterModel& model = SharedFigure(figure);
     CharacterRig rig = PlaceCharacter(gym, model);
     Object& teacher = *rig.root;
     teacher.name = "GymTeacher";
@@ -222,7 +222,7 @@ StagedTeacher StageBoxer(Object& gym, const Figure& figure, Vec3 spot) {
 // The winner's pose that replaces the boxer once the super punch has landed.
 Ref<Object> StageWinner(Object& gym, const Figure& figure, Vec3 spot) {
     Object& winner = gym.AddChild("GymWinner");
-    CharacterModel model = BuildFigure(figure);
+    const CharacterModel& model = SharedFigure(figure);
     CharacterRig rig = PlaceCharacter(winner, model);
     rig.root->transform().localPosition = spot;
     rig.root->transform().localRotation = FromEuler({0, TeacherFacing - 60, 0});

@@ -101,11 +101,7 @@ private:
         drawn_ = true;
         Costume& c = costumes[std::size_t(shown_)];
         if (!c.model) return;
-        Picture drawn =
-            RenderPortrait(world(), *c.model, Expression::Happy, c.portrait->width, c.portrait->height, c.mesh);
-        if (drawn.Empty()) return;
-        c.portrait->pixels = std::move(drawn.pixels);
-        c.portrait->Touch();
+        DrawPortrait(world(), *c.model, c.portrait, Expression::Happy, c.mesh);
     }
     int shown_ = -1;
     bool drawn_ = false;
@@ -164,10 +160,7 @@ private:
 // Built figures by kid (plain geometry, no drawing resources), shared by every queued child that
 // wears them.
 const CharacterModel& ModelOf(int kid) {
-    static std::map<int, CharacterModel> models;
-    auto it = models.find(kid);
-    if (it == models.end()) it = models.emplace(kid, BuildFigure(Cast::Kid(kid, kid % 2))).first;
-    return it->second;
+    return SharedFigure(Cast::Kid(kid, kid % 2));
 }
 
 Object& Emoji(Object& kid, const char* name, const char* emoji) {
@@ -199,7 +192,7 @@ void BuildStudent(Object& root) {
         auto& animator = rig.root->Add<Animator>();
         animator.SetController(controller);
         if (rig.face) rig.face->animator = animator;
-        auto portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
+        auto portrait = PortraitOf(Cast::Kid(kid, kid % 2));
         look.costumes.push_back({animator, &model, rig.skin ? rig.skin->mesh : nullptr, portrait});
         dress.kidCostumes.push_back(rig.root);
         dress.costumeSprites.push_back({portrait, model.name});
@@ -262,7 +255,8 @@ void BuildPaperCheckingActivity(Object& root) {
 
     // The teacher, seated behind the marking table.
     auto male = GameData::Flag(world, GameData::IsTeacherMale);
-    CharacterModel teacherModel = BuildFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
+    const CharacterModel& teacherModel =
+        SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
     const ClipBody body = MeasureForClips(teacherModel.plan);
     lesson.TableChair = BuildTableAndChair(root, body, Palette::Secondary);
     CharacterRig teacher = PlaceCharacter(root, teacherModel);

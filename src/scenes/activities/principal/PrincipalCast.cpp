@@ -46,7 +46,7 @@ std::shared_ptr<const AnimatorController> SceneController(const CastClipSet& set
 } // namespace
 
 SceneFigure PlaceSceneFigure(Object& parent, const Figure& figure, SceneRole role, Vec3 at, float yaw) {
-    CharacterModel model = BuildFigure(figure);
+    const CharacterModel& model = SharedFigure(figure);
     CharacterRig rig = PlaceCharacter(parent, model);
     rig.root->transform().localPosition = at;
     rig.root->transform().localRotation = FromEuler({0, yaw, 0});

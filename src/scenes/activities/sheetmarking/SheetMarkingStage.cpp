@@ -145,7 +145,7 @@ private:
 // A child writing at a desk, sitting on the room's chair.
 void BuildStudent(Object& root) {
     int kid = Random::Range(0, Cast::KidCount());
-    CharacterModel model = BuildFigure(Cast::Kid(kid, Random::Range(0, Cast::CostumeCount(kid))));
+    const CharacterModel& model = SharedFigure(Cast::Kid(kid, Random::Range(0, Cast::CostumeCount(kid))));
     CharacterRig rig = PlaceCharacter(root, model);
     const ClipBody& body = CastClips::For(model.plan).body;
     // The root stands at the feet, in front of the chair: the seat is the spawn point.

@@ -40,7 +40,7 @@ ClassLooks::ClassLooks() {
             look.kid = k;
             look.costume = c;
             look.name = Cast::Kid(k, c).name;
-            look.portrait = std::make_shared<Picture>(PortraitSize, PortraitSize);
+            look.portrait = PortraitOf(Cast::Kid(k, c));
             looks_.push_back(std::move(look));
         }
 }
@@ -53,7 +53,7 @@ std::shared_ptr<ClassLooks> ClassLooks::Of(World& world) {
 
 const CharacterModel& ClassLooks::Model(int i) {
     Look& look = At(i);
-    if (!look.model) look.model = std::make_unique<CharacterModel>(BuildFigure(Cast::Kid(look.kid, look.costume)));
+    if (!look.model) look.model = &SharedFigure(Cast::Kid(look.kid, look.costume));
     return *look.model;
 }
 
@@ -93,12 +93,7 @@ void SeatedFigure::OnFrame() {
     if (looks->portraitFrame == frame) return;
     looks->portraitFrame = frame;
     worn.portraitDrawn = true;
-    Picture drawn = RenderPortrait(world(), looks->Model(look), Expression::Happy, worn.portrait->width,
-                                   worn.portrait->height, worn.mesh);
-    if (!drawn.Empty()) {
-        worn.portrait->pixels = std::move(drawn.pixels);
-        worn.portrait->Touch();
-    }
+    DrawPortrait(world(), looks->Model(look), worn.portrait, Expression::Happy, worn.mesh);
 }
 
 // --- A class student ---

@@ -50,7 +50,7 @@ public:
     struct Look {
         int kid = 0, costume = 0;
         std::string name;
-        std::unique_ptr<CharacterModel> model; // built the first time the look is worn
+        const CharacterModel* model = nullptr; // the look's, found the first time it is worn
         std::shared_ptr<Mesh> mesh;
         std::shared_ptr<Picture> portrait; // blank until drawn
         bool portraitDrawn = false;
