@@ -119,7 +119,10 @@ Census Take(Player& player) {
     c.cached = fmt::format("cached on the GPU: textures {}, buffers {}, vertex arrays {}", kept.textures, kept.buffers,
                            kept.vertexArrays);
     c.residentKb = ResidentKb();
-    c.heapKb = long(::mallinfo2().uordblks / 1024);
+    // Every live allocation, whether the allocator carved it from its arenas or mapped it alone: a large
+    // block moves between the two as the allocator's threshold for mapping follows what was freed.
+    const struct mallinfo2 heap = ::mallinfo2();
+    c.heapKb = long((heap.uordblks + heap.hblkhd) / 1024);
     return c;
 }
 
