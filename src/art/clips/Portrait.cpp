@@ -17,14 +17,20 @@ namespace {
 // Where the sitter is placed while its picture is taken: out of every shot.
 constexpr Vec3 SittingRoom{0, -500, 0};
 
-// The portraits on show, one picture a look, expression and size, and which of them are drawn. A
-// portrait costs a whole offscreen frame and the same child is shown in the corridor, in every class
-// and in every results row; but none is kept once nothing shows it.
+// The portraits on show: one picture a look, expression and size, each made see-through and one pixel
+// small until it is drawn at its size. A portrait costs a whole offscreen frame, and the same child is
+// shown in the corridor, in every class and in every results row; but none is kept once nothing shows
+// it, nor drawn before something needs it.
 struct Album {
     using Key = std::tuple<std::string, int, int, int>;
+    struct Portrait {
+        std::weak_ptr<const Picture> picture;
+        int width = 0, height = 0;
+        bool drawn = false;
+    };
     std::mutex guard;
     std::map<Key, std::weak_ptr<Picture>> shown;
-    std::map<const Picture*, std::weak_ptr<const Picture>> drawn;
+    std::map<const Picture*, Portrait> portraits;
 
     static Album& Shared() {
         static Album album;
@@ -33,7 +39,12 @@ struct Album {
 
     void Forget() {
         std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
-        std::erase_if(drawn, [](const auto& entry) { return entry.second.expired(); });
+        std::erase_if(portraits, [](const auto& entry) { return entry.second.picture.expired(); });
+    }
+    // What the album knows of `picture`: nothing for a picture it did not hand out or draw.
+    Portrait* Find(const std::shared_ptr<Picture>& picture) {
+        auto it = portraits.find(picture.get());
+        return it != portraits.end() && it->second.picture.lock() == picture ? &it->second : nullptr;
     }
 };
 
@@ -70,8 +81,9 @@ std::shared_ptr<Picture> PortraitOf(const Figure& figure, Expression expression,
     std::weak_ptr<Picture>& slot = album.shown[key];
     std::shared_ptr<Picture> picture = slot.lock();
     if (!picture) {
-        picture = std::make_shared<Picture>(width, height);
+        picture = std::make_shared<Picture>(1, 1);
         slot = picture;
+        album.portraits[picture.get()] = {picture, width, height, false};
     }
     return picture;
 }
@@ -81,18 +93,25 @@ bool DrawPortrait(World& world, const CharacterModel& model, const std::shared_p
     Renderer* renderer = world.Module<Renderer>();
     if (!renderer || !into) return false;
     Album& album = Album::Shared();
+    int width = into->width, height = into->height;
     {
         std::lock_guard lock(album.guard);
-        auto it = album.drawn.find(into.get());
-        if (it != album.drawn.end() && it->second.lock() == into) return true;
+        if (const Album::Portrait* known = album.Find(into)) {
+            if (known->drawn) return true;
+            width = known->width;
+            height = known->height;
+        }
     }
-    Picture drawn = Take(world, *renderer, model, expression, into->width, into->height, std::move(mesh));
+    Picture drawn = Take(world, *renderer, model, expression, width, height, std::move(mesh));
     if (drawn.Empty()) return false;
+    into->width = drawn.width;
+    into->height = drawn.height;
     into->pixels = std::move(drawn.pixels);
     into->Touch();
     std::lock_guard lock(album.guard);
     album.Forget();
-    album.drawn[into.get()] = into;
+    Album::Portrait& known = album.portraits[into.get()];
+    known = {into, into->width, into->height, true};
     return true;
 }
 

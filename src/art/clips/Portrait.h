@@ -24,12 +24,13 @@ Picture RenderPortrait(World& world, const CharacterModel& model, Expression exp
                        int width = PortraitSize, int height = PortraitSize, std::shared_ptr<Mesh> mesh = nullptr);
 
 // The figure's portrait as everyone who shows it shares it: one picture for each look, expression and
-// size while anything holds it, see-through until DrawPortrait draws it.
+// size while anything holds it, a single see-through pixel until DrawPortrait draws it at that size.
 std::shared_ptr<Picture> PortraitOf(const Figure& figure, Expression expression = Expression::Happy,
                                     int width = PortraitSize, int height = PortraitSize);
 
-// Draws `model`'s portrait into `into`, at its size, unless it is drawn already, and bumps its version;
-// false (with `into` left as it was) when nothing could be drawn.
+// Draws `model`'s portrait into `into` unless it is drawn already, and bumps its version: at the size
+// asked of PortraitOf for a picture from there, at the picture's own size for any other. False (with
+// `into` left as it was) when nothing could be drawn.
 bool DrawPortrait(World& world, const CharacterModel& model, const std::shared_ptr<Picture>& into,
                   Expression expression = Expression::Happy, std::shared_ptr<Mesh> mesh = nullptr);
 

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "art/Palette.h"
 #include "art/effects/EffectPictures.h"
@@ -160,6 +162,29 @@ void EntranceMarker::Pose() {
     }
 }
 
+namespace {
+
+// One badge for each icon and rim colour, shared by every marker that shows it (the hiding places'
+// markers, the corridor scenes') while any does.
+std::shared_ptr<const Picture> SharedBadge(const std::shared_ptr<const Picture>& icon, Color rim) {
+    struct Made {
+        std::weak_ptr<const Picture> icon, badge;
+        Color rim;
+    };
+    static std::mutex guard;
+    static std::vector<Made> made;
+    std::lock_guard lock(guard);
+    std::erase_if(made, [](const Made& m) { return m.icon.expired() || m.badge.expired(); });
+    for (const Made& m : made)
+        if (m.rim == rim && m.icon.lock() == icon)
+            if (auto badge = m.badge.lock()) return badge;
+    auto badge = IconBadge(*icon, rim);
+    made.push_back({icon, badge, rim});
+    return badge;
+}
+
+} // namespace
+
 EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const Picture> icon, Color color) {
     Object& root = parent.AddChild("EntranceMarker");
     root.transform().localPosition = at;
@@ -187,7 +212,7 @@ EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const
     if (icon) {
         Object& badge = root.AddChild("Badge");
         badge.transform().localPosition = {0, BadgeHeight, 0};
-        auto& sprite = badge.Add<SpriteRenderer>(IconBadge(*icon, color), BadgeSize);
+        auto& sprite = badge.Add<SpriteRenderer>(SharedBadge(icon, color), BadgeSize);
         sprite.faceCamera = true;
     }
 

@@ -45,10 +45,7 @@ Object& StageKid(Object& parent, int kid, const KidPlace& place) {
         rig.root->name = "Costume" + std::to_string(c);
         look.costumeAnimators.push_back(CastClips::Animate(rig, model.plan));
         dress.kidCostumes.push_back(rig.root);
-        // Drawn once the school is up (a scene being built draws nothing yet); the sprite shares it.
-        auto portrait = PortraitOf(Cast::Kid(kid, c));
-        look.portraits.push_back({Cast::Kid(kid, c), rig.skin->mesh, portrait});
-        dress.costumeSprites.push_back({std::move(portrait), model.name});
+        dress.costumeSprites.push_back({PortraitOf(Cast::Kid(kid, c)), model.name});
     }
 
     auto& agent = holder.Add<NavAgent>();
@@ -78,21 +75,11 @@ void KidLook::OnEnabled() {
 }
 
 void KidLook::OnFrame() {
-    DrawNextPortrait();
     if (!wander || !wander->animator || wander->IsWalking()) return;
     untilWave_ -= Time::DeltaTime();
     if (untilWave_ > 0) return;
     untilWave_ = Random::Range(minWaveSeconds, maxWaveSeconds);
     wander->animator->SetTrigger("Wave");
-}
-
-void KidLook::DrawNextPortrait() {
-    for (PortraitToDraw& p : portraits) {
-        if (p.drawn) continue;
-        p.drawn = true;
-        DrawPortrait(world(), SharedFigure(p.figure), p.picture, Expression::Happy, p.mesh);
-        return; // one a frame
-    }
 }
 
 StagedKids StageSchoolKids(Object& root, std::shared_ptr<DBBool> tutorialFinished) {

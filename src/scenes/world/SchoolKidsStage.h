@@ -23,19 +23,12 @@ class Animator;
 class EnableKids;
 class RandomNavMeshMovement;
 
-// Hands the wander the animator of the costume being worn, waves now and then while standing, and
-// draws each costume's portrait into the kid's sprite, one a frame, once the school is up.
+// Hands the wander the animator of the costume being worn, and waves now and then while standing. A
+// kid's costume sprites carry the portraits of its looks, shared with the students who wear them and
+// drawn by whatever shows them first.
 class KidLook : public Component {
 public:
-    struct PortraitToDraw {
-        Figure figure;
-        std::shared_ptr<Mesh> mesh;
-        std::shared_ptr<Picture> picture; // shared with the kid's costume sprites
-        bool drawn = false;
-    };
-
     std::vector<Ref<Animator>> costumeAnimators; // in costume order
-    std::vector<PortraitToDraw> portraits;
     Ref<RandomNavMeshMovement> wander;
     float minWaveSeconds = 4, maxWaveSeconds = 12;
 
@@ -44,7 +37,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void DrawNextPortrait();
     float untilWave_ = 0;
 };
 

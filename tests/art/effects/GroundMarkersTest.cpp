@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "art/Palette.h"
 #include "engine/WorldFixture.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 
 namespace hr {
@@ -99,6 +102,21 @@ TEST_F(DwellRingTest, AnEntranceMarkerBreathesAndBobsAndSettlesBackEachCycle) {
     EXPECT_NEAR(marker.ring->localScale.x, 1, 0.01f);
     EXPECT_NEAR(marker.arrow->localPosition.y, restArrow.y, 0.01f);
     EXPECT_EQ(marker.object().Find("Badge"), nullptr) << "no icon, no badge";
+}
+
+// Markers showing the same icon in the same colour share one badge; another colour gets its own.
+TEST_F(DwellRingTest, MarkersWithTheSameIconAndColourShareOneBadge) {
+    Object& yard = world.CreateObject("Yard");
+    auto icon = std::make_shared<const Picture>(8, 8, Color{1, 0, 0, 1});
+    auto badgeOf = [&](Color rim) {
+        effects::EntranceMarker& marker = effects::AddEntranceMarker(yard, {0, 0, 0}, icon, rim);
+        Object* badge = marker.object().Find("Badge");
+        return badge && badge->Get<SpriteRenderer>() ? badge->Get<SpriteRenderer>()->picture : nullptr;
+    };
+    const auto first = badgeOf(Palette::Danger);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(badgeOf(Palette::Danger), first);
+    EXPECT_NE(badgeOf(Palette::Reward), first);
 }
 
 } // namespace
