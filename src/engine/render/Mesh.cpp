@@ -1,12 +1,19 @@
 #include "engine/render/Mesh.h"
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/render/Gl.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/VertexLayout.h"
 
 namespace hr {
+
+namespace {
+// The most vertices whose packing stays ready for the next upload: the streamed geometry (trails,
+// particles, blob shadows) is packed every frame without allocating.
+constexpr std::size_t PackedKept = 16384;
+} // namespace
 
 Mesh::Mesh(MeshData data) {
     SetData(std::move(data));
@@ -83,8 +90,12 @@ bool Mesh::Bind() {
     }
     if (dirty_) {
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.vertices.size() * sizeof(Vertex)),
-                     data_.vertices.data(), GL_STATIC_DRAW);
+        static thread_local std::vector<GpuVertex> packed;
+        PackVertices(data_.vertices, packed);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(GpuVertex)), packed.data(),
+                     GL_STATIC_DRAW);
+        // Only the largest mesh's packing is kept for the next upload (the school's stays in the driver anyway).
+        if (packed.capacity() > PackedKept) std::vector<GpuVertex>().swap(packed);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.indices.size() * sizeof(std::uint32_t)),
                      data_.indices.data(), GL_STATIC_DRAW);
         dirty_ = false;

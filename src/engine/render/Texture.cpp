@@ -73,7 +73,9 @@ bool Texture::Bind(int unit) {
         // it compiles for each new kind of picture, a stall of tens of milliseconds the first time.
         const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
         const int bandRows = std::max(2, static_cast<int>(UploadBandBytes / rowBytes) & ~1);
-        static thread_local std::vector<std::uint8_t> band, level, smaller;
+        // Made for this upload alone: kept between uploads, the scratch of the largest picture ever sent
+        // would stay for the rest of the run.
+        std::vector<std::uint8_t> band, level, smaller;
         level.resize(static_cast<std::size_t>(std::max(1, p.width / 2)) * std::max(1, p.height / 2) * 4);
         for (int top = 0; top < p.height; top += bandRows) {
             const int rows = std::min(bandRows, p.height - top);

@@ -1,9 +1,15 @@
 #include "engine/render/Mesh.h"
 
+#include <span>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include <glm/gtc/packing.hpp>
 
 #include "engine/render/GpuFixture.h"
 #include "engine/render/Shapes.h"
+#include "engine/render/VertexLayout.h"
 
 namespace hr {
 namespace {
@@ -36,6 +42,34 @@ TEST_F(MeshTest, AMeshKeptOnTheGpuOnlyLetsGoOfItsShapeOnceUploaded) {
     ASSERT_TRUE(mesh.Bind());
     EXPECT_TRUE(mesh.HoldsShape()) << "new data is no longer the rebuilt shape";
     EXPECT_EQ(mesh.TriangleCount(), twice.TriangleCount());
+}
+
+// What the GPU is sent reads back as the vertex it came from: a colour lit past one keeps its light, and
+// weights and normals keep far more precision than a drawn pixel shows.
+TEST(GpuVertexTest, APackedVertexReadsBackAsItWas) {
+    Vertex v;
+    v.position = {1.5f, -2.25f, 40.125f};
+    v.normal = glm::normalize(Vec3(0.3f, -0.8f, 0.52f));
+    v.color = {1.6f, 0.5f, 0.003f, 1};
+    v.uv = {0.25f, 3.5f};
+    v.bones = {1, 7, 0, 200};
+    v.weights = {0.7f, 0.2f, 0.1f, 0};
+    std::vector<GpuVertex> packed;
+    PackVertices(std::span(&v, 1), packed);
+    ASSERT_EQ(packed.size(), 1u);
+    const GpuVertex& g = packed[0];
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(g.position[k], v.position[k]);
+        EXPECT_NEAR(g.normal[k] / 32767.0f, v.normal[k], 1e-4f);
+    }
+    const float color[] = {v.color.r, v.color.g, v.color.b, v.color.a};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(glm::unpackHalf1x16(g.color[k]), color[k], color[k] * 1e-3f + 1e-5f) << k;
+        EXPECT_NEAR(g.weights[k] / 65535.0f, v.weights[k], 1e-4f) << k;
+        EXPECT_EQ(g.bones[k], v.bones[std::size_t(k)]);
+    }
+    EXPECT_EQ(g.uv[0], v.uv.x);
+    EXPECT_EQ(g.uv[1], v.uv.y);
 }
 
 } // namespace
