@@ -384,12 +384,14 @@ CharacterModel MakeFigure(const Figure& figure) {
     // Shared by every copy of the look, and sent to the drawing context the first time one of them is
     // drawn (or seen from afar): caches of the run, like the children's models. Once there, the shapes
     // are let go of: the builder makes the same one again should it be wanted.
-    for (auto [mesh, detail] : {std::pair{&model.fullMesh, 1.0f}, std::pair{&model.distantMesh, DistantDetail}}) {
-        *mesh = Mesh::Make(BodyBuilder(model.plan, figure, detail).Build());
-        (*mesh)->KeepOnGpuOnly(
-            [plan = model.plan, figure, detail] { return BodyBuilder(plan, figure, detail).Build(); });
-        RunCaches::NoteMesh(*mesh);
-    }
+    auto made = [&](float detail) {
+        auto mesh = Mesh::Make(BodyBuilder(model.plan, figure, detail).Build());
+        mesh->KeepOnGpuOnly([plan = model.plan, figure, detail] { return BodyBuilder(plan, figure, detail).Build(); });
+        RunCaches::NoteMesh(mesh);
+        return mesh;
+    };
+    model.fullMesh = made(1);
+    model.distantMesh = made(DistantDetail);
     return model;
 }
 

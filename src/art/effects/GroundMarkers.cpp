@@ -164,6 +164,36 @@ void EntranceMarker::Pose() {
 
 namespace {
 
+MeshData MarkerRing(Color color) {
+    MeshData torus = kit::Torus(RingRadius, RingTube, 64, 10);
+    kit::Paint(torus, color);
+    // A pale inner lip, as if the ring were a moulded toy hoop.
+    kit::PaintWhere(torus, Lerp(color, Palette::White, 0.45f),
+                    [](Vec3 p) { return p.y > RingTube * 0.35f && glm::length(Vec2(p.x, p.z)) < RingRadius; });
+    return torus;
+}
+
+// A marker's ring or arrow in one colour, shared by every marker of that colour while any shows it,
+// and made again from `build` should the GPU's copy, the only one kept, be wanted once more.
+std::shared_ptr<Mesh> SharedMarkerMesh(MeshData (*build)(Color), Color color) {
+    struct Made {
+        MeshData (*build)(Color);
+        Color color;
+        std::weak_ptr<Mesh> mesh;
+    };
+    static std::mutex guard;
+    static std::vector<Made> made;
+    std::lock_guard lock(guard);
+    std::erase_if(made, [](const Made& m) { return m.mesh.expired(); });
+    for (const Made& m : made)
+        if (m.build == build && m.color == color)
+            if (auto mesh = m.mesh.lock()) return mesh;
+    auto mesh = Mesh::Make(build(color));
+    mesh->KeepOnGpuOnly([build, color] { return build(color); });
+    made.push_back({build, color, mesh});
+    return mesh;
+}
+
 // One badge for each icon and rim colour, shared by every marker that shows it (the hiding places'
 // markers, the corridor scenes') while any does.
 std::shared_ptr<const Picture> SharedBadge(const std::shared_ptr<const Picture>& icon, Color rim) {
@@ -196,18 +226,13 @@ EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const
 
     Object& ring = root.AddChild("Ring");
     ring.transform().localPosition = {0, RingTube * 0.5f, 0};
-    MeshData torus = kit::Torus(RingRadius, RingTube, 64, 10);
-    kit::Paint(torus, color);
-    // A pale inner lip, as if the ring were a moulded toy hoop.
-    kit::PaintWhere(torus, Lerp(color, Palette::White, 0.45f),
-                    [](Vec3 p) { return p.y > RingTube * 0.35f && glm::length(Vec2(p.x, p.z)) < RingRadius; });
     ring.transform().localScale = {1, 0.6f, 1};
-    ring.Add<MeshRenderer>(Mesh::Make(std::move(torus)), Material::Lit());
+    ring.Add<MeshRenderer>(SharedMarkerMesh(MarkerRing, color), Material::Lit());
 
     Object& arrow = root.AddChild("Arrow");
     arrow.transform().localPosition = {0, ArrowHeight, 0};
     arrow.transform().localScale = Vec3(ArrowScale);
-    arrow.Add<MeshRenderer>(Mesh::Make(DownArrow(color)), Material::Lit());
+    arrow.Add<MeshRenderer>(SharedMarkerMesh(DownArrow, color), Material::Lit());
 
     if (icon) {
         Object& badge = root.AddChild("Badge");
