@@ -3,10 +3,11 @@
 // corner, playing some to their pay and leaving others early, by the class's quit popup or the skip
 // button. After each round she stands at the school's front and the game's holdings are counted:
 // objects, event subscriptions, tweens, routines, delayed calls, physics bodies and colliders, cached
-// resources, the drawing context's textures, buffers, vertex arrays, programs and framebuffers, and the
-// process's memory. Once the first half is over, the counts (less what the run-wide caches keep, which
-// may be met for the first time at any point) must stay exactly where they were to the last activity,
-// and the memory within a small margin of the warm-up's highest; the scenario names whatever grew.
+// resources, the drawing context's textures, buffers, vertex arrays, programs and framebuffers, the
+// game's own heap and the process's memory. Once the first half is over, the counts (less what the
+// run-wide caches keep, which may be met for the first time at any point) must stay exactly where they
+// were to the last activity, and the memory within a margin of the warm-up's highest (a small one for
+// the game's own heap); the scenario names whatever grew.
 //   PLAYTEST_MARATHON_ACTIVITIES sets how many activities (200 by default).
 
 #include <malloc.h>
@@ -23,6 +24,7 @@
 #include <spdlog/spdlog.h>
 
 #include "ClassroomVisit.h"
+#include "LiveHeap.h"
 #include "OutdoorPlays.h"
 #include "Player.h"
 #include "Scenario.h"
@@ -78,7 +80,8 @@ struct Census {
     std::vector<Count> counts;
     std::string cached; // the run-wide caches' share, which may grow
     long residentKb = 0;
-    long heapKb = 0;
+    long heapKb = 0;    // the whole process's, the drawing driver's included
+    long ownHeapKb = 0; // the game's own
 };
 
 long ResidentKb() {
@@ -123,25 +126,32 @@ Census Take(Player& player) {
     // block moves between the two as the allocator's threshold for mapping follows what was freed.
     const struct mallinfo2 heap = ::mallinfo2();
     c.heapKb = long((heap.uordblks + heap.hblkhd) / 1024);
+    c.ownHeapKb = LiveHeapBytes() / 1024;
     return c;
 }
 
 std::string Describe(const Census& c) {
     std::string text;
     for (const auto& n : c.counts) text += fmt::format("{} {}, ", n.what, n.value);
-    return text + fmt::format("{}, resident {} KB, heap {} KB", c.cached, c.residentKb, c.heapKb);
+    return text +
+           fmt::format("{}, resident {} KB, heap {} KB, own heap {} KB", c.cached, c.residentKb, c.heapKb, c.ownHeapKb);
 }
 
-// What grew (or shrank) between two counts; memory may grow by a margin that the allocator's own
-// bookkeeping can account for.
+// What grew (or shrank) between two counts. The game's own heap may grow by a margin its allocator's
+// bookkeeping can account for; the whole heap and the resident memory by more, since the drawing
+// driver's caches on the heap (its compiled shader variants, its binned frames) swing by tens of
+// megabytes from one count to the next with what was drawn last.
 std::string Differences(const Census& before, const Census& after, bool memory = true) {
-    constexpr long HeapMarginKb = 16L * 1024;
+    constexpr long OwnHeapMarginKb = 16L * 1024;
+    constexpr long HeapMarginKb = 48L * 1024;
     constexpr long ResidentMarginKb = 48L * 1024;
     std::string text;
     for (std::size_t i = 0; i < before.counts.size() && i < after.counts.size(); ++i)
         if (before.counts[i].value != after.counts[i].value)
             text += fmt::format("{} {} -> {}; ", before.counts[i].what, before.counts[i].value, after.counts[i].value);
     if (!memory) return text;
+    if (after.ownHeapKb > before.ownHeapKb + OwnHeapMarginKb)
+        text += fmt::format("own heap {} KB -> {} KB; ", before.ownHeapKb, after.ownHeapKb);
     if (after.heapKb > before.heapKb + HeapMarginKb)
         text += fmt::format("heap {} KB -> {} KB; ", before.heapKb, after.heapKb);
     if (after.residentKb > before.residentKb + ResidentMarginKb)
@@ -407,9 +417,10 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     Census warm, lastRound, sameStopEarlier;
     int warmedAt = 0, lastRoundAt = 0;
     // The process's memory swings by tens of megabytes from one round to the next, as the allocator
-    // and the drawing driver keep pages and give them back: the memory is held to the highest of the
-    // warm-up's rounds, where a leak would still climb past it round after round.
-    long heapPeakKb = 0, residentPeakKb = 0;
+    // and the drawing driver keep pages and give them back, and the game's own heap by a little: each
+    // is held to the highest of the warm-up's rounds, where a leak would still climb past it round
+    // after round.
+    long heapPeakKb = 0, ownHeapPeakKb = 0, residentPeakKb = 0;
     for (int visit = 0; visit < total; ++visit) {
         const Stop& stop = round[std::size_t(visit) % round.size()];
         spdlog::info("Marathon: activity {} of {}, {}", visit + 1, total, stop.name);
@@ -432,10 +443,12 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         std::fflush(stdout);
         if (warmedAt != 0) continue;
         heapPeakKb = std::max(heapPeakKb, lastRound.heapKb);
+        ownHeapPeakKb = std::max(ownHeapPeakKb, lastRound.ownHeapKb);
         residentPeakKb = std::max(residentPeakKb, lastRound.residentKb);
         if (done >= total / 2) {
             warm = lastRound;
             warm.heapKb = heapPeakKb;
+            warm.ownHeapKb = ownHeapPeakKb;
             warm.residentKb = residentPeakKb;
             warmedAt = done;
         }
