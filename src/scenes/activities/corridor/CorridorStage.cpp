@@ -273,19 +273,22 @@ void AddOptions(Object& root, NaughtyStudentInteractionController& options) {
     canvas.Hide();
     options.canvas = canvas;
 
-    UiRect& ask = Widgets::PlacedChild(canvas, "Question", {0.5f, 0}, {900, 130}, {0, 1030});
+    UiRect& ask = Widgets::PlacedChild(canvas, "Question", {0.5f, 0}, {900, 130}, {0, 1130});
     Widgets::RoundBox(ask, Palette::Paper, 60);
     Text& question = Widgets::Label(ask, "How will you deal with this?", 60, 24);
+    // Ink on paper needs no outline.
     question.color = Palette::Ink;
+    question.outlineWidth = 0;
 
     ButtonParts principal = Widgets::PillButton(canvas, "Principal's office", Palette::Secondary, {560, 160});
     ButtonParts punch = Widgets::PillButton(canvas, "Boxing glove!", Palette::Danger, {560, 160});
     ButtonParts spray = Widgets::AdButton(canvas, "Spray them!", {560, 160}, Palette::Go);
     Widgets::MatchLabelSizes({principal.label, punch.label, spray.label});
-    // Above the display's skip button, which stays in the bottom corner while the scene runs.
-    options.btn1 = AddOption(canvas, "OptionPrincipal", principal, 820, options.negativeInfo, Palette::Paper);
-    options.btn2 = AddOption(canvas, "OptionPunch", punch, 630, options.positiveInfo1, Palette::Paper);
-    options.btn3 = AddOption(canvas, "OptionSpray", spray, 440, options.positiveInfo2, Palette::Paper);
+    // Above the display's skip button, which stays in the bottom corner while the scene runs, with
+    // room for the last callout's tail.
+    options.btn1 = AddOption(canvas, "OptionPrincipal", principal, 890, options.negativeInfo, Palette::Paper);
+    options.btn2 = AddOption(canvas, "OptionPunch", punch, 700, options.positiveInfo1, Palette::Paper);
+    options.btn3 = AddOption(canvas, "OptionSpray", spray, 510, options.positiveInfo2, Palette::Paper);
     options.btn3->isRadBtn = true;
     options.infoData = Callouts();
 }
