@@ -48,8 +48,8 @@ constexpr float LeafSwingSeconds = 0.8f;
 // The unlock's shot, in the door's frame with +x towards the door's sign: from high in the corridor
 // on the side away from the sign, looking down past the teacher's shoulder, so the padlock, the whole
 // door and the sign beyond it read; the leaves are seen swinging in past the lock.
-constexpr Vec3 UnlockShotAt{-2.6f, 3.4f, 3.6f};
-constexpr Vec3 UnlockShotLooksAt{0.85f, 1.4f, 0.15f};
+constexpr Vec3 UnlockShotAt{-3.1f, 3.5f, 3.5f};
+constexpr Vec3 UnlockShotLooksAt{1.05f, 1.45f, 0.2f};
 constexpr float UnlockShotFieldOfView = 52;
 constexpr float UnlockShotBlendSeconds = 0.5f;
 
