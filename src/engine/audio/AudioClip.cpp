@@ -8,6 +8,9 @@
 #include <iterator>
 #include <optional>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <spdlog/spdlog.h>
 
 namespace hr {
@@ -161,6 +164,42 @@ bool AudioClip::ReadSamples(std::size_t first, std::span<std::int16_t> into) con
     std::ifstream in(file_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(fileOffset_ + first * 2));
     if (!in.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(count * 2))) {
+        spdlog::error("The sound {} can no longer be read; it plays as silence.", name_);
+        std::fill(into.begin(), into.end(), std::int16_t{0});
+        return false;
+    }
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::int16_t& sample : into.first(count)) {
+            const auto bits = static_cast<std::uint16_t>(sample);
+            sample = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+        }
+    return true;
+}
+
+AudioClip::OpenFile& AudioClip::OpenFile::operator=(const OpenFile& other) {
+    if (this != &other && descriptor >= 0) ::close(descriptor);
+    if (this != &other) descriptor = -1;
+    return *this;
+}
+
+AudioClip::OpenFile::~OpenFile() {
+    if (descriptor >= 0) ::close(descriptor);
+}
+
+bool AudioClip::StreamSamples(std::size_t first, std::span<std::int16_t> into) const {
+    if (!InFile()) return ReadSamples(first, into);
+    const std::size_t count = first < SampleCount() ? std::min(into.size(), SampleCount() - first) : 0;
+    std::fill(into.begin() + static_cast<std::ptrdiff_t>(count), into.end(), std::int16_t{0});
+    if (streamed_.descriptor < 0) streamed_.descriptor = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    auto* bytes = reinterpret_cast<char*>(into.data());
+    std::size_t done = 0;
+    while (streamed_.descriptor >= 0 && done < count * 2) {
+        const ssize_t got = ::pread(streamed_.descriptor, bytes + done, count * 2 - done,
+                                    static_cast<off_t>(fileOffset_ + first * 2 + done));
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    if (done < count * 2) {
         spdlog::error("The sound {} can no longer be read; it plays as silence.", name_);
         std::fill(into.begin(), into.end(), std::int16_t{0});
         return false;

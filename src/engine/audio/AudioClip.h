@@ -41,6 +41,9 @@ public:
     // with `into` silent and an error logged, when the file can no longer be read. Past the end reads
     // as silence.
     bool ReadSamples(std::size_t first, std::span<std::int16_t> into) const;
+    // The same for a voice that streams the clip, a stretch every half second: the file stays open
+    // from the first read on (and so plays on should it be removed), and no read allocates.
+    bool StreamSamples(std::size_t first, std::span<std::int16_t> into) const;
     int Channels() const { return channels_; }
     int SampleRate() const { return sampleRate_; }
     std::size_t SampleCount() const { return InFile() ? fileSamples_ : samples_.size(); }
@@ -55,6 +58,15 @@ private:
     // A clip left in its file: where its samples start there, and how many there are.
     std::filesystem::path file_;
     std::size_t fileOffset_ = 0;
+    // The file kept open for streaming; a copy of the clip opens its own.
+    struct OpenFile {
+        int descriptor = -1;
+        OpenFile() = default;
+        OpenFile(const OpenFile&) {}
+        OpenFile& operator=(const OpenFile& other);
+        ~OpenFile();
+    };
+    mutable OpenFile streamed_;
     std::size_t fileSamples_ = 0;
     int channels_;
     int sampleRate_;

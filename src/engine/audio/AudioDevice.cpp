@@ -116,7 +116,7 @@ struct AudioDevice::State {
             if (stream.readFailed)
                 std::fill(into.begin(), into.end(), std::int16_t{0});
             else
-                stream.readFailed = !clip.ReadSamples(stream.nextFrame * channels, into);
+                stream.readFailed = !clip.StreamSamples(stream.nextFrame * channels, into);
             filled += take;
             stream.nextFrame += take;
             if (stream.nextFrame >= frames) {

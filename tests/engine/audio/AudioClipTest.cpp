@@ -138,7 +138,7 @@ TEST(AudioClipTest, AClipIsLoadedFromAFile) {
 }
 
 // A clip opened from its file leaves its samples there and reads them for the sound output, whole or a
-// stretch at a time; a file gone since plays as silence of the same length.
+// stretch at a time; a file gone since plays as silence of the same length, unless a stream holds it.
 TEST(AudioClipTest, AClipStaysInItsFileAndIsReadWhenPlayed) {
     const auto folder = std::filesystem::temp_directory_path() / ("homeroom-clips-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -177,6 +177,9 @@ TEST(AudioClipTest, AClipStaysInItsFileAndIsReadWhenPlayed) {
     EXPECT_TRUE(std::equal(stretch.begin(), stretch.end(), music.samples.begin() + 1000));
     EXPECT_TRUE(clip->ReadSamples(music.samples.size() - 2, stretch));
     EXPECT_EQ(stretch, (std::vector<std::int16_t>{music.samples.end()[-2], music.samples.end()[-1], 0, 0, 0, 0}));
+    std::vector<std::int16_t> streamed(6);
+    EXPECT_TRUE(clip->StreamSamples(1000, streamed));
+    EXPECT_TRUE(std::equal(streamed.begin(), streamed.end(), music.samples.begin() + 1000));
 
     auto bell = AudioClip::OpenWav(write("bell.wav", WavLayout{}));
     ASSERT_TRUE(bell);
@@ -189,6 +192,9 @@ TEST(AudioClipTest, AClipStaysInItsFileAndIsReadWhenPlayed) {
     EXPECT_EQ(silence.size(), music.samples.size());
     EXPECT_TRUE(std::all_of(silence.begin(), silence.end(), [](std::int16_t s) { return s == 0; }));
     EXPECT_TRUE(log.Contains(spdlog::level::err, "music.wav"));
+    // A stream already under way plays on from the file it holds open.
+    EXPECT_TRUE(clip->StreamSamples(1000, streamed));
+    EXPECT_TRUE(std::equal(streamed.begin(), streamed.end(), music.samples.begin() + 1000));
 }
 
 TEST(AudioClipTest, EveryBakedSoundLoadsAsTheGamePlaysIt) {
