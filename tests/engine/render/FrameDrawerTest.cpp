@@ -92,14 +92,21 @@ TEST_F(FrameDrawerTest, FlatFacesLitAtTheirCornersMatchFacesLitAtEveryPixel) {
     for (auto* material : {perPixel.get(), perCorner.get()}) material->SetFloat(MaterialProperty::Gloss, 0);
     Picture pixel = Draw({{&box, perPixel.get(), Mat4(1)}});
     Picture corner = Draw({{&box, perCorner.get(), Mat4(1)}});
+    // An item small on the screen takes the corner-lit program for the kit's lit material.
+    DrawItem small{&box, perPixel.get(), Mat4(1)};
+    small.litAtCorners = true;
+    Picture switched = Draw({small});
     testing::Keep(corner, "box-lit-at-corners");
     for (Vec3 face : {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, -1)}) {
         Vec3 at = setup.camera.WorldToScreen(face);
         int x = int(at.x / 1080 * Width), y = int(Height - at.y / 1920 * Height);
-        Color a = MeanAround(pixel, x, y), b = MeanAround(corner, x, y);
-        EXPECT_NEAR(a.r, b.r, 0.01f) << "face " << face.x << face.y << face.z;
-        EXPECT_NEAR(a.g, b.g, 0.01f);
-        EXPECT_NEAR(a.b, b.b, 0.01f);
+        Color a = MeanAround(pixel, x, y);
+        for (const Picture* p : {&corner, &switched}) {
+            Color b = MeanAround(*p, x, y);
+            EXPECT_NEAR(a.r, b.r, 0.01f) << "face " << face.x << face.y << face.z;
+            EXPECT_NEAR(a.g, b.g, 0.01f);
+            EXPECT_NEAR(a.b, b.b, 0.01f);
+        }
     }
 }
 
