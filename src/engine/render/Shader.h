@@ -1,8 +1,8 @@
 #pragma once
 
-// A drawing program, found by name. The kit's own shaders, "Toon/Lit" and "Toon/Unlit", are there from the
-// start; a feature registers its own with Register and a rule asks
-// for it with Find, e.g. a liquid surface.
+// A drawing program, found by name. The kit's own shaders ("Toon/Lit", "Toon/Unlit", the corner-lit
+// "Toon/VertexLit" for still scenery and "Toon/Liquid") are there from the start; a feature registers
+// its own with Register and a rule asks for it with Find.
 //
 // A registered shader gives only the bodies: the renderer puts a common prelude in front of each.
 // The vertex prelude declares the mesh's attributes and `void StandardVertex()`, which places the vertex
