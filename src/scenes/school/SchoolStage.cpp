@@ -85,7 +85,16 @@ StagedSchool BuildSchool(Object& root) {
     for (school::RoomMesh& room : model.rooms) {
         Object& o = (room.inBuilding ? building : grounds).AddChild(room.name);
         if (room.name == "BasketballCourt") s.basketballCourt = o;
-        Draw(o, std::move(room.mesh), material);
+        // The rooms never change: once on the GPU they are kept there alone, and built again only should
+        // a new drawing context want them.
+        auto mesh = Mesh::Make(std::move(room.mesh));
+        mesh->KeepOnGpuOnly([name = room.name] {
+            school::SchoolModel again = school::BuildSchoolModel(FloorPlan::Get().school);
+            for (school::RoomMesh& built : again.rooms)
+                if (built.name == name) return std::move(built.mesh);
+            return MeshData{};
+        });
+        o.Add<MeshRenderer>(std::move(mesh), material);
     }
     Object& roof = building.AddChild("CorridorRoof");
     Draw(roof, std::move(model.corridorRoof), material);
