@@ -124,6 +124,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
 }
 
 void PhysicsSimulation::RemoveBody(BodyState& body) {
+    ++objectsChanged;
     for (ColliderState* member : body.members) {
         member->body = nullptr;
         member->child = -1;
@@ -332,6 +333,7 @@ std::unique_ptr<btCollisionShape> PhysicsSimulation::BuildShape(ColliderState& s
 }
 
 void PhysicsSimulation::Detach(ColliderState& state) {
+    ++objectsChanged;
     if (state.object) {
         dynamics.removeCollisionObject(state.object.get());
         state.object.reset();
@@ -345,6 +347,7 @@ void PhysicsSimulation::Detach(ColliderState& state) {
 }
 
 void PhysicsSimulation::Attach(ColliderState& state) {
+    ++objectsChanged;
     if (!state.shape) return;
     if (state.body) {
         state.body->members.push_back(&state);

@@ -61,6 +61,15 @@ struct MeshShape {
     std::unique_ptr<btBvhTriangleMeshShape> bvh;
 };
 
+// Whether a trigger and a lone collider touched when last tested, with the poses and shapes they had
+// then: while both are where they were, the answer is the same without testing the shapes again.
+struct TouchMemo {
+    const btCollisionObject* other = nullptr;
+    const btCollisionShape* otherShape = nullptr;
+    btTransform otherPose;
+    bool touching = false;
+};
+
 // A transform's own pose, as it was at a collider's last sync.
 struct PoseLink {
     const Transform* transform = nullptr;
@@ -95,6 +104,12 @@ struct ColliderState {
     Vec3 syncedCenter{0};
     Vec3 syncedScale{1};
     std::uint64_t syncedBodies = 0;
+    // For a trigger: what its last contact search found of each lone collider it could reach, made
+    // with this pose and shape, while the world's objects were those of `touchesMade`.
+    std::vector<TouchMemo> touches;
+    btTransform touchesPose;
+    const btCollisionShape* touchesShape = nullptr;
+    std::uint64_t touchesMade = 0;
 };
 
 struct WheelState {
@@ -197,6 +212,9 @@ struct PhysicsSimulation {
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShape>> meshCache;
     // Counts the bodies added and removed, so that a collider knows when the one it rides may differ.
     std::uint64_t bodiesChanged = 1;
+    // Counts the Bullet objects added and removed, so that a trigger's remembered touches never
+    // outlive the objects they were made with.
+    std::uint64_t objectsChanged = 1;
 
     std::vector<TriggerPair> triggerPairs;
     std::vector<CollisionPair> collisionPairs;
@@ -237,6 +255,8 @@ struct PhysicsSimulation {
     void WriteBack(BodyState& body);
 
     void FindTriggerContacts();
+    // The solids a trigger touches, in the order a contact test over the whole world finds them.
+    void TouchedBy(ColliderState& trigger, std::vector<ColliderState*>& found);
     void FindCollisionContacts();
     void DropPairsOf(const Collider* collider, bool asTrigger);
 
@@ -259,6 +279,8 @@ struct PhysicsSimulation {
     // each use whose hits are still read while another cast runs.
     std::vector<RaycastHit> groundHits, slideHits, ledgeHits, rayHits, sphereHits;
     std::vector<ColliderState*> overlapping, triggerOverlaps;
+    std::vector<const btCollisionObject*> nearTrigger;
+    std::vector<TouchMemo> touchScratch;
 };
 
 } // namespace hr
