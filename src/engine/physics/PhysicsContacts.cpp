@@ -1,7 +1,6 @@
 #include "engine/physics/PhysicsWorldImpl.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace hr {
 
@@ -19,8 +18,7 @@ Vec3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
 }
 
 bool SamePose(const btTransform& a, const btTransform& b) {
-    // Bit for bit: a pose that merely reads the same only costs a test made in full.
-    return std::memcmp(&a, &b, sizeof(btTransform)) == 0;
+    return a.getBasis() == b.getBasis() && a.getOrigin() == b.getOrigin();
 }
 
 } // namespace

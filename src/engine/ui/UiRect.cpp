@@ -130,6 +130,58 @@ Mat4 UiRect::LocalMatrix(bool withDrawOffset) const {
     return Compose(Vec3(at, t.localPosition.z), t.localRotation, t.localScale);
 }
 
+Vec2 UiRect::SizeWithin(const Within& within) const {
+    if (within.screenRoot) return ReferenceScreen;
+    if (!within.parent) return sizeDelta;
+    return within.parentSize * (anchorMax - anchorMin) + sizeDelta;
+}
+
+Vec2 UiRect::ReferencePointWithin(const Within& within) const {
+    if (within.screenRoot) return pivot * ReferenceScreen;
+    if (!within.parent) return Vec2(0);
+    // The parent's LocalRect, worked out as it works it out.
+    Vec2 min = -within.parent->pivot * within.parentSize;
+    Rect pr{min, min + within.parentSize};
+    Vec2 lo = pr.min + pr.Size() * anchorMin;
+    Vec2 hi = pr.min + pr.Size() * anchorMax;
+    return lo + (hi - lo) * pivot;
+}
+
+Vec2 UiRect::AnchoredPositionWithin(const Within& within) const {
+    if (!hasWritten_ || MovedElsewhere()) {
+        Vec2 now{transform().localPosition.x, transform().localPosition.y};
+        if (!hasWritten_ && now == Vec2(0)) return anchored_;
+        return now - ReferencePointWithin(within);
+    }
+    return anchored_;
+}
+
+void UiRect::SetAnchoredPositionWithin(const Within& within, Vec2 position) {
+    anchored_ = position;
+    Vec2 at = within.worldRoot ? position : ReferencePointWithin(within) + position;
+    transform().localPosition.x = at.x;
+    transform().localPosition.y = at.y;
+    written_ = at;
+    hasWritten_ = true;
+}
+
+void UiRect::SyncWithin(const Within& within) {
+    if (within.worldRoot) {
+        anchored_ = {transform().localPosition.x, transform().localPosition.y};
+        written_ = anchored_;
+        hasWritten_ = true;
+        return;
+    }
+    SetAnchoredPositionWithin(within, AnchoredPositionWithin(within));
+}
+
+Mat4 UiRect::LocalMatrixWithin(const Within& within, bool withDrawOffset) const {
+    Vec2 at = ReferencePointWithin(within) + AnchoredPositionWithin(within);
+    if (withDrawOffset) at += drawOffset;
+    const Transform& t = transform();
+    return Compose(Vec3(at, t.localPosition.z), t.localRotation, t.localScale);
+}
+
 Mat4 UiRect::CanvasMatrix(bool withDrawOffset) const {
     Mat4 m{1.0f};
     for (const UiRect* r = this; r && !r->IsCanvasRoot(); r = r->ParentRect()) m = r->LocalMatrix(withDrawOffset) * m;
