@@ -70,12 +70,23 @@ struct TouchMemo {
     bool touching = false;
 };
 
-// A transform's own pose, as it was at a collider's last sync.
-struct PoseLink {
+// A transform's own pose as the colliders' syncs last saw it. The colliders at or below a transform share
+// its node, so that in one pass over the colliders each transform is compared once, not once for every
+// collider under it.
+struct PoseNode {
     const Transform* transform = nullptr;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
+    // The node of the transform above, or null at a root.
+    std::shared_ptr<PoseNode> parent;
+    // When its own pose or its parent was last seen to change (a stamp from PhysicsSimulation::poseStamps).
+    std::uint64_t changed = 0;
+    // The pass that last compared it with its transform, and what that pass found: the latest change
+    // of it or of any node above it, and whether the tree above still matches.
+    std::uint64_t checkedIn = 0;
+    std::uint64_t chainChanged = 0;
+    bool broken = false;
 };
 
 struct ColliderState {
@@ -97,10 +108,11 @@ struct ColliderState {
     Vec3 placedPosition{0};
     Quat placedRotation{1, 0, 0, 0};
     Owner owner;
-    // What the last sync was made from: the collider's transform and those above it, its centre, its
-    // world scale and the bodies there were. While all are the same, its pose and rider are too, so a
-    // sync need not work them out again. Empty when not known.
-    std::vector<PoseLink> syncedChain;
+    // What the last sync was made from: the node of the collider's transform and the latest change of
+    // it or any above it, its centre, its world scale and the bodies there were. While all are the same,
+    // its pose and rider are too, so a sync need not work them out again. No node when not known.
+    std::shared_ptr<PoseNode> syncedNode;
+    std::uint64_t syncedStamp = 0;
     Vec3 syncedCenter{0};
     Vec3 syncedScale{1};
     std::uint64_t syncedBodies = 0;
@@ -194,6 +206,28 @@ struct PhysicsSimulation {
     ~PhysicsSimulation();
 
     World& world;
+    // The pose nodes alive, by transform (declared before the colliders that hold them, so it outlives
+    // them).
+    std::unordered_map<const Transform*, std::weak_ptr<PoseNode>> poseNodes;
+    std::uint64_t poseStamps = 0;
+    // Passes over the colliders, inside which no transform moves, so that a node compared once holds
+    // for the rest of the pass; a check made outside a pass is a pass of its own.
+    std::uint64_t posePass = 0;
+    bool inPosePass = false;
+    struct PosePass {
+        explicit PosePass(PhysicsSimulation& sim) : sim_(sim), outer_(!sim.inPosePass) {
+            if (outer_) ++sim_.posePass, sim_.inPosePass = true;
+        }
+        ~PosePass() {
+            if (outer_) sim_.inPosePass = false;
+        }
+        PosePass(const PosePass&) = delete;
+        PosePass& operator=(const PosePass&) = delete;
+
+    private:
+        PhysicsSimulation& sim_;
+        bool outer_;
+    };
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -241,8 +275,14 @@ struct PhysicsSimulation {
     bool batchSynced = false;
     void SyncCollider(ColliderState& state);
     // Whether nothing a collider's last sync was made from has changed since.
-    bool Unmoved(const ColliderState& state) const;
+    bool Unmoved(const ColliderState& state);
     void RememberSync(ColliderState& state, Vec3 scale);
+    // The node of a transform, made or found, with the nodes above it linked as the tree now stands;
+    // each is compared afresh by the next check.
+    std::shared_ptr<PoseNode> NodeFor(const Transform& transform);
+    // Compares a node (whose transform is `t`) and those above it with their transforms, once a pass:
+    // false when the tree above no longer matches, else the latest change among them in `stamp`.
+    bool ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp);
     void SyncBody(BodyState& body);
     void RebuildCompound(BodyState& body);
     void AttachWheel(WheelState& wheel);
