@@ -79,8 +79,22 @@ Mask* ActiveMask(const Object& o) {
     return mask && mask->Enabled() ? mask : nullptr;
 }
 
-// Lays out one canvas's tree, parents before children.
-void Arrange(Object& o, const UiRect::Within& within) {
+// Whether the canvas groups at and above `o` let its controls be used, given what those above it
+// allow, as GroupStateOf works it out.
+bool GroupsInteractable(const Object& o, bool above) {
+    bool allowed = true;
+    for (const auto& c : o.Components()) {
+        const CanvasGroup* group = As<CanvasGroup>(*c);
+        if (!group || !group->Enabled()) continue;
+        allowed = allowed && group->interactable;
+        if (group->ignoreParentGroups) return allowed;
+    }
+    return allowed && above;
+}
+
+// Lays out one canvas's tree, parents before children. `groupsInteractable` is what the canvas groups
+// at and above `o` allow.
+void Arrange(Object& o, const UiRect::Within& within, bool groupsInteractable) {
     if (!o.ActiveSelf()) return;
     UiRect* rect = o.Get<UiRect>();
     if (!rect) return;
@@ -88,9 +102,10 @@ void Arrange(Object& o, const UiRect::Within& within) {
     ForEachOf<LayoutGroup>(o, [](LayoutGroup& group) {
         if (group.Enabled()) group.Arrange();
     });
-    ForEachOf<Button>(o, [](Button& button) { button.RefreshLook(); });
+    ForEachOf<Button>(o, [&](Button& button) { button.RefreshLook(groupsInteractable); });
     const UiRect::Within inner = rect->ChildrenWithin(within);
-    for (auto& child : o.Children()) Arrange(*child, inner);
+    for (auto& child : o.Children())
+        if (child->ActiveSelf()) Arrange(*child, inner, GroupsInteractable(*child, groupsInteractable));
 }
 
 // How a canvas's root rectangle is placed.
@@ -274,7 +289,7 @@ void UiModule::Refresh() {
     drawList_.Clear();
     std::vector<Object*>& canvases = scratch_->drawn;
     Canvases(false, canvases);
-    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas));
+    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable);
     scratch_->graphics.clear();
     Painter painter{drawList_, scratch_->mesh, scratch_->graphics, 0, false, Mat4{1.0f}};
     for (Object* canvas : canvases) {
