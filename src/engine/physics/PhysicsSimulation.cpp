@@ -372,6 +372,9 @@ void PhysicsSimulation::Attach(ColliderState& state) {
     } else {
         object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
+    // Still things are re-boxed when they are placed, so the step need not re-box them (it re-boxes
+    // only what is awake); a body meeting one is awake itself, so their contact is still worked out.
+    if (!state.character) object.forceActivationState(ISLAND_SLEEPING);
     PlaceLone(state, true);
     dynamics.addCollisionObject(&object, group, mask);
 }
