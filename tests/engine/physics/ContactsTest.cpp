@@ -131,6 +131,13 @@ TEST_F(ContactsTest, ABodyLandingOnTheFloorIsTouchedOnceWithANormalPointingUp) {
     EXPECT_LT(hit.relativeVelocity.y, -4) << "it was falling onto a still floor";
     EXPECT_NEAR(floorLog.contacts.front().normal.y, -1, 1e-3f);
 
+    // Both still now, the floor and the sleeping ball are not tested against each other, and their
+    // touch is kept.
+    Steps(200);
+    ASSERT_TRUE(ball.Get<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(ballLog.lines.size(), 1u);
+    EXPECT_EQ(floorLog.lines.size(), 1u);
+
     ball.transform().SetPosition({3, 5, 3});
     Steps(1);
     EXPECT_EQ(ballLog.lines.back(), "collision-exit Floor");
