@@ -94,7 +94,8 @@ public:
     Within ChildrenWithin(const Within& within) const { return {this, SizeWithin(within), false, false}; }
 
 private:
-    Vec2 ReferencePoint() const;
+    // Where it sits, looked up from the tree.
+    Within Placement() const;
     Vec2 ReferencePointWithin(const Within& within) const;
     Vec2 AnchoredPositionWithin(const Within& within) const;
     void SetAnchoredPositionWithin(const Within& within, Vec2 position);
