@@ -9,6 +9,7 @@
 #include "engine/render/GpuContext.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/ShaderSources.h"
 #include "engine/render/VertexLayout.h"
@@ -186,12 +187,20 @@ void FrameDrawer::SetFrameValues(ShaderProgram& program, const FrameSetup& setup
     program.Set(program.PropertyLocation(MaterialProperty::MainTex), 0);
 }
 
+Shader* FrameDrawer::ShaderFor(const DrawItem& item) {
+    Shader* shader = item.material->shader.get();
+    if (!item.litAtCorners) return shader;
+    static const std::shared_ptr<Shader> lit = Shader::Find(Shaders::Lit);
+    static const std::shared_ptr<Shader> atCorners = Shader::Find(Shaders::VertexLit);
+    return shader == lit.get() ? atCorners.get() : shader;
+}
+
 void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     Material& material = *item.material;
     if (!material.shader || !item.mesh) return;
     bool skinned = item.skin != nullptr;
     const bool textured = material.texture != nullptr;
-    ShaderProgram* program = material.shader->Program(skinned, textured);
+    ShaderProgram* program = ShaderFor(item)->Program(skinned, textured);
     if (item.companion && !item.companion->OnGpu()) item.companion->Bind();
     if (!program || !item.mesh->Bind()) return;
     program->Use();

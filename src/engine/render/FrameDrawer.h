@@ -17,6 +17,7 @@ namespace hr {
 
 class Material;
 class Mesh;
+class Shader;
 class ShaderProgram;
 
 struct DrawItem {
@@ -31,6 +32,9 @@ struct DrawItem {
     // Another build of the same thing (a figure's coarse and full meshes), sent to the drawing context
     // with this one, so that switching between them never uploads in the middle of a view.
     Mesh* companion = nullptr;
+    // Small on the screen: a material of the kit's lit shader is lit at the mesh's corners instead of at
+    // every pixel, which a figure a few dozen pixels tall cannot show apart.
+    bool litAtCorners = false;
 };
 
 struct FrameSetup {
@@ -64,6 +68,7 @@ public:
 
 private:
     bool Prepare();
+    static Shader* ShaderFor(const DrawItem& item);
     void DrawItemNow(const DrawItem& item, const FrameSetup& setup);
     void DrawSky(const FrameSetup& setup);
     void DrawInterface(const UiDrawList& ui, const FrameSetup& setup, bool worldSpace);

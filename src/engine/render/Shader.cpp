@@ -23,6 +23,10 @@ struct Registry {
             shaders.emplace(std::string(name), std::make_shared<Shader>(
                                                    std::string(name), ShaderSource{StandardVertex, StandardFragment}));
         shaders.emplace(
+            std::string(Shaders::VertexLit),
+            std::make_shared<Shader>(std::string(Shaders::VertexLit),
+                                     ShaderSource{std::string(Lighting) + VertexLitVertex, VertexLitFragment}));
+        shaders.emplace(
             std::string(Shaders::Liquid),
             std::make_shared<Shader>(std::string(Shaders::Liquid), ShaderSource{StandardVertex, LiquidFragment}));
     }
@@ -77,9 +81,10 @@ ShaderProgram* Shader::Program(bool skinned, bool textured) {
     if (program && !program->Current()) program.reset();
     if (!program && !failed && GpuContext::Available()) {
         std::string log;
-        program =
-            ShaderProgram::Build(Header(skinned, textured) + ShaderSources::VertexPrelude + source_.vertex,
-                                 Header(skinned, textured) + ShaderSources::FragmentPrelude + source_.fragment, &log);
+        program = ShaderProgram::Build(Header(skinned, textured) + ShaderSources::VertexPrelude + source_.vertex,
+                                       Header(skinned, textured) + ShaderSources::FragmentPrelude +
+                                           ShaderSources::Lighting + ShaderSources::SurfaceFunctions + source_.fragment,
+                                       &log);
         if (!program) {
             spdlog::error("Shader \"{}\" did not compile: {}", name_, log);
             failed = true;

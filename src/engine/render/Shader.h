@@ -1,8 +1,8 @@
 #pragma once
 
-// A drawing program, found by name. The kit's own shaders, "Toon/Lit" and "Toon/Unlit", are there from the
-// start; a feature registers its own with Register and a rule asks
-// for it with Find, e.g. a liquid surface.
+// A drawing program, found by name. The kit's own shaders ("Toon/Lit", "Toon/Unlit", the corner-lit
+// "Toon/VertexLit" for still scenery and "Toon/Liquid") are there from the start; a feature registers
+// its own with Register and a rule asks for it with Find.
 //
 // A registered shader gives only the bodies: the renderer puts a common prelude in front of each.
 // The vertex prelude declares the mesh's attributes and `void StandardVertex()`, which places the vertex
@@ -58,6 +58,10 @@ private:
 namespace Shaders {
 inline constexpr std::string_view Lit = "Toon/Lit";
 inline constexpr std::string_view Unlit = "Toon/Unlit";
+// Lit like "Toon/Lit", but at the mesh's corners rather than at every pixel, when it has no picture:
+// for still scenery made of flat faces, where the picture comes out all but the same for far less
+// work a pixel. Its highlight is blended between corners, so keep it off large glossy curves.
+inline constexpr std::string_view VertexLit = "Toon/VertexLit";
 // Liquid in a vessel, cut flat at its surface. The mesh is the liquid's full shape; the material's
 // "_SurfaceLevel" is a world point on the surface and "_GravityDirection" the way the liquid falls
 // (straight down when unset), so tilting or sloshing is a change of two vectors. What shows through

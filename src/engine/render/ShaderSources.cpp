@@ -50,16 +50,7 @@ void StandardVertex() {
 }
 )";
 
-const char* const FragmentPrelude = R"(
-precision highp float;
-in vec3 vWorldPos;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-out vec4 fragColor;
-
-uniform vec3 uCameraPosition;
-uniform float uTime;
+const char* const Lighting = R"(
 uniform vec3 uSunDirection;   // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uSkyFill;
@@ -69,11 +60,9 @@ uniform float uWrap;
 uniform float uCharacterRim;  // extra rim the renderer gives characters
 
 uniform vec4 _Color;
-uniform sampler2D _MainTex;
 uniform float _Gloss;
 uniform float _Rim;
 uniform float _Unlit;
-uniform float _Cutoff;
 
 // Colours are sRGB; light adds up in (roughly) linear terms.
 vec3 ToLinear(vec3 c) { return c * c; }
@@ -100,6 +89,25 @@ vec3 ToyLight(vec3 albedo, vec3 n, vec3 worldPos, float gloss, float rim) {
     return ToDisplay(lit);
 }
 
+vec4 Premultiplied(vec3 rgb, float alpha) { return vec4(rgb * alpha, alpha); }
+)";
+
+const char* const FragmentPrelude = R"(
+precision highp float;
+in vec3 vWorldPos;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 fragColor;
+
+uniform vec3 uCameraPosition;
+uniform float uTime;
+
+uniform sampler2D _MainTex;
+uniform float _Cutoff;
+)";
+
+const char* const SurfaceFunctions = R"(
 // The material's colour, the vertex colour and the picture, with straight alpha. A material without a
 // picture is drawn by a program that samples none: the same colour at a good deal less work a pixel.
 vec4 SurfaceColor() {
@@ -112,8 +120,6 @@ vec4 SurfaceColor() {
     return vec4(c.rgb * picture, c.a * tex.a);
 #endif
 }
-
-vec4 Premultiplied(vec3 rgb, float alpha) { return vec4(rgb * alpha, alpha); }
 )";
 
 const char* const StandardVertex = R"(
@@ -128,6 +134,38 @@ void main() {
     vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, n, vWorldPos, _Gloss, _Rim);
     fragColor = Premultiplied(rgb, surface.a);
 }
+)";
+
+// Still, matte scenery lit at its corners: its faces are flat, so the sun and the fills come out the
+// same as lighting each pixel, and the pixels only blend the corners' colours. Pictures and cut-outs
+// are still lit a pixel at a time.
+const char* const VertexLitVertex = R"(
+#ifdef UNTEXTURED
+out vec4 vLit;
+#endif
+void main() {
+    StandardVertex();
+#ifdef UNTEXTURED
+    vec4 surface = _Color * aColor;
+    vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, normalize(vNormal), vWorldPos, _Gloss, _Rim);
+    vLit = Premultiplied(rgb, surface.a);
+#endif
+}
+)";
+
+const char* const VertexLitFragment = R"(
+#ifdef UNTEXTURED
+in vec4 vLit;
+void main() { fragColor = vLit; }
+#else
+void main() {
+    vec4 surface = SurfaceColor();
+    if (surface.a <= _Cutoff && _Cutoff > 0.0) discard;
+    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, n, vWorldPos, _Gloss, _Rim);
+    fragColor = Premultiplied(rgb, surface.a);
+}
+#endif
 )";
 
 const char* const LiquidFragment = R"(

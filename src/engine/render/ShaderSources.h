@@ -10,8 +10,13 @@ inline constexpr int MaxBones = 64;
 
 extern const char* const VertexPrelude;
 extern const char* const FragmentPrelude;
+// The lights' values and ToyLight, which both stages may use, and the fragment stage's SurfaceColor.
+extern const char* const Lighting;
+extern const char* const SurfaceFunctions;
 extern const char* const StandardVertex;
 extern const char* const StandardFragment;
+extern const char* const VertexLitVertex;
+extern const char* const VertexLitFragment;
 extern const char* const LiquidFragment;
 extern const char* const SkyVertex;
 extern const char* const SkyFragment;

@@ -50,12 +50,15 @@ void SkinnedMeshRenderer::Gather(FrameGather& frame) {
     float characterRim = rim >= 0 ? rim : -1;
     Mesh& drawn = *MeshSeenFrom(frame.View());
     Mesh* other = !distantMesh ? nullptr : &drawn == mesh.get() ? distantMesh.get() : mesh.get();
+    const bool small = &drawn == distantMesh.get();
     // Without bones the mesh is drawn as it was built, where the object stands.
     if (bones.empty()) {
         Mat4 model = transform().WorldMatrix();
         for (auto& material : materials)
-            if (material && frame.Add(drawn, *material, model, bounds, nullptr, characterRim))
+            if (material && frame.Add(drawn, *material, model, bounds, nullptr, characterRim)) {
                 frame.Items().back().companion = other;
+                frame.Items().back().litAtCorners = small;
+            }
         return;
     }
     std::size_t count = std::min<std::size_t>(bones.size(), ShaderSources::MaxBones);
@@ -67,8 +70,10 @@ void SkinnedMeshRenderer::Gather(FrameGather& frame) {
         for (int row = 0; row < 3; ++row) skin_[i * 3 + row] = Vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
     }
     for (auto& material : materials)
-        if (material && frame.Add(drawn, *material, Mat4(1.0f), bounds, &skin_, characterRim))
+        if (material && frame.Add(drawn, *material, Mat4(1.0f), bounds, &skin_, characterRim)) {
             frame.Items().back().companion = other;
+            frame.Items().back().litAtCorners = small;
+        }
 }
 
 void SkinnedMeshRenderer::OnEnabled() {

@@ -72,7 +72,8 @@ NavMeshSettings SchoolWalkSettings() {
 StagedSchool BuildSchool(Object& root) {
     const FloorPlan& plan = FloorPlan::Get();
     school::SchoolModel model = school::BuildSchoolModel(plan.school);
-    auto material = Material::Lit();
+    // Flat-faced and matte: lit at its corners, the cheapest way to fill most of the screen.
+    auto material = Material::WithShader(Shaders::VertexLit);
     StagedSchool s;
     Object& school = root.AddChild("School");
     s.root = school;

@@ -82,6 +82,34 @@ TEST_F(FrameDrawerTest, SunlitFacesAreBrighterThanShadedOnesAndNeitherIsBlack) {
     EXPECT_GT(right.r, right.g) << "shade keeps the hue";
 }
 
+TEST_F(FrameDrawerTest, FlatFacesLitAtTheirCornersMatchFacesLitAtEveryPixel) {
+    Mesh box(Shapes::Box({2, 2, 2}, Color::Hex(0xE2725B)));
+    setup.lighting.towardsSun = glm::normalize(Vec3(-0.6f, 0.7f, -0.4f));
+    LookFrom({2.2f, 3, -4}, {0, 0, 0});
+    auto perPixel = Material::Lit();
+    auto perCorner = Material::WithShader(Shaders::VertexLit);
+    ASSERT_NE(perCorner, nullptr);
+    for (auto* material : {perPixel.get(), perCorner.get()}) material->SetFloat(MaterialProperty::Gloss, 0);
+    Picture pixel = Draw({{&box, perPixel.get(), Mat4(1)}});
+    Picture corner = Draw({{&box, perCorner.get(), Mat4(1)}});
+    // An item small on the screen takes the corner-lit program for the kit's lit material.
+    DrawItem small{&box, perPixel.get(), Mat4(1)};
+    small.litAtCorners = true;
+    Picture switched = Draw({small});
+    testing::Keep(corner, "box-lit-at-corners");
+    for (Vec3 face : {Vec3(0, 1, 0), Vec3(1, 0, 0), Vec3(0, 0, -1)}) {
+        Vec3 at = setup.camera.WorldToScreen(face);
+        int x = int(at.x / 1080 * Width), y = int(Height - at.y / 1920 * Height);
+        Color a = MeanAround(pixel, x, y);
+        for (const Picture* p : {&corner, &switched}) {
+            Color b = MeanAround(*p, x, y);
+            EXPECT_NEAR(a.r, b.r, 0.01f) << "face " << face.x << face.y << face.z;
+            EXPECT_NEAR(a.g, b.g, 0.01f);
+            EXPECT_NEAR(a.b, b.b, 0.01f);
+        }
+    }
+}
+
 TEST_F(FrameDrawerTest, NearerOpaqueItemsHideFartherOnesWhateverTheOrder) {
     Mesh near(Shapes::Box({1, 1, 1}, Color::Hex(0x4CC95B)));
     Mesh far(Shapes::Box({3, 3, 1}, Color::Hex(0xF2545B)));
