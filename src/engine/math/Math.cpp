@@ -12,7 +12,8 @@ Quat AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat FromEuler(Vec3 degrees) {
-    return AngleAxis(degrees.y, Axis::Up) * AngleAxis(degrees.x, Axis::Right) * AngleAxis(degrees.z, Axis::Forward);
+    return glm::angleAxis(degrees.y * DegToRad, Axis::Up) * glm::angleAxis(degrees.x * DegToRad, Axis::Right) *
+           glm::angleAxis(degrees.z * DegToRad, Axis::Forward); // the axes are unit already
 }
 
 float WrapDegrees(float degrees) {

@@ -17,7 +17,97 @@ Vec3 VelocityAt(const btCollisionObject* object, const btVector3& point) {
     return FromBt(body.linearBefore + body.angularBefore.cross(arm));
 }
 
+bool SamePose(const btTransform& a, const btTransform& b) {
+    return a.getBasis() == b.getBasis() && a.getOrigin() == b.getOrigin();
+}
+
 } // namespace
+
+void PhysicsSimulation::TouchedBy(ColliderState& trigger, std::vector<ColliderState*>& found) {
+    found.clear();
+    btCollisionObject& probe = *trigger.object;
+    const CastFilter solids{AllLayers, false};
+    const int mask = QueryMask(solids);
+
+    // What could touch it, from the broadphase, in the order a world contact test visits them.
+    struct Near : btBroadphaseAabbCallback {
+        const btCollisionObject* probe = nullptr;
+        std::vector<const btCollisionObject*>* out = nullptr;
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (object != probe) out->push_back(object);
+            return true;
+        }
+    } near;
+    nearTrigger.clear();
+    near.probe = &probe;
+    near.out = &nearTrigger;
+    btVector3 lo, hi;
+    probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
+    broadphase.aabbTest(lo, hi, near);
+
+    // Any point of contact at all: a trigger holds what touches it, however lightly.
+    struct Touch : btCollisionWorld::ContactResultCallback {
+        PhysicsSimulation& sim;
+        const btCollisionObject* probe;
+        const CastFilter& filter;
+        std::vector<ColliderState*>& found;
+        bool touching = false;
+        Touch(PhysicsSimulation& s, const btCollisionObject* p, const CastFilter& f, std::vector<ColliderState*>& into)
+            : sim(s), probe(p), filter(f), found(into) {}
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper* b, int, int indexB) override {
+            if (cp.getDistance() > 0) return 0;
+            touching = true;
+            bool aIsProbe = a->getCollisionObject() == probe;
+            ColliderState* state =
+                aIsProbe ? sim.Resolve(b->getCollisionObject(), indexB) : sim.Resolve(a->getCollisionObject(), indexA);
+            if (sim.Accepts(state, filter) && std::find(found.begin(), found.end(), state) == found.end())
+                found.push_back(state);
+            return 0;
+        }
+    };
+
+    // The last search's answers hold while the trigger and the other are where they were.
+    const bool triggerStill = trigger.touchesMade == objectsChanged &&
+                              trigger.touchesShape == probe.getCollisionShape() &&
+                              SamePose(trigger.touchesPose, probe.getWorldTransform());
+    std::vector<TouchMemo>& made = touchScratch;
+    made.clear();
+    std::size_t hint = 0;
+    for (const btCollisionObject* other : nearTrigger) {
+        const btBroadphaseProxy* proxy = other->getBroadphaseHandle();
+        if (!proxy || (proxy->m_collisionFilterGroup & mask) == 0 ||
+            (Group::Query & proxy->m_collisionFilterMask) == 0 || !MayHit(proxy, solids))
+            continue;
+        auto* owner = static_cast<const Owner*>(other->getUserPointer());
+        const bool lone = owner->collider != nullptr;
+        if (lone && triggerStill) {
+            const TouchMemo* memo = nullptr;
+            for (std::size_t k = 0; k < trigger.touches.size() && !memo; ++k) {
+                const TouchMemo& m = trigger.touches[(hint + k) % trigger.touches.size()];
+                if (m.other == other) {
+                    memo = &m;
+                    hint = (hint + k + 1) % trigger.touches.size();
+                }
+            }
+            if (memo && memo->otherShape == other->getCollisionShape() &&
+                SamePose(memo->otherPose, other->getWorldTransform())) {
+                made.push_back(*memo);
+                if (memo->touching && std::find(found.begin(), found.end(), owner->collider) == found.end())
+                    found.push_back(owner->collider);
+                continue;
+            }
+        }
+        Touch touch(*this, &probe, solids, found);
+        dynamics.contactPairTest(&probe, const_cast<btCollisionObject*>(other), touch);
+        if (lone) made.push_back({other, other->getCollisionShape(), other->getWorldTransform(), touch.touching});
+    }
+    trigger.touches.swap(made);
+    trigger.touchesPose = probe.getWorldTransform();
+    trigger.touchesShape = probe.getCollisionShape();
+    trigger.touchesMade = objectsChanged;
+}
 
 void PhysicsSimulation::DropPairsOf(const Collider* collider, bool asTrigger) {
     // A trigger that leaves the world forgets what it held, so switching it on again reports enters. A
@@ -28,11 +118,10 @@ void PhysicsSimulation::DropPairsOf(const Collider* collider, bool asTrigger) {
 
 void PhysicsSimulation::FindTriggerContacts() {
     for (TriggerPair& pair : triggerPairs) pair.seen = false;
-    const CastFilter solids{AllLayers, false};
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         ColliderState& trigger = *colliders[i];
         if (!trigger.trigger || !trigger.object) continue;
-        Overlaps(*trigger.object, solids, 0, triggerOverlaps);
+        TouchedBy(trigger, triggerOverlaps);
         for (ColliderState* other : triggerOverlaps) {
             if (other == &trigger || (trigger.rider && other->rider == trigger.rider)) continue;
             auto it = std::find_if(triggerPairs.begin(), triggerPairs.end(), [&](const TriggerPair& p) {

@@ -124,6 +124,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
 }
 
 void PhysicsSimulation::RemoveBody(BodyState& body) {
+    ++objectsChanged;
     for (ColliderState* member : body.members) {
         member->body = nullptr;
         member->child = -1;
@@ -332,6 +333,7 @@ std::unique_ptr<btCollisionShape> PhysicsSimulation::BuildShape(ColliderState& s
 }
 
 void PhysicsSimulation::Detach(ColliderState& state) {
+    ++objectsChanged;
     if (state.object) {
         dynamics.removeCollisionObject(state.object.get());
         state.object.reset();
@@ -345,6 +347,7 @@ void PhysicsSimulation::Detach(ColliderState& state) {
 }
 
 void PhysicsSimulation::Attach(ColliderState& state) {
+    ++objectsChanged;
     if (!state.shape) return;
     if (state.body) {
         state.body->members.push_back(&state);
@@ -369,6 +372,9 @@ void PhysicsSimulation::Attach(ColliderState& state) {
     } else {
         object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
+    // Still things are re-boxed when they are placed, so the step need not re-box them (it re-boxes
+    // only what is awake); a body meeting one is awake itself, so their contact is still worked out.
+    if (!state.character) object.forceActivationState(ISLAND_SLEEPING);
     PlaceLone(state, true);
     dynamics.addCollisionObject(&object, group, mask);
 }
@@ -383,7 +389,7 @@ void PhysicsSimulation::PlaceLone(ColliderState& state, bool force) {
     if (!force && SamePose(position, rotation, state.placedPosition, state.placedRotation)) return;
     state.placedPosition = position;
     state.placedRotation = rotation;
-    state.syncedChain.clear();
+    state.syncedStamp = 0; // no change is stamped 0: the next sync is made in full
     btTransform pose = ToBt(position, rotation);
     state.object->setWorldTransform(pose);
     state.object->setInterpolationWorldTransform(pose);
@@ -406,30 +412,82 @@ void PhysicsSimulation::WakeAround(const btCollisionObject& object) {
     broadphase.aabbTest(lo, hi, waker);
 }
 
-bool PhysicsSimulation::Unmoved(const ColliderState& state) const {
-    if (state.syncedChain.empty() || state.syncedBodies != bodiesChanged) return false;
+namespace {
+
+// Compared bit for bit: quicker than value by value, and a value that merely reads the same (a zero
+// turned negative) only costs a sync made in full.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    using Bits = std::array<std::uint32_t, sizeof a / sizeof(std::uint32_t)>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
+
+} // namespace
+
+bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp) {
+    if (node.checkedIn != posePass) {
+        node.checkedIn = posePass;
+        if (!SameBits(t.localPosition, node.position) || !SameBits(t.localRotation, node.rotation) ||
+            !SameBits(t.localScale, node.scale)) {
+            node.position = t.localPosition;
+            node.rotation = t.localRotation;
+            node.scale = t.localScale;
+            node.changed = ++poseStamps;
+        }
+        const Transform* up = t.Parent();
+        std::uint64_t above = 0;
+        bool matches = (node.parent ? node.parent->transform : nullptr) == up;
+        if (matches && up) matches = ChainStamp(*node.parent, *up, above);
+        node.broken = !matches;
+        node.chainChanged = std::max(node.changed, above);
+    }
+    stamp = node.chainChanged;
+    return !node.broken;
+}
+
+std::shared_ptr<PoseNode> PhysicsSimulation::NodeFor(const Transform& transform) {
+    std::weak_ptr<PoseNode>& slot = poseNodes[&transform];
+    std::shared_ptr<PoseNode> node = slot.lock();
+    if (!node) {
+        // A node leaves the index with its last holder.
+        node = std::shared_ptr<PoseNode>(new PoseNode, [this](PoseNode* dead) {
+            if (auto it = poseNodes.find(dead->transform); it != poseNodes.end() && it->second.expired())
+                poseNodes.erase(it);
+            delete dead;
+        });
+        node->transform = &transform;
+        node->position = transform.localPosition;
+        node->rotation = transform.localRotation;
+        node->scale = transform.localScale;
+        node->changed = ++poseStamps;
+        poseNodes[&transform] = node;
+    }
+    node->checkedIn = 0;
+    const Transform* up = transform.Parent();
+    std::shared_ptr<PoseNode> above = up ? NodeFor(*up) : nullptr;
+    if (above != node->parent) {
+        node->parent = std::move(above);
+        node->changed = ++poseStamps;
+    }
+    return node;
+}
+
+bool PhysicsSimulation::Unmoved(const ColliderState& state) {
+    if (!state.syncedNode || state.syncedBodies != bodiesChanged) return false;
     const Collider& c = *state.collider;
     if (glm::any(glm::notEqual(c.center, state.syncedCenter))) return false;
-    // Compared bit for bit: quicker than value by value, and a value that merely reads the same (a zero
-    // turned negative) only costs a sync made in full.
-    auto same = [](const auto& a, const auto& b) {
-        using Bits = std::array<std::uint32_t, sizeof a / sizeof(std::uint32_t)>;
-        return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
-    };
-    const Transform* t = &c.transform();
-    for (const PoseLink& link : state.syncedChain) {
-        if (t != link.transform || !same(t->localPosition, link.position) || !same(t->localRotation, link.rotation) ||
-            !same(t->localScale, link.scale))
-            return false;
-        t = t->Parent();
-    }
-    return t == nullptr;
+    const Transform& t = c.transform();
+    if (state.syncedNode->transform != &t) return false;
+    PosePass pass(*this);
+    std::uint64_t stamp = 0;
+    return ChainStamp(*state.syncedNode, t, stamp) && stamp == state.syncedStamp;
 }
 
 void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
-    state.syncedChain.clear();
-    for (const Transform* t = &state.collider->transform(); t; t = t->Parent())
-        state.syncedChain.push_back({t, t->localPosition, t->localRotation, t->localScale});
+    const Transform& t = state.collider->transform();
+    state.syncedNode = NodeFor(t);
+    PosePass pass(*this);
+    ChainStamp(*state.syncedNode, t, state.syncedStamp);
     state.syncedCenter = state.collider->center;
     state.syncedScale = scale;
     state.syncedBodies = bodiesChanged;
@@ -478,6 +536,7 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
 }
 
 void PhysicsSimulation::SyncAll() {
+    PosePass pass(*this);
     for (auto& state : colliders) SyncCollider(*state);
     for (auto& body : bodies) SyncBody(*body);
 }

@@ -107,7 +107,10 @@ void PhysicsWorld::PhysicsStep(float dt) {
     sim.dynamics.stepSimulation(dt, 0);
     for (auto& body : sim.bodies) sim.WriteBack(*body);
     // Lone colliders under bodies that just moved follow them before contacts are read.
-    for (auto& state : sim.colliders) sim.PlaceLone(*state, false);
+    {
+        PhysicsSimulation::PosePass pass(sim);
+        for (auto& state : sim.colliders) sim.PlaceLone(*state, false);
+    }
     for (auto& body : sim.bodies) sim.ReadWheels(*body, dt);
     sim.FindTriggerContacts();
     sim.FindCollisionContacts();

@@ -61,12 +61,32 @@ struct MeshShape {
     std::unique_ptr<btBvhTriangleMeshShape> bvh;
 };
 
-// A transform's own pose, as it was at a collider's last sync.
-struct PoseLink {
+// Whether a trigger and a lone collider touched when last tested, with the poses and shapes they had
+// then: while both are where they were, the answer is the same without testing the shapes again.
+struct TouchMemo {
+    const btCollisionObject* other = nullptr;
+    const btCollisionShape* otherShape = nullptr;
+    btTransform otherPose;
+    bool touching = false;
+};
+
+// A transform's own pose as the colliders' syncs last saw it. The colliders at or below a transform share
+// its node, so that in one pass over the colliders each transform is compared once, not once for every
+// collider under it.
+struct PoseNode {
     const Transform* transform = nullptr;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
     Vec3 scale{1};
+    // The node of the transform above, or null at a root.
+    std::shared_ptr<PoseNode> parent;
+    // When its own pose or its parent was last seen to change (a stamp from PhysicsSimulation::poseStamps).
+    std::uint64_t changed = 0;
+    // The pass that last compared it with its transform, and what that pass found: the latest change
+    // of it or of any node above it, and whether the tree above still matches.
+    std::uint64_t checkedIn = 0;
+    std::uint64_t chainChanged = 0;
+    bool broken = false;
 };
 
 struct ColliderState {
@@ -88,13 +108,20 @@ struct ColliderState {
     Vec3 placedPosition{0};
     Quat placedRotation{1, 0, 0, 0};
     Owner owner;
-    // What the last sync was made from: the collider's transform and those above it, its centre, its
-    // world scale and the bodies there were. While all are the same, its pose and rider are too, so a
-    // sync need not work them out again. Empty when not known.
-    std::vector<PoseLink> syncedChain;
+    // What the last sync was made from: the node of the collider's transform and the latest change of
+    // it or any above it, its centre, its world scale and the bodies there were. While all are the same,
+    // its pose and rider are too, so a sync need not work them out again. No node when not known.
+    std::shared_ptr<PoseNode> syncedNode;
+    std::uint64_t syncedStamp = 0;
     Vec3 syncedCenter{0};
     Vec3 syncedScale{1};
     std::uint64_t syncedBodies = 0;
+    // For a trigger: what its last contact search found of each lone collider it could reach, made
+    // with this pose and shape, while the world's objects were those of `touchesMade`.
+    std::vector<TouchMemo> touches;
+    btTransform touchesPose;
+    const btCollisionShape* touchesShape = nullptr;
+    std::uint64_t touchesMade = 0;
 };
 
 struct WheelState {
@@ -179,6 +206,28 @@ struct PhysicsSimulation {
     ~PhysicsSimulation();
 
     World& world;
+    // The pose nodes alive, by transform (declared before the colliders that hold them, so it outlives
+    // them).
+    std::unordered_map<const Transform*, std::weak_ptr<PoseNode>> poseNodes;
+    std::uint64_t poseStamps = 0;
+    // Passes over the colliders, inside which no transform moves, so that a node compared once holds
+    // for the rest of the pass; a check made outside a pass is a pass of its own.
+    std::uint64_t posePass = 0;
+    bool inPosePass = false;
+    struct PosePass {
+        explicit PosePass(PhysicsSimulation& sim) : sim_(sim), outer_(!sim.inPosePass) {
+            if (outer_) ++sim_.posePass, sim_.inPosePass = true;
+        }
+        ~PosePass() {
+            if (outer_) sim_.inPosePass = false;
+        }
+        PosePass(const PosePass&) = delete;
+        PosePass& operator=(const PosePass&) = delete;
+
+    private:
+        PhysicsSimulation& sim_;
+        bool outer_;
+    };
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
@@ -197,6 +246,9 @@ struct PhysicsSimulation {
     std::unordered_map<const MeshData*, std::weak_ptr<MeshShape>> meshCache;
     // Counts the bodies added and removed, so that a collider knows when the one it rides may differ.
     std::uint64_t bodiesChanged = 1;
+    // Counts the Bullet objects added and removed, so that a trigger's remembered touches never
+    // outlive the objects they were made with.
+    std::uint64_t objectsChanged = 1;
 
     std::vector<TriggerPair> triggerPairs;
     std::vector<CollisionPair> collisionPairs;
@@ -223,8 +275,14 @@ struct PhysicsSimulation {
     bool batchSynced = false;
     void SyncCollider(ColliderState& state);
     // Whether nothing a collider's last sync was made from has changed since.
-    bool Unmoved(const ColliderState& state) const;
+    bool Unmoved(const ColliderState& state);
     void RememberSync(ColliderState& state, Vec3 scale);
+    // The node of a transform, made or found, with the nodes above it linked as the tree now stands;
+    // each is compared afresh by the next check.
+    std::shared_ptr<PoseNode> NodeFor(const Transform& transform);
+    // Compares a node (whose transform is `t`) and those above it with their transforms, once a pass:
+    // false when the tree above no longer matches, else the latest change among them in `stamp`.
+    bool ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp);
     void SyncBody(BodyState& body);
     void RebuildCompound(BodyState& body);
     void AttachWheel(WheelState& wheel);
@@ -237,6 +295,8 @@ struct PhysicsSimulation {
     void WriteBack(BodyState& body);
 
     void FindTriggerContacts();
+    // The solids a trigger touches, in the order a contact test over the whole world finds them.
+    void TouchedBy(ColliderState& trigger, std::vector<ColliderState*>& found);
     void FindCollisionContacts();
     void DropPairsOf(const Collider* collider, bool asTrigger);
 
@@ -259,6 +319,8 @@ struct PhysicsSimulation {
     // each use whose hits are still read while another cast runs.
     std::vector<RaycastHit> groundHits, slideHits, ledgeHits, rayHits, sphereHits;
     std::vector<ColliderState*> overlapping, triggerOverlaps;
+    std::vector<const btCollisionObject*> nearTrigger;
+    std::vector<TouchMemo> touchScratch;
 };
 
 } // namespace hr

@@ -21,8 +21,12 @@ UiRect* Button::Sinking() const {
 }
 
 void Button::RefreshLook() {
-    bool sunk = IsPressed() && IsInteractable();
-    Color tint = !GroupStateOf(object()).interactable || !interactable ? disabledTint : sunk ? pressedTint : normalTint;
+    RefreshLook(GroupStateOf(object()).interactable);
+}
+
+void Button::RefreshLook(bool groupsInteractable) {
+    bool sunk = IsPressed() && interactable && Enabled() && IsLive() && groupsInteractable;
+    Color tint = !groupsInteractable || !interactable ? disabledTint : sunk ? pressedTint : normalTint;
     if (Graphic* g = Target()) g->SetStateTint(tint);
     if (UiRect* r = Sinking()) r->drawOffset = sunk ? Vec2(0, -pressDepth) : Vec2(0);
 }

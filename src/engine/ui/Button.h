@@ -35,6 +35,9 @@ public:
     bool IsPressed() const { return pressed_ && over_; }
     // Sets the look for the current state; the interface calls it every frame.
     void RefreshLook();
+    // The same, told whether the canvas groups above let it be used (the interface's pass down the
+    // tree knows, so it need not be looked up again for each button).
+    void RefreshLook(bool groupsInteractable);
 
 protected:
     void OnEnabled() override { RefreshLook(); }

@@ -323,6 +323,7 @@ void Fonts::TrimAtlas() {
     impl_->glyphs.clear();
     impl_->blanks.clear();
     impl_->atlas.Clear();
+    ++atlasGeneration_;
 }
 
 } // namespace hr

@@ -5,6 +5,7 @@
 // reactions and flags can sit in any text. Glyphs are drawn once per font, pixel size and outline
 // width into the shared glyph atlas, white with alpha (tinted when drawn) or in colour for emoji.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,6 +64,9 @@ public:
 
     // Empties the atlas once its pages are full; texts draw their glyphs again as they need them.
     void TrimAtlas();
+    // Changes whenever glyphs already drawn may have moved in the atlas (it was emptied), so that what
+    // was built from their places is built again.
+    std::uint64_t AtlasGeneration() const { return atlasGeneration_; }
 
 private:
     Fonts();
@@ -70,6 +74,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string folder_;
+    std::uint64_t atlasGeneration_ = 1;
 };
 
 } // namespace hr

@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/ui/UiRect.h"
 
 namespace hr {
 
@@ -24,6 +25,14 @@ public:
 
     // Appends what it draws, in its rectangle's local pixels.
     virtual void Build(UiMesh& mesh) const = 0;
+    // What it draws when its rectangle's local rect is `area`: built into `scratch` (emptied first), or
+    // a mesh the graphic keeps from an earlier build while nothing it is built from has changed.
+    virtual const UiMesh& Built(UiMesh& scratch, const Rect& area) const {
+        (void)area;
+        scratch.Clear();
+        Build(scratch);
+        return scratch;
+    }
     // Inside a mask, draws only where the mask does not cover (a hole cut through an overlay).
     virtual bool CutsOut() const { return false; }
 

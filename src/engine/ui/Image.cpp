@@ -73,6 +73,43 @@ void Image::Build(UiMesh& mesh) const {
             mesh.vertices[i].uv = region.min + mesh.vertices[i].uv * region.Size();
 }
 
+Image::Inputs Image::CurrentInputs(const Rect& area) const {
+    Inputs in;
+    in.picture = picture.get();
+    if (picture) {
+        in.pictureWidth = picture->width;
+        in.pictureHeight = picture->height;
+    }
+    in.region = region;
+    in.rect = area;
+    in.type = type;
+    in.preserveAspect = preserveAspect;
+    in.border = border;
+    in.borderScale = borderScale;
+    in.fillMethod = fillMethod;
+    in.fillOrigin = fillOrigin;
+    in.fillClockwise = fillClockwise;
+    in.fillAmount = fillAmount_;
+    in.color = DrawColor();
+    return in;
+}
+
+const UiMesh& Image::Built(UiMesh&, const Rect& area) const {
+    Inputs now = CurrentInputs(area);
+    if (!hasBuilt_ || !(now == builtFrom_)) {
+        built_.Clear();
+        Build(built_);
+        builtFrom_ = now;
+        hasBuilt_ = true;
+    }
+    return built_;
+}
+
+void Image::OnDisabled() {
+    built_.Clear();
+    hasBuilt_ = false;
+}
+
 void Image::BuildSliced(UiMesh& mesh, const Rect& r, Color c) const {
     Vec2 pixels = RegionPixels();
     float w = std::max(pixels.x, 1.0f), h = std::max(pixels.y, 1.0f);

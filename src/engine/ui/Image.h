@@ -47,15 +47,42 @@ public:
     void SetFillAmount(float amount);
 
     void Build(UiMesh& mesh) const override;
+    // Built again only when something it is built from has changed.
+    const UiMesh& Built(UiMesh& scratch, const Rect& area) const override;
     bool CutsOut() const override { return cutOut; }
 
+protected:
+    // A hidden image lets go of what it last built, so that it holds no picture it no longer shows.
+    void OnDisabled() override;
+
 private:
+    // Everything a build reads.
+    struct Inputs {
+        const Picture* picture = nullptr;
+        int pictureWidth = 0, pictureHeight = 0;
+        Rect region, rect;
+        ImageType type = ImageType::Simple;
+        bool preserveAspect = false;
+        Vec4 border{0};
+        float borderScale = 1;
+        FillMethod fillMethod = FillMethod::Horizontal;
+        FillOrigin fillOrigin = FillOrigin::Left;
+        bool fillClockwise = true;
+        float fillAmount = 1;
+        Color color;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs CurrentInputs(const Rect& area) const;
+
     Vec2 RegionPixels() const;
     void BuildSliced(UiMesh& mesh, const Rect& r, Color c) const;
     void BuildFilled(UiMesh& mesh, const Rect& r, Color c) const;
     void BuildRadial(UiMesh& mesh, const Rect& r, Color c) const;
 
     float fillAmount_ = 1;
+    mutable UiMesh built_;
+    mutable Inputs builtFrom_;
+    mutable bool hasBuilt_ = false;
 };
 
 } // namespace hr

@@ -14,7 +14,10 @@ TextSettings Text::Settings() const {
 
 const TextLayout& Text::Layout() const {
     UiRect* rect = Rectangle();
-    Rect area = rect ? rect->LocalRect() : Rect{};
+    return LayoutIn(rect ? rect->LocalRect() : Rect{});
+}
+
+const TextLayout& Text::LayoutIn(const Rect& area) const {
     TextSettings settings = Settings();
     if (!laid_ || laidText_ != text || !(laidSettings_ == settings) || !(laidArea_ == area)) {
         layout_ = LayoutText(text, settings, area);
@@ -22,6 +25,7 @@ const TextLayout& Text::Layout() const {
         laidSettings_ = settings;
         laidArea_ = area;
         laid_ = true;
+        ++layouts_;
     }
     return layout_;
 }
@@ -58,6 +62,22 @@ TextLook Text::Look() const {
 
 void Text::Build(UiMesh& mesh) const {
     BuildText(mesh, Layout(), Look(), maxVisibleCharacters);
+}
+
+const UiMesh& Text::Built(UiMesh&, const Rect& area) const {
+    const TextLayout& layout = LayoutIn(area);
+    TextLook look = Look();
+    const std::uint64_t atlas = Fonts::Shared().AtlasGeneration();
+    if (builtLayout_ != layouts_ || builtVisible_ != maxVisibleCharacters || builtAtlas_ != atlas ||
+        !(builtLook_ == look)) {
+        built_.Clear();
+        BuildText(built_, layout, look, maxVisibleCharacters);
+        builtLayout_ = layouts_;
+        builtVisible_ = maxVisibleCharacters;
+        builtAtlas_ = atlas;
+        builtLook_ = std::move(look);
+    }
+    return built_;
 }
 
 void BuildText(UiMesh& mesh, const TextLayout& layout, const TextLook& look, int maxVisible) {

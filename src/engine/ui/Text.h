@@ -13,6 +13,7 @@
 //   title.fontSize = 72;
 //   title.outlineWidth = 6;
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -28,6 +29,8 @@ struct TextLook {
     int outlineWidth = 0;
     Color shadowColor{0, 0, 0, 0};
     Vec2 shadowOffset{0, -5};
+
+    bool operator==(const TextLook&) const = default;
 };
 
 // Appends the glyphs of `layout`: shadows first, then outlines, then the letters and emoji, so no
@@ -75,13 +78,26 @@ public:
     TextSettings Settings() const;
     TextLook Look() const;
     void Build(UiMesh& mesh) const override;
+    // The glyphs are built again only when the layout, the look, the characters shown or the atlas's
+    // glyphs have changed.
+    const UiMesh& Built(UiMesh& scratch, const Rect& area) const override;
 
 private:
+    const TextLayout& LayoutIn(const Rect& area) const;
+
     mutable TextLayout layout_;
     mutable std::string laidText_;
     mutable TextSettings laidSettings_;
     mutable Rect laidArea_;
     mutable bool laid_ = false;
+    // Counts the layouts made, so that the built glyphs know theirs.
+    mutable std::uint64_t layouts_ = 0;
+
+    mutable UiMesh built_;
+    mutable std::uint64_t builtLayout_ = 0;
+    mutable TextLook builtLook_;
+    mutable int builtVisible_ = -1;
+    mutable std::uint64_t builtAtlas_ = 0;
 };
 
 } // namespace hr

@@ -79,17 +79,42 @@ Mask* ActiveMask(const Object& o) {
     return mask && mask->Enabled() ? mask : nullptr;
 }
 
-// Lays out one canvas's tree, parents before children.
-void Arrange(Object& o) {
+// Whether the canvas groups at and above `o` let its controls be used, given what those above it
+// allow, as GroupStateOf works it out.
+bool GroupsInteractable(const Object& o, bool above) {
+    bool allowed = true;
+    for (const auto& c : o.Components()) {
+        const CanvasGroup* group = As<CanvasGroup>(*c);
+        if (!group || !group->Enabled()) continue;
+        allowed = allowed && group->interactable;
+        if (group->ignoreParentGroups) return allowed;
+    }
+    return allowed && above;
+}
+
+// Lays out one canvas's tree, parents before children. `groupsInteractable` is what the canvas groups
+// at and above `o` allow.
+void Arrange(Object& o, const UiRect::Within& within, bool groupsInteractable) {
     if (!o.ActiveSelf()) return;
     UiRect* rect = o.Get<UiRect>();
     if (!rect) return;
-    rect->Sync();
+    rect->SyncWithin(within);
     ForEachOf<LayoutGroup>(o, [](LayoutGroup& group) {
         if (group.Enabled()) group.Arrange();
     });
-    ForEachOf<Button>(o, [](Button& button) { button.RefreshLook(); });
-    for (auto& child : o.Children()) Arrange(*child);
+    ForEachOf<Button>(o, [&](Button& button) { button.RefreshLook(groupsInteractable); });
+    const UiRect::Within inner = rect->ChildrenWithin(within);
+    for (auto& child : o.Children())
+        if (child->ActiveSelf()) Arrange(*child, inner, GroupsInteractable(*child, groupsInteractable));
+}
+
+// How a canvas's root rectangle is placed.
+UiRect::Within RootWithin(const Object& canvas) {
+    UiRect::Within within;
+    const bool screen = canvas.Get<Canvas>()->space == CanvasSpace::Screen;
+    within.screenRoot = screen;
+    within.worldRoot = !screen;
+    return within;
 }
 
 struct Painter {
@@ -107,12 +132,11 @@ struct Painter {
         int stencil = 0;
     };
 
-    void Emit(const Graphic& g, const Mat4& m, float alpha, int write, int test, bool invert) {
+    void Emit(const Graphic& g, const Rect& area, const Mat4& m, float alpha, int write, int test, bool invert) {
         // Nothing to see (a clear touch blocker, a faded panel); a mask's shape is still written.
         if (write == 0 && alpha * g.DrawColor().a <= 0) return;
-        mesh.Clear();
-        g.Build(mesh);
-        for (const UiMesh::Piece& piece : mesh.pieces) {
+        const UiMesh& built = g.Built(mesh, area);
+        for (const UiMesh::Piece& piece : built.pieces) {
             if (piece.indexCount == 0) continue;
             bool merge = !out.batches.empty();
             if (merge) {
@@ -135,26 +159,26 @@ struct Painter {
             auto base = static_cast<std::uint32_t>(out.vertices.size());
             std::uint32_t lo = UINT32_MAX, hi = 0;
             for (std::uint32_t k = 0; k < piece.indexCount; ++k) {
-                lo = std::min(lo, mesh.indices[piece.firstIndex + k]);
-                hi = std::max(hi, mesh.indices[piece.firstIndex + k]);
+                lo = std::min(lo, built.indices[piece.firstIndex + k]);
+                hi = std::max(hi, built.indices[piece.firstIndex + k]);
             }
             for (std::uint32_t v = lo; v <= hi; ++v) {
-                UiVertex vertex = mesh.vertices[v];
+                UiVertex vertex = built.vertices[v];
                 vertex.position = Vec2(m * Vec4(vertex.position, 0, 1));
                 vertex.color.a *= alpha;
                 out.vertices.push_back(vertex);
             }
             for (std::uint32_t k = 0; k < piece.indexCount; ++k)
-                out.indices.push_back(base + mesh.indices[piece.firstIndex + k] - lo);
+                out.indices.push_back(base + built.indices[piece.firstIndex + k] - lo);
             out.batches.back().indexCount += piece.indexCount;
         }
     }
 
-    void Paint(Object& o, State state, bool root) {
+    void Paint(Object& o, State state, const UiRect::Within& within, bool root) {
         if (!o.ActiveSelf()) return;
         UiRect* rect = o.Get<UiRect>();
         if (!rect) return;
-        if (!(root && worldSpace)) state.matrix = state.matrix * rect->LocalMatrix(true);
+        if (!(root && worldSpace)) state.matrix = state.matrix * rect->LocalMatrixWithin(within, true);
         ForEachOf<CanvasGroup>(o, [&](CanvasGroup& group) {
             if (group.Enabled()) state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
         });
@@ -164,22 +188,26 @@ struct Painter {
             if (g.Enabled()) graphics.push_back(&g);
         });
         const std::size_t last = graphics.size();
+        const UiRect::Within inner = rect->ChildrenWithin(within);
+        // Its own rect, as LocalRect works it out.
+        const Vec2 min = -rect->pivot * inner.parentSize;
+        const Rect area{min, min + inner.parentSize};
         Mask* mask = ActiveMask(o);
         if (mask && last > first && masks < MaxMasks) {
             int value = ++masks;
             for (std::size_t i = first; i < last; ++i)
-                Emit(*graphics[i], state.matrix, state.alpha, value, state.stencil, false);
+                Emit(*graphics[i], area, state.matrix, state.alpha, value, state.stencil, false);
             if (mask->showMaskGraphic)
                 for (std::size_t i = first; i < last; ++i)
-                    Emit(*graphics[i], state.matrix, state.alpha, 0, value, false);
+                    Emit(*graphics[i], area, state.matrix, state.alpha, 0, value, false);
             state.stencil = value;
         } else {
             for (std::size_t i = first; i < last; ++i)
-                Emit(*graphics[i], state.matrix, state.alpha, 0, state.stencil,
+                Emit(*graphics[i], area, state.matrix, state.alpha, 0, state.stencil,
                      graphics[i]->CutsOut() && state.stencil > 0);
         }
         graphics.resize(first);
-        for (auto& child : o.Children()) Paint(*child, state, false);
+        for (auto& child : o.Children()) Paint(*child, state, inner, false);
     }
 };
 
@@ -261,14 +289,14 @@ void UiModule::Refresh() {
     drawList_.Clear();
     std::vector<Object*>& canvases = scratch_->drawn;
     Canvases(false, canvases);
-    for (Object* canvas : canvases) Arrange(*canvas);
+    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable);
     scratch_->graphics.clear();
     Painter painter{drawList_, scratch_->mesh, scratch_->graphics, 0, false, Mat4{1.0f}};
     for (Object* canvas : canvases) {
         bool world = canvas->Get<Canvas>()->space == CanvasSpace::World;
         painter.worldSpace = world;
         painter.world = world ? canvas->transform().WorldMatrix() : Mat4{1.0f};
-        painter.Paint(*canvas, Painter::State{}, true);
+        painter.Paint(*canvas, Painter::State{}, RootWithin(*canvas), true);
     }
 }
 

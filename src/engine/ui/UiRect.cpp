@@ -43,11 +43,22 @@ Canvas* UiRect::RootCanvas() const {
     return found;
 }
 
+UiRect::Within UiRect::Placement() const {
+    Within within;
+    if (IsCanvasRoot()) {
+        const bool screen = object().Get<Canvas>()->space == CanvasSpace::Screen;
+        within.screenRoot = screen;
+        within.worldRoot = !screen;
+        return within;
+    }
+    Object* parent = object().Parent();
+    within.parent = parent ? parent->Get<UiRect>() : nullptr;
+    if (within.parent) within.parentSize = within.parent->Size();
+    return within;
+}
+
 Vec2 UiRect::Size() const {
-    if (IsCanvasRoot() && object().Get<Canvas>()->space == CanvasSpace::Screen) return ReferenceScreen;
-    UiRect* parent = ParentRect();
-    if (!parent) return sizeDelta;
-    return parent->Size() * (anchorMax - anchorMin) + sizeDelta;
+    return SizeWithin(Placement());
 }
 
 Rect UiRect::LocalRect() const {
@@ -76,16 +87,6 @@ void UiRect::Stretch(float left, float bottom, float right, float top) {
     SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
 }
 
-Vec2 UiRect::ReferencePoint() const {
-    if (IsCanvasRoot() && object().Get<Canvas>()->space == CanvasSpace::Screen) return pivot * ReferenceScreen;
-    UiRect* parent = ParentRect();
-    if (!parent) return Vec2(0);
-    Rect pr = parent->LocalRect();
-    Vec2 lo = pr.min + pr.Size() * anchorMin;
-    Vec2 hi = pr.min + pr.Size() * anchorMax;
-    return lo + (hi - lo) * pivot;
-}
-
 bool UiRect::MovedElsewhere() const {
     if (!hasWritten_) return false;
     Vec2 now{transform().localPosition.x, transform().localPosition.y};
@@ -93,38 +94,71 @@ bool UiRect::MovedElsewhere() const {
 }
 
 Vec2 UiRect::AnchoredPosition() const {
+    // Where it sits in its parent is only looked up when the transform must be read.
+    return hasWritten_ && !MovedElsewhere() ? anchored_ : AnchoredPositionWithin(Placement());
+}
+
+void UiRect::SetAnchoredPosition(Vec2 position) {
+    SetAnchoredPositionWithin(Placement(), position);
+}
+
+void UiRect::Sync() {
+    SyncWithin(Placement());
+}
+
+Mat4 UiRect::LocalMatrix(bool withDrawOffset) const {
+    return LocalMatrixWithin(Placement(), withDrawOffset);
+}
+
+Vec2 UiRect::SizeWithin(const Within& within) const {
+    if (within.screenRoot) return ReferenceScreen;
+    if (!within.parent) return sizeDelta;
+    return within.parentSize * (anchorMax - anchorMin) + sizeDelta;
+}
+
+Vec2 UiRect::ReferencePointWithin(const Within& within) const {
+    if (within.screenRoot) return pivot * ReferenceScreen;
+    if (!within.parent) return Vec2(0);
+    // The parent's LocalRect, worked out as it works it out.
+    Vec2 min = -within.parent->pivot * within.parentSize;
+    Rect pr{min, min + within.parentSize};
+    Vec2 lo = pr.min + pr.Size() * anchorMin;
+    Vec2 hi = pr.min + pr.Size() * anchorMax;
+    return lo + (hi - lo) * pivot;
+}
+
+Vec2 UiRect::AnchoredPositionWithin(const Within& within) const {
     // A rectangle not yet placed, or moved through its transform, reads its place from the transform.
     if (!hasWritten_ || MovedElsewhere()) {
         Vec2 now{transform().localPosition.x, transform().localPosition.y};
         if (!hasWritten_ && now == Vec2(0)) return anchored_;
-        return now - ReferencePoint();
+        return now - ReferencePointWithin(within);
     }
     return anchored_;
 }
 
-void UiRect::SetAnchoredPosition(Vec2 position) {
+void UiRect::SetAnchoredPositionWithin(const Within& within, Vec2 position) {
     anchored_ = position;
-    Vec2 at = ReferencePoint() + position;
-    if (IsCanvasRoot() && object().Get<Canvas>()->space == CanvasSpace::World) at = position;
+    Vec2 at = within.worldRoot ? position : ReferencePointWithin(within) + position;
     transform().localPosition.x = at.x;
     transform().localPosition.y = at.y;
     written_ = at;
     hasWritten_ = true;
 }
 
-void UiRect::Sync() {
-    if (IsCanvasRoot() && object().Get<Canvas>()->space == CanvasSpace::World) {
+void UiRect::SyncWithin(const Within& within) {
+    if (within.worldRoot) {
         // A world canvas is placed by its transform alone.
         anchored_ = {transform().localPosition.x, transform().localPosition.y};
         written_ = anchored_;
         hasWritten_ = true;
         return;
     }
-    SetAnchoredPosition(AnchoredPosition());
+    SetAnchoredPositionWithin(within, AnchoredPositionWithin(within));
 }
 
-Mat4 UiRect::LocalMatrix(bool withDrawOffset) const {
-    Vec2 at = ReferencePoint() + AnchoredPosition();
+Mat4 UiRect::LocalMatrixWithin(const Within& within, bool withDrawOffset) const {
+    Vec2 at = ReferencePointWithin(within) + AnchoredPositionWithin(within);
     if (withDrawOffset) at += drawOffset;
     const Transform& t = transform();
     return Compose(Vec3(at, t.localPosition.z), t.localRotation, t.localScale);

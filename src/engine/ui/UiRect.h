@@ -78,8 +78,27 @@ public:
     // From local pixels to the parent rectangle's (at a root: the canvas's placement).
     Mat4 LocalMatrix(bool withDrawOffset = false) const;
 
+    // What a pass down a canvas's tree, parents before children, already knows of where a rectangle
+    // sits, so that it need not be looked up the tree again for each rectangle.
+    struct Within {
+        const UiRect* parent = nullptr; // null at the canvas's root
+        Vec2 parentSize{0};
+        bool screenRoot = false;
+        bool worldRoot = false;
+    };
+    // The same as Size, Sync and LocalMatrix for a rectangle placed as `within` says.
+    Vec2 SizeWithin(const Within& within) const;
+    void SyncWithin(const Within& within);
+    Mat4 LocalMatrixWithin(const Within& within, bool withDrawOffset) const;
+    // What its children are placed within, once it is placed as `within` says.
+    Within ChildrenWithin(const Within& within) const { return {this, SizeWithin(within), false, false}; }
+
 private:
-    Vec2 ReferencePoint() const;
+    // Where it sits, looked up from the tree.
+    Within Placement() const;
+    Vec2 ReferencePointWithin(const Within& within) const;
+    Vec2 AnchoredPositionWithin(const Within& within) const;
+    void SetAnchoredPositionWithin(const Within& within, Vec2 position);
     bool MovedElsewhere() const;
 
     Vec2 anchored_{0};

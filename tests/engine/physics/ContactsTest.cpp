@@ -33,6 +33,30 @@ TEST_F(ContactsTest, AColliderMovedByItsTransformEntersAndLeavesATrigger) {
     EXPECT_EQ(crateLog.lines.back(), "trigger-exit Zone");
 }
 
+// Nothing moves here: only sizes change, so a search that trusted its last answer for still things
+// would hear none of it.
+TEST_F(ContactsTest, AStillColliderOrTriggerThatGrowsOrShrinksInPlaceIsHeard) {
+    Object& crate = Box("Crate", {2.5f, 1.5f, 0});
+    Steps(3);
+    ASSERT_TRUE(zoneLog.lines.empty());
+
+    crate.Get<BoxCollider>()->size = Vec3(4);
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines, (std::vector<std::string>{"trigger-enter Crate"}));
+    crate.Get<BoxCollider>()->size = Vec3(1);
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines.back(), "trigger-exit Crate");
+
+    zone.Get<BoxCollider>()->size = Vec3(5);
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines.back(), "trigger-enter Crate");
+    Steps(3);
+    EXPECT_EQ(zoneLog.lines.size(), 3u) << "staying inside reports nothing more";
+    zone.Get<BoxCollider>()->size = Vec3(2);
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines.back(), "trigger-exit Crate");
+}
+
 TEST_F(ContactsTest, ATriggerSwitchedOnAroundABodyReportsAnEnter) {
     Ball("Ball", {0, 1.5f, 0}).Get<Rigidbody>()->useGravity = false;
     Steps(1);
@@ -106,6 +130,13 @@ TEST_F(ContactsTest, ABodyLandingOnTheFloorIsTouchedOnceWithANormalPointingUp) {
     EXPECT_NEAR(hit.point.y, 0, 0.02f);
     EXPECT_LT(hit.relativeVelocity.y, -4) << "it was falling onto a still floor";
     EXPECT_NEAR(floorLog.contacts.front().normal.y, -1, 1e-3f);
+
+    // Both still now, the floor and the sleeping ball are not tested against each other, and their
+    // touch is kept.
+    Steps(200);
+    ASSERT_TRUE(ball.Get<Rigidbody>()->IsSleeping());
+    EXPECT_EQ(ballLog.lines.size(), 1u);
+    EXPECT_EQ(floorLog.lines.size(), 1u);
 
     ball.transform().SetPosition({3, 5, 3});
     Steps(1);

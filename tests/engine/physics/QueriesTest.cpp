@@ -139,6 +139,42 @@ TEST_F(QueriesTest, AMeshColliderIsHitOnItsTriangles) {
     EXPECT_NEAR(bounds.max.y, 2, 1e-4f);
 }
 
+// Colliders under one parent share what was last seen of it: each must still follow every move above
+// it, whichever of them is looked at first, and a collider moved to another parent with the same
+// local pose must follow its new one.
+TEST_F(QueriesTest, CollidersFollowMovesAndReparentingAboveThem) {
+    Object& shelf = world.CreateObject("Shelf");
+    Object& top = world.CreateObject("Top", &shelf);
+    Object& left = Box("Left", {0, 0, 0});
+    Object& right = Box("Right", {0, 0, 0});
+    left.SetParent(&top, false);
+    right.SetParent(&top, false);
+    left.transform().localPosition = {-2, 0, 20};
+    right.transform().localPosition = {2, 0, 20};
+    auto hitAt = [&](float x) {
+        RaycastHit hit = physics.Raycast({x, 10, 20}, {0, -1, 0});
+        return hit ? hit.collider->object().name : std::string("nothing");
+    };
+    ASSERT_EQ(hitAt(-2), "Left");
+    ASSERT_EQ(hitAt(2), "Right");
+
+    for (float y : {4.0f, 0.0f, 4.0f}) {
+        shelf.transform().localPosition.y = y;
+        EXPECT_NEAR(physics.Raycast({2, 10, 20}, {0, -1, 0}).point.y, y + 0.5f, 1e-4f);
+        EXPECT_NEAR(physics.Raycast({-2, 10, 20}, {0, -1, 0}).point.y, y + 0.5f, 1e-4f);
+    }
+    top.transform().localPosition.x = 10;
+    EXPECT_EQ(hitAt(8), "Left");
+    EXPECT_EQ(hitAt(12), "Right");
+    EXPECT_EQ(hitAt(-2), "nothing");
+
+    Object& floor = world.CreateObject("Floor");
+    floor.transform().localPosition = {0, -6, 0};
+    right.SetParent(&floor, false);
+    EXPECT_NEAR(physics.Raycast({2, 10, 20}, {0, -1, 0}).point.y, -5.5f, 1e-4f);
+    EXPECT_EQ(hitAt(8), "Left");
+}
+
 TEST_F(QueriesTest, WorldBoundsFollowTheTransform) {
     near.transform().SetEulerAngles({0, 45, 0});
     near.transform().localScale = {2, 1, 1};

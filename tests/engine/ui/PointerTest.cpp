@@ -288,6 +288,39 @@ TEST_F(Buttons, APressedButtonDarkensAndSinksAtOnceAndAnUninteractableOneFades) 
     EXPECT_EQ(face.StateTint(), b.normalTint);
 }
 
+// The frame's pass works out what the groups above each button allow on its way down the tree; it
+// must agree with the groups looked up from the button itself.
+TEST_F(Buttons, AButtonLooksDisabledExactlyWhenTheGroupsAboveItSaySo) {
+    Object& outer = AddScreenCanvas(world, "Outer");
+    UiRect& panel = Box(outer, "Panel", {0, 0}, {600, 600});
+    Button& b = MakeButton(panel.object());
+    Image& face = *b.object().Get<Image>();
+    auto& top = outer.Add<CanvasGroup>();
+    auto& middle = panel.object().Add<CanvasGroup>();
+    auto& own = b.object().Add<CanvasGroup>();
+    struct Case {
+        bool top, middle, middleIgnoresAbove, middleOn, own;
+        bool usable;
+    };
+    const Case cases[] = {
+        {true, true, false, true, true, true},     {false, true, false, true, true, false},
+        {false, true, true, true, true, true},     {true, false, true, true, true, false},
+        {false, false, false, false, true, false}, {true, false, false, false, true, true},
+        {false, true, true, false, true, false},   {true, true, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        top.interactable = c.top;
+        middle.interactable = c.middle;
+        middle.ignoreParentGroups = c.middleIgnoresAbove;
+        middle.SetEnabled(c.middleOn);
+        own.interactable = c.own;
+        ui.Refresh();
+        EXPECT_EQ(GroupStateOf(b.object()).interactable, c.usable);
+        EXPECT_EQ(face.StateTint(), c.usable ? b.normalTint : b.disabledTint)
+            << c.top << c.middle << c.middleIgnoresAbove << c.middleOn << c.own;
+    }
+}
+
 TEST_F(Buttons, AButtonHiddenByItsOwnClickLeavesTheRestOfTheReleaseSafe) {
     Object& canvas = ScreenCanvas();
     Image& face = Panel(canvas, "Closer", {100, 100}, {300, 132});

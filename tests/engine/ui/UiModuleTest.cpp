@@ -1,9 +1,13 @@
+#include <functional>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
 #include "engine/render/GpuFixture.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/WorldText.h"
 
@@ -86,6 +90,74 @@ TEST_F(InterfaceFrame, TouchesFromTheInputModuleReachButtonsWhilePaused) {
     input.PointerUp(1, {200, 150});
     Frame();
     EXPECT_EQ(clicks, 1);
+}
+
+bool SameMesh(const UiMesh& a, const UiMesh& b) {
+    if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.pieces.size() != b.pieces.size())
+        return false;
+    for (std::size_t i = 0; i < a.vertices.size(); ++i)
+        if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].uv != b.vertices[i].uv ||
+            !(a.vertices[i].color == b.vertices[i].color))
+            return false;
+    for (std::size_t i = 0; i < a.pieces.size(); ++i)
+        if (a.pieces[i].picture != b.pieces[i].picture || a.pieces[i].indexCount != b.pieces[i].indexCount)
+            return false;
+    return true;
+}
+
+// Widgets keep what they last built while nothing it came from has changed; after each change the
+// next frame must paint what a build from scratch gives.
+TEST_F(InterfaceFrame, AWidgetChangedBetweenFramesIsPaintedAsItNowIs) {
+    FontMetrics m;
+    if (!Fonts::Shared().Metrics(FontNames::Rounded, 48, m)) GTEST_SKIP() << "the fonts are not in the asset folder";
+    Object& canvas = ScreenCanvas();
+    Image& image = Panel(canvas, "Panel", {100, 100}, {400, 200});
+    auto& text = Box(image.object(), "Label", {10, 10}, {380, 120}).object().Add<Text>();
+    text.text = "Hello";
+    auto picture = std::make_shared<Picture>(64, 64, Color(1, 1, 1, 1));
+    auto other = std::make_shared<Picture>(32, 16, Color(1, 1, 1, 1));
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"text", [&] { text.text = "Hello there"; }},
+        {"text colour", [&] { text.color = Color(1, 0, 0, 1); }},
+        {"outline", [&] { text.outlineWidth = 4; }},
+        {"shadow", [&] { text.shadowColor = Color(0, 0, 0, 0.5f); }},
+        {"characters shown", [&] { text.maxVisibleCharacters = 3; }},
+        {"font size", [&] { text.fontSize = 30; }},
+        {"button tint", [&] { text.SetStateTint(Color(0.5f, 0.5f, 0.5f, 1)); }},
+        {"text box",
+         [&] {
+             text.Rectangle()->sizeDelta = {200, 60};
+         }},
+        {"picture", [&] { image.picture = picture; }},
+        {"other picture", [&] { image.picture = other; }},
+        {"picture resized", [&] { *other = Picture(48, 48, Color(1, 1, 1, 1)); }},
+        {"sliced", [&] { image.type = ImageType::Sliced, image.border = Vec4(8); }},
+        {"filled", [&] { image.type = ImageType::Filled, image.SetFillAmount(0.4f); }},
+        {"fill amount", [&] { image.SetFillAmount(0.7f); }},
+        {"radial", [&] { image.fillMethod = FillMethod::Radial360; }},
+        {"region",
+         [&] {
+             image.region = Rect{{0, 0}, {0.5f, 1}};
+         }},
+        {"image colour", [&] { image.color = Color(0, 1, 0, 1); }},
+        {"panel size, and the label's box with it",
+         [&] {
+             image.Rectangle()->sizeDelta = {300, 300};
+         }},
+    };
+    ui.Refresh();
+    UiMesh scratch, fresh;
+    for (const auto& [what, change] : changes) {
+        change();
+        ui.Refresh();
+        for (const Graphic* g : {static_cast<const Graphic*>(&image), static_cast<const Graphic*>(&text)}) {
+            fresh.Clear();
+            g->Build(fresh);
+            EXPECT_TRUE(SameMesh(g->Built(scratch, g->Rectangle()->LocalRect()), fresh))
+                << what << ": " << g->object().name;
+        }
+    }
 }
 
 TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
