@@ -6,7 +6,7 @@
 //     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--only VIEW...]
 //
 // `--only corridor` or `--only <activity>...` measures those views alone; the simulation of each view
-// runs in Bench::Simulate and each start in Bench::Start, so a profiler can be told to count that
+// runs in Bench::Simulate and each start's first frame in Bench::Spawn, so a profiler can be told to count that
 // function only.
 
 #include <sys/resource.h>
@@ -229,15 +229,23 @@ public:
 
     // Spawns the activity and draws its first second: the longest of those frames is the stall the
     // player sees, wherever in them the start's work falls.
-    [[gnu::noinline]] double Start(Activities activity, Transform* holder) {
+    double Start(Activities activity, Transform* holder) {
         double longest = 0;
         for (int i = 0; i < StartFrames; ++i) {
             const auto t = Clock::now();
-            if (i == 0) GameEvent::InvokeSpawnActivity(activity, holder);
-            Frame();
+            if (i == 0)
+                Spawn(activity, holder);
+            else
+                Frame();
             longest = std::max(longest, Ms(Clock::now() - t));
         }
         return longest;
+    }
+
+    // The start's first frame.
+    [[gnu::noinline]] void Spawn(Activities activity, Transform* holder) {
+        GameEvent::InvokeSpawnActivity(activity, holder);
+        Frame();
     }
 
 private:

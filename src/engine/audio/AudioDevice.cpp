@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
 
 #include <AL/al.h>
@@ -17,6 +18,8 @@ constexpr float LowestPitch = 0.01f;
 struct Voice {
     ALuint source = 0;
     std::shared_ptr<const AudioClip> clip; // kept while the voice may play it
+    // Its clip is being read from the file; the voice starts once it is.
+    bool waiting = false;
 };
 
 struct Buffer {
@@ -33,6 +36,8 @@ struct AudioDevice::State {
     int sampleRate = 0;
     std::unordered_map<VoiceId, Voice> voices;
     std::unordered_map<std::uint64_t, Buffer> buffers; // by clip serial
+    // Clips left in their files being read for a waiting voice, by clip serial.
+    std::unordered_map<std::uint64_t, std::future<std::vector<std::int16_t>>> reads;
     VoiceId nextVoice = 1;
 
     bool Silent() const { return context == nullptr; }
@@ -42,6 +47,14 @@ struct AudioDevice::State {
         if (context && alcGetCurrentContext() != context) alcMakeContextCurrent(context);
     }
 
+    bool Holds(const AudioClip& clip) const { return buffers.count(clip.Serial()) != 0; }
+
+    // Starts reading a clip left in its file, unless that is under way.
+    void Read(const std::shared_ptr<const AudioClip>& clip) {
+        auto& read = reads[clip->Serial()];
+        if (!read.valid()) read = std::async(std::launch::async, [clip] { return clip->ReadSamples(); });
+    }
+
     ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip) {
         DropUnusedBuffers();
         Buffer& slot = buffers[clip->Serial()];
@@ -49,13 +62,41 @@ struct AudioDevice::State {
             alGenBuffers(1, &slot.buffer);
             // A clip left in its file is read for the upload only: the output keeps its own copy.
             std::vector<std::int16_t> read;
-            if (clip->InFile()) read = clip->ReadSamples();
+            if (clip->InFile()) {
+                auto reading = reads.find(clip->Serial());
+                read = reading != reads.end() ? reading->second.get() : clip->ReadSamples();
+                if (reading != reads.end()) reads.erase(reading);
+            }
             const auto& samples = clip->InFile() ? read : clip->Samples();
             alBufferData(slot.buffer, clip->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
                          static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), clip->SampleRate());
             slot.clip = clip;
         }
         return slot.buffer;
+    }
+
+    void Start(Voice& voice) {
+        voice.waiting = false;
+        alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(BufferFor(voice.clip)));
+        alSourcePlay(voice.source);
+    }
+
+    // Starts the waiting voices whose clips are read (all of them, waiting for the reads, with `wait`).
+    void StartWaiting(bool wait) {
+        for (auto& [id, voice] : voices) {
+            if (!voice.waiting) continue;
+            auto reading = reads.find(voice.clip->Serial());
+            const bool read = reading == reads.end() || wait ||
+                              reading->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+            if (read) Start(voice);
+        }
+        // A read no voice waits for any more (stopped before it started) is let go once done.
+        std::erase_if(reads, [&](const auto& reading) {
+            const bool wanted = std::any_of(voices.begin(), voices.end(), [&](const auto& v) {
+                return v.second.waiting && v.second.clip->Serial() == reading.first;
+            });
+            return !wanted && reading.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        });
     }
 
     bool HeldByAVoice(const std::shared_ptr<const AudioClip>& clip) const {
@@ -176,9 +217,19 @@ void AudioDevice::Play(VoiceId id, std::shared_ptr<const AudioClip> clip, const 
     alSourceStop(voice.source);
     alSourcei(voice.source, AL_BUFFER, 0);
     voice.clip = std::move(clip);
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(state_->BufferFor(voice.clip)));
     Apply(id, settings);
-    alSourcePlay(voice.source);
+    if (voice.clip->InFile() && !state_->Holds(*voice.clip)) {
+        voice.waiting = true;
+        state_->Read(voice.clip);
+        return;
+    }
+    state_->Start(voice);
+}
+
+void AudioDevice::Pump() {
+    if (state_->Silent() || state_->reads.empty()) return;
+    state_->Use();
+    state_->StartWaiting(false);
 }
 
 void AudioDevice::Apply(VoiceId id, const VoiceSettings& settings) {
@@ -199,12 +250,14 @@ void AudioDevice::Stop(VoiceId id) {
     // A stopped voice plays again only with a clip given anew, so it lets go of this one.
     alSourcei(it->second.source, AL_BUFFER, 0);
     it->second.clip.reset();
+    it->second.waiting = false;
     state_->DropUnusedBuffers();
 }
 
 bool AudioDevice::IsPlaying(VoiceId id) const {
     auto it = state_->voices.find(id);
     if (it == state_->voices.end() || state_->Silent()) return false;
+    if (it->second.waiting) return true;
     state_->Use();
     ALint playing = AL_STOPPED;
     alGetSourcei(it->second.source, AL_SOURCE_STATE, &playing);
@@ -215,6 +268,7 @@ std::vector<float> AudioDevice::Render(int frames) {
     if (!state_->render || frames <= 0) return {};
     std::vector<float> out(static_cast<std::size_t>(frames) * 2);
     state_->Use();
+    state_->StartWaiting(true);
     state_->render(state_->device, out.data(), frames);
     return out;
 }

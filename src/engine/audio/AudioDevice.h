@@ -41,14 +41,20 @@ public:
 
     VoiceId CreateVoice();
     void DestroyVoice(VoiceId voice);
-    // Plays `clip` from its start, cutting off whatever the voice played before.
+    // Plays `clip` from its start, cutting off whatever the voice played before. A clip left in its file
+    // that the output does not hold yet is read on a thread of its own, and the voice starts at the first
+    // Pump after the read (a frame or two later), so a piece of music never stalls the frame asking for it.
+    // The voice counts as playing meanwhile.
     void Play(VoiceId voice, std::shared_ptr<const AudioClip> clip, const VoiceSettings& settings);
+    // Starts the voices whose clips have been read since they were asked for; the audio module calls it
+    // every frame.
+    void Pump();
     void Apply(VoiceId voice, const VoiceSettings& settings);
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
 
-    // A loopback device's next `frames` of the mix, as interleaved stereo floats (left, right).
-    // Empty for any other device.
+    // A loopback device's next `frames` of the mix, as interleaved stereo floats (left, right), once
+    // every voice asked to play has started. Empty for any other device.
     std::vector<float> Render(int frames);
 
 private:

@@ -23,6 +23,7 @@ void AudioModule::StopAll() {
 }
 
 void AudioModule::Frame(float) {
+    device_->Pump();
     ApplyAll();
 }
 

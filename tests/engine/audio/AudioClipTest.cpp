@@ -170,6 +170,17 @@ TEST(AudioClipTest, ALongClipStaysInItsFileAndIsReadWhenPlayed) {
     device->Render(441);
     EXPECT_GT(testing::Loudness(device->Render(4410)), 0.1f) << "the clip left in its file is heard";
     device->DestroyVoice(voice);
+    // Read on a thread when first played: the voice counts as playing meanwhile, and one stopped before
+    // the read is done stays silent.
+    auto late = device->CreateVoice();
+    auto again = AudioClip::OpenWav(folder / "music.wav");
+    device->Play(late, again, {});
+    EXPECT_TRUE(device->IsPlaying(late));
+    device->Stop(late);
+    EXPECT_FALSE(device->IsPlaying(late));
+    device->Pump();
+    EXPECT_LT(testing::Loudness(device->Render(4410)), 0.01f);
+    device->DestroyVoice(late);
 
     auto bell = AudioClip::OpenWav(write("bell.wav", WavLayout{}));
     ASSERT_TRUE(bell);

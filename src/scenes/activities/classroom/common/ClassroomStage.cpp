@@ -63,6 +63,11 @@ int ClassStudentCostumes() {
     return count;
 }
 
+void PrepareClassPortraits(World& world) {
+    auto looks = ClassLooks::Of(world);
+    if (looks->Count() > 0) RenderPortrait(world, looks->Model(0), Expression::Happy, PortraitSize, PortraitSize);
+}
+
 // --- A seated figure ---
 
 void SeatedFigure::OnEnabled() {
