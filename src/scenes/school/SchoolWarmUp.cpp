@@ -1,9 +1,18 @@
 #include "scenes/school/SchoolWarmUp.h"
 
+#include "art/cast/Cast.h"
+#include "art/effects/GroundMarkers.h"
 #include "engine/scene/Object.h"
 #include "scenes/activities/classroom/common/ClassroomStage.h"
+#include "scenes/activities/principal/PrincipalStage.h"
 
 namespace hr {
+namespace {
+
+// The faces the lessons float over their children's heads.
+constexpr const char* ClassFaces[] = {"😀", "😢", "😠", "😏"};
+
+} // namespace
 
 void SchoolWarmUp::OnFrame() {
     if (next_ >= steps.size()) {
@@ -15,7 +24,13 @@ void SchoolWarmUp::OnFrame() {
 
 SchoolWarmUp& StageSchoolWarmUp(Object& root) {
     auto& warmUp = root.AddChild("WarmUp").Add<SchoolWarmUp>();
-    warmUp.steps.emplace_back(PrepareClassPortraits);
+    auto& steps = warmUp.steps;
+    steps.emplace_back(PrepareClassPortraits);
+    for (int kid = 0; kid < Cast::KidCount(); ++kid)
+        for (int costume = 0; costume < Cast::CostumeCount(kid); ++costume)
+            steps.emplace_back([kid, costume](World&) { PrepareSeatedClips(kid, costume); });
+    for (const char* face : ClassFaces) steps.emplace_back([face](World&) { effects::EmojiIcon(face); });
+    for (int i = 0; i < ErrandIconCount(); ++i) steps.emplace_back([i](World&) { PrepareErrandIcon(i); });
     return warmUp;
 }
 

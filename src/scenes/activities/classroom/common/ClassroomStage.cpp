@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/classroom/common/ArrangeStudentInClass.h"
+#include "art/cast/BodyPlan.h"
 #include "art/cast/Cast.h"
 #include "art/cast/CharacterRig.h"
 #include "art/clips/CastClips.h"
@@ -66,6 +67,10 @@ int ClassStudentCostumes() {
 void PrepareClassPortraits(World& world) {
     auto looks = ClassLooks::Of(world);
     if (looks->Count() > 0) RenderPortrait(world, looks->Model(0), Expression::Happy, PortraitSize, PortraitSize);
+}
+
+void PrepareSeatedClips(int kid, int costume) {
+    CastClips::For(PlanBody(Cast::Kid(kid, costume)), ClassSeatHeight);
 }
 
 // --- A seated figure ---
