@@ -280,7 +280,10 @@ private:
     void Leg(float side) {
         Vec3 hip = Side(p_.hip, side), knee = Side(p_.knee, side), ankle = Side(p_.ankle, side);
         int upper = side < 0 ? UpperLegLIndex : UpperLegRIndex;
-        const kit::ChainJoint chain[] = {{upper, hip}, {upper + 1, knee}, {upper + 2, ankle}};
+        // The top of the thigh stays with the hips, as a shoulder's cap stays with the chest, so a
+        // raised thigh bends out of the hips instead of its top swinging out through the seat.
+        const kit::ChainJoint chain[] = {
+            {HipsIndex, hip + (hip - knee) * 0.35f}, {upper, hip}, {upper + 1, knee}, {upper + 2, ankle}};
         float rt = p_.thighRadius, rc = p_.calfRadius;
         const LimbStation leg[] = {
             {-0.3f, rt * 0.7f}, {0, rt},           {0.5f, rt * 0.94f}, {1, rc * 1.04f}, {1.4f, rc * 1.02f},

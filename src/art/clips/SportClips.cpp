@@ -3,10 +3,13 @@
 
 #include "art/clips/SportClips.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
 
+#include "art/cast/CastBones.h"
+#include "art/cast/Posing.h"
 #include "art/clips/CastClips.h"
 #include "art/clips/ClipAuthoring.h"
 #include "engine/animation/AnimatorController.h"
@@ -214,16 +217,81 @@ Vec3 RideHips(const RideFit& fit, const ClipBody& body) {
     return {0, (hipsY - body.hipsHeight) / body.Leg(), (fit.saddle.z + 0.02f) / body.Leg()};
 }
 
-void RideUpperBody(Clip& clip, float seconds, float sway) {
-    clip.AddPoses(Torso({{0, {{24, 0, sway}, {10, 0, 0}, {-14, 0, 0}, {-14, 0, 0}}},
-                         {seconds * 0.5f, {{24, 0, -sway}, {10, 0, 0}, {-14, 0, 0}, {-14, 0, 0}}},
-                         {seconds, {{24, 0, sway}, {10, 0, 0}, {-14, 0, 0}, {-14, 0, 0}}}}));
-    const Vec3 upperL{-62, 0, -10}, upperR{-62, 0, 10}, lower{-22, 0, 0}, hand{0, 0, 0};
-    clip.AddPoses(Arms({{0, {Zero, upperL, lower, hand, Zero, upperR, lower, hand}},
-                        {seconds, {Zero, upperL, lower, hand, Zero, upperR, lower, hand}}}));
+// The rider leans over the bar from the pelvis, as riders do, so her thighs bend little against her
+// hips and stay inside a skirt; the neck and head lift to look ahead.
+constexpr Vec3 RideHipsTilt{22, 0, 0};
+constexpr Vec3 RideChest{10, 0, 0}, RideNeck{-14, 0, 0}, RideHead{-14, 0, 0};
+constexpr float RideSpinePitch = 2;
+
+// The arm angles of one side (the left; the right mirrors them), found by reaching for the bar.
+struct RideArms {
+    Vec3 upperL{-62, 0, -10};
+    Vec3 lowerL{-22, 0, 0};
+};
+
+// Where the fist's middle is, in the Hips bone's frame, with the rider's torso and these arm angles.
+Vec3 FistFromHips(const Skeleton& skeleton, const BodyPlan& plan, Vec3 upper, float elbow) {
+    using namespace CastBone;
+    Pose pose = RestPose(skeleton);
+    pose[HipsIndex].rotation = FromEuler(RideHipsTilt);
+    pose[SpineIndex].rotation = FromEuler({RideSpinePitch, 0, 0});
+    pose[ChestIndex].rotation = FromEuler(RideChest);
+    pose[NeckIndex].rotation = FromEuler(RideNeck);
+    pose[HeadIndex].rotation = FromEuler(RideHead);
+    pose[ShoulderLIndex].rotation = FromEuler(Zero);
+    pose[UpperArmLIndex].rotation = FromEuler(upper);
+    pose[LowerArmLIndex].rotation = FromEuler({elbow, 0, 0});
+    pose[HandLIndex].rotation = FromEuler(Zero);
+    const std::vector<Mat4> m = ModelMatrices(skeleton, pose);
+    const Vec3 fist = Vec3(m[HandLIndex] * Vec4(HandGrip(plan, -1), 1));
+    return fist - Vec3(m[HipsIndex][3]);
 }
 
-std::shared_ptr<const Clip> MakePedal(const RideFit& fit, const ClipBody& body) {
+// Bends the arms so each fist closes on its end of the handlebar, wherever this build's shoulders
+// are: a pattern search over the shoulder's swing and the elbow's bend, which settles within a
+// millimetre. The elbow's twist is kept small, so the elbows point out and back as a rider's do.
+RideArms ReachForBar(const BodyPlan& plan, const RideFit& fit, const ClipBody& body) {
+    const Skeleton skeleton = BuildSkeleton(plan);
+    const Vec3 hips = Vec3(0, body.hipsHeight, 0) + RideHips(fit, body) * body.Leg();
+    const Vec3 bar = SportClips::BarGrip(fit, -1) - hips;
+    auto cost = [&](const Vec4& a) {
+        const Vec3 miss = FistFromHips(skeleton, plan, {a.x, a.y, a.z}, a.w) - bar;
+        return glm::dot(miss, miss) + 1e-7f * a.y * a.y;
+    };
+    RideArms start;
+    Vec4 best{start.upperL, start.lowerL.x};
+    float bestCost = cost(best);
+    for (float step = 16; step > 0.2f; step *= 0.5f) {
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (int axis = 0; axis < 4; ++axis)
+                for (float sign : {-1.0f, 1.0f}) {
+                    Vec4 trial = best;
+                    trial[axis] += sign * step;
+                    // The elbow only bends one way.
+                    trial.w = std::clamp(trial.w, -140.0f, 0.0f);
+                    const float c = cost(trial);
+                    if (c < bestCost) bestCost = c, best = trial, moved = true;
+                }
+        }
+    }
+    return {{best.x, best.y, best.z}, {best.w, 0, 0}};
+}
+
+void RideUpperBody(Clip& clip, float seconds, float sway, const RideArms& arms) {
+    auto torso = [](float t, float z) {
+        return PoseTable::Row{t, {{RideSpinePitch, 0, z}, RideChest, RideNeck, RideHead}};
+    };
+    clip.AddPoses(Torso({torso(0, sway), torso(seconds * 0.5f, -sway), torso(seconds, sway)}));
+    // The right arm mirrors the left across the body's middle.
+    const Vec3 upperR{arms.upperL.x, -arms.upperL.y, -arms.upperL.z};
+    const Vec3 lower = arms.lowerL;
+    clip.AddPoses(Arms({{0, {Zero, arms.upperL, lower, Zero, Zero, upperR, lower, Zero}},
+                        {seconds, {Zero, arms.upperL, lower, Zero, Zero, upperR, lower, Zero}}}));
+}
+
+std::shared_ptr<const Clip> MakePedal(const RideFit& fit, const ClipBody& body, const RideArms& arms) {
     constexpr int Steps = 8;
     constexpr float Seconds = 1.0f;
     auto c = Make("Pedal", Seconds, true);
@@ -233,24 +301,24 @@ std::shared_ptr<const Clip> MakePedal(const RideFit& fit, const ClipBody& body) 
     for (int i = 0; i <= Steps; ++i) {
         const float t = Seconds * float(i) / Steps, degrees = 360.0f * float(i) / Steps;
         const PedalPose p = PedalAt(fit, body, degrees);
-        legs.push_back({t, hips, {0, 0, 0}, p.footL, p.footR, p.pitch, Ease::Linear});
+        legs.push_back({t, hips, RideHipsTilt, p.footL, p.footR, p.pitch, Ease::Linear});
         crank.rows.push_back({t, {{degrees, 0, 0}}, Ease::Linear});
     }
     AddLegs(*c, body, legs);
     c->AddPoses(crank);
-    RideUpperBody(*c, Seconds, 3);
+    RideUpperBody(*c, Seconds, 3, arms);
     Wear(*c, E::Happy);
     return Finish(c, body);
 }
 
-std::shared_ptr<const Clip> MakeCoast(const RideFit& fit, const ClipBody& body) {
+std::shared_ptr<const Clip> MakeCoast(const RideFit& fit, const ClipBody& body, const RideArms& arms) {
     auto c = Make("Coast", 2.0f, true);
     const PedalPose p = PedalAt(fit, body, 90);
     const Vec3 hips = RideHips(fit, body);
     AddLegs(*c, body,
-            {{0, hips, {0, 0, 0}, p.footL, p.footR, {0, 0}}, {2.0f, hips, {0, 0, 0}, p.footL, p.footR, {0, 0}}});
+            {{0, hips, RideHipsTilt, p.footL, p.footR, {0, 0}}, {2.0f, hips, RideHipsTilt, p.footL, p.footR, {0, 0}}});
     c->AddPoses(PoseTable{.bones = {SportClips::CrankPath}, .rows = {{0, {{90, 0, 0}}}, {2.0f, {{90, 0, 0}}}}});
-    RideUpperBody(*c, 2.0f, 1);
+    RideUpperBody(*c, 2.0f, 1, arms);
     Wear(*c, E::Neutral);
     return Finish(c, body);
 }
@@ -258,26 +326,28 @@ std::shared_ptr<const Clip> MakeCoast(const RideFit& fit, const ClipBody& body) 
 std::shared_ptr<const AnimatorController> BuildRiding(const BodyPlan& plan) {
     const ClipBody& body = CastClips::For(plan).body;
     const RideFit fit = SportClips::Fit(plan);
+    const RideArms arms = ReachForBar(plan, fit, body);
     auto c = std::make_shared<AnimatorController>();
     c->AddBool("isMoving");
     c->AddFloat("CyclingBlend");
     c->AddFloat("PedalRate", 1);
-    c->AddState("Coast", MakeCoast(fit, body));
-    c->AddState("Pedal", MakePedal(fit, body)).speedParameter = "PedalRate";
+    c->AddState("Coast", MakeCoast(fit, body, arms));
+    c->AddState("Pedal", MakePedal(fit, body, arms)).speedParameter = "PedalRate";
     c->AddTransition("Coast", "Pedal", 0.15f).If("isMoving");
     c->AddTransition("Pedal", "Coast", 0.3f).IfNot("isMoving");
     return c;
 }
 
-// Figures whose legs agree to the millimetre share a controller.
-using BuildKey = std::tuple<long, long, long, long>;
+// Figures whose legs and arms agree to the millimetre share a controller.
+using BuildKey = std::tuple<long, long, long, long, long, long>;
 using Made = std::map<BuildKey, std::shared_ptr<const AnimatorController>>;
 
 std::shared_ptr<const AnimatorController> Shared(Made& made, const BodyPlan& plan,
                                                  std::shared_ptr<const AnimatorController> (*build)(const BodyPlan&)) {
     const ClipBody& body = CastClips::For(plan).body;
-    BuildKey key{std::lround(body.hipsHeight * 1000), std::lround(body.hip.y * 1000), std::lround(body.ankle.y * 1000),
-                 std::lround(body.hip.x * 1000)};
+    BuildKey key{std::lround(body.hipsHeight * 1000), std::lround(body.hip.y * 1000),
+                 std::lround(body.ankle.y * 1000),    std::lround(body.hip.x * 1000),
+                 std::lround(plan.shoulder.y * 1000), std::lround(glm::distance(plan.shoulder, plan.wrist) * 1000)};
     auto& controller = made[key];
     if (!controller) controller = build(plan);
     return controller;
@@ -303,6 +373,10 @@ RideFit Fit(const BodyPlan& plan) {
     fit.wheelRadius = 0.42f * leg;
     fit.wheelBase = 1.45f * leg;
     return fit;
+}
+
+Vec3 BarGrip(const RideFit& fit, float side) {
+    return fit.grip + Vec3(side * fit.gripHalfWidth, 0, -0.04f);
 }
 
 std::shared_ptr<const AnimatorController> Boxing(const BodyPlan& plan) {

@@ -43,6 +43,9 @@ struct RideFit {
 namespace SportClips {
 
 RideFit Fit(const BodyPlan& plan);
+// The middle of the handlebar's grip on one side (-1 the left, at -x; 1 the right), where the
+// rider's fist closes.
+Vec3 BarGrip(const RideFit& fit, float side);
 // Shared by every figure of this build.
 std::shared_ptr<const AnimatorController> Boxing(const BodyPlan& plan);
 std::shared_ptr<const AnimatorController> Riding(const BodyPlan& plan);

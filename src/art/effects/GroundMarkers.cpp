@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 
 #include "art/Palette.h"
 #include "art/effects/EffectPictures.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -141,11 +143,15 @@ std::shared_ptr<const Picture> IconBadge(const Picture& icon, Color rim) {
 
 void EntranceMarker::OnEnabled() {
     age_ = 0;
+    madeWay_ = occupied_ ? 1.0f : 0.0f;
     Pose();
 }
 
 void EntranceMarker::OnFrame() {
-    age_ += world().Time().deltaTime;
+    const float dt = world().Time().deltaTime;
+    age_ += dt;
+    const float step = dt / std::max(makeWaySeconds, 0.01f);
+    madeWay_ = Clamp01(madeWay_ + (occupied_ ? step : -step));
     Pose();
 }
 
@@ -154,9 +160,17 @@ void EntranceMarker::Pose() {
     if (ring) ring->localScale = Vec3(1 + pulseScale * breath, 1, 1 + pulseScale * breath);
     if (glow) glow->localScale = Vec3(1 + pulseScale * 1.5f * breath, 1, 1 + pulseScale * 1.5f * breath);
     if (glowMaterial) glowMaterial->color = color.WithAlpha(Lerp(0.55f, 0.95f, breath));
+    const float away = madeWay_ * madeWay_ * (3 - 2 * madeWay_);
     if (arrow) {
         arrow->localPosition = {0, arrowHeight + bobMetres * breath, 0};
         arrow->SetLocalEulerAngles({0, age_ * 60, 0});
+        // Never quite nothing, so its matrix stays invertible.
+        arrow->localScale = Vec3(arrowScale * std::max(1 - away, 0.001f));
+    }
+    if (badge) {
+        // It shrinks towards its top, away from the head below it.
+        badge->localPosition = badgeAt + Vec3(0, BadgeSize * 0.5f * away, 0);
+        badge->localScale = Vec3(std::max(1 - away, 0.001f));
     }
 }
 
@@ -184,16 +198,20 @@ EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const
     arrow.transform().localScale = Vec3(ArrowScale);
     arrow.Add<MeshRenderer>(Mesh::Make(DownArrow(color)), Material::Lit());
 
+    Object* badge = nullptr;
     if (icon) {
-        Object& badge = root.AddChild("Badge");
-        badge.transform().localPosition = {0, BadgeHeight, 0};
-        auto& sprite = badge.Add<SpriteRenderer>(IconBadge(*icon, color), BadgeSize);
+        badge = &root.AddChild("Badge");
+        badge->transform().localPosition = {0, BadgeHeight, 0};
+        auto& sprite = badge->Add<SpriteRenderer>(IconBadge(*icon, color), BadgeSize);
         sprite.faceCamera = true;
     }
 
     auto& marker = root.Add<EntranceMarker>();
     marker.color = color;
     marker.arrowHeight = ArrowHeight;
+    marker.arrowScale = ArrowScale;
+    marker.badgeAt = {0, BadgeHeight, 0};
+    if (badge) marker.badge = badge->transform();
     marker.ring = ring.transform();
     marker.arrow = arrow.transform();
     marker.glow = glow.transform();
@@ -212,6 +230,19 @@ std::shared_ptr<const Picture> EmojiIcon(const std::string& emoji) {
     auto& icon = painted[emoji];
     if (!icon) icon = PaintText(emoji, {.fontSize = EmojiPixels, .wrap = false}, {}, IconPixels, IconPixels);
     return icon;
+}
+
+std::shared_ptr<const Picture> EmojiBadge(const std::string& emoji, Color rim) {
+    static std::mutex guard;
+    static std::map<std::tuple<std::string, long, long, long>, std::shared_ptr<const Picture>> painted;
+    const auto icon = EmojiIcon(emoji);
+    std::lock_guard lock(guard);
+    auto& badge = painted[{emoji, std::lround(rim.r * 255), std::lround(rim.g * 255), std::lround(rim.b * 255)}];
+    if (!badge) {
+        badge = IconBadge(*icon, rim);
+        RunCaches::NotePicture(badge);
+    }
+    return badge;
 }
 
 void DwellRing::OnCreated() {

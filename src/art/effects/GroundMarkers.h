@@ -35,18 +35,28 @@ MeshData GroundRing(float innerRadius, float outerRadius, float fraction, Color 
 std::shared_ptr<const Picture> IconBadge(const Picture& icon, Color rim);
 
 // Breathes the marker's ring and glow and bobs its arrow, so it draws the eye without flashing.
+// While someone stands in the ring (SetOccupied), the arrow and the badge shrink away off their
+// head, and both come back once the ring is free.
 class EntranceMarker : public Component {
 public:
     float pulseSeconds = 1.4f;
     float pulseScale = 0.07f; // the ring grows by this share at the top of a breath
     float bobMetres = 0.12f;
     float arrowHeight = 1.0f; // metres above the floor at the bottom of a bob
+    float arrowScale = 1.3f;
+    Vec3 badgeAt{0, 2.3f, 0}; // the badge's middle, in the marker's frame
+    float makeWaySeconds = 0.25f;
     Color color{};
 
     Ref<Transform> ring;
     Ref<Transform> arrow;
     Ref<Transform> glow;
+    Ref<Transform> badge;
     std::shared_ptr<Material> glowMaterial;
+
+    void SetOccupied(bool occupied) { occupied_ = occupied; }
+    // 0 with the ring free, 1 once the marker has made way.
+    float MadeWay() const { return madeWay_; }
 
 protected:
     void OnEnabled() override;
@@ -55,6 +65,8 @@ protected:
 private:
     void Pose();
     float age_ = 0;
+    float madeWay_ = 0;
+    bool occupied_ = false;
 };
 
 // A marker at `at` on `parent`'s floor in `color`; `icon` (may be null) shows on a badge over the arrow.
@@ -62,6 +74,8 @@ EntranceMarker& AddEntranceMarker(Object& parent, Vec3 at, std::shared_ptr<const
                                   Color color = Color::Hex(0xFFC93C));
 // An emoji drawn as a marker's icon ("🎨" at the art room).
 std::shared_ptr<const Picture> EmojiIcon(const std::string& emoji);
+// That emoji on its badge with a `rim` of colour, drawn once a run for each emoji and rim.
+std::shared_ptr<const Picture> EmojiBadge(const std::string& emoji, Color rim);
 
 // A ring on the ground whose arc shows progress from 0 to 1: a bright fill running round a darker
 // groove set in a pale band, so it reads on grass and on cream tiles alike. Colours and sizes set after

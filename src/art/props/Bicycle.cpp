@@ -86,11 +86,13 @@ MeshData Handlebar(const RideFit& fit, Color grips) {
     const BicycleLayout l = LayOutBicycle(fit);
     const Vec3 grip = fit.grip - l.headTop;
     const float w = fit.gripHalfWidth;
+    // The grips are laid along x from their ends, each centred where the fist closes.
+    const Vec3 left = SportClips::BarGrip(fit, -1) - l.headTop, right = SportClips::BarGrip(fit, 1) - l.headTop;
     const std::vector<kit::Part> parts = {
         {Rod({0, 0, 0}, grip, TubeRadius * 0.9f), Chrome},
-        {Rod(grip + Vec3(-w, 0, -0.04f), grip + Vec3(w, 0, -0.04f), TubeRadius * 0.8f), Chrome},
-        {kit::Capsule(0.028f, 0.12f, 10, 3), grips, grip + Vec3(-w + 0.06f, 0, -0.04f), {0, 0, 90}},
-        {kit::Capsule(0.028f, 0.12f, 10, 3), grips, grip + Vec3(w + 0.06f, 0, -0.04f), {0, 0, 90}},
+        {Rod(left, right, TubeRadius * 0.8f), Chrome},
+        {kit::Capsule(0.028f, 0.12f, 10, 3), grips, left + Vec3(0.06f, 0, 0), {0, 0, 90}},
+        {kit::Capsule(0.028f, 0.12f, 10, 3), grips, right + Vec3(0.06f, 0, 0), {0, 0, 90}},
         {kit::Sphere(0.03f, 10, 6), Palette::Reward, grip + Vec3(w - 0.1f, 0.03f, -0.04f)},
     };
     return kit::Assemble(parts);

@@ -20,7 +20,7 @@ constexpr Color TileWarm = Color::Hex(0xFFCFA8);
 constexpr Color Gold = Color::Hex(0xFFC93C);
 constexpr Color LockerBlue = Color::Hex(0x3FA7F5);
 constexpr Color LockerGreen = Color::Hex(0x2EC4B6);
-constexpr float SignHeight = 2.45f;
+constexpr float SignHeight = DoorSignHeight;
 
 // The sign's word for each room.
 std::string_view SignWord(RoomTheme theme) {
@@ -51,12 +51,6 @@ void BladeSign(const Assembly& world, Vec3 wallPoint, float outward, std::string
     MeshData letters = Lettering(word, letter, 0.22f);
     world.Add(letters, Palette::Paper, middle + Vec3(0, 0, -0.06f));
     world.Add(letters, Palette::Paper, middle + Vec3(0, 0, 0.06f), AngleAxis(180, Axis::Up));
-}
-
-// Where a door's sign hangs from its doorway's middle: just past the door's far jamb, so a teacher
-// standing at the door stays in view under it from the walking view behind her.
-Vec3 SignPastDoor(const DoorPlan& door) {
-    return {0, 0, door.width * 0.5f + 0.3f};
 }
 
 // The trim around a doorway on the corridor side, and the wall above it.
@@ -357,6 +351,10 @@ MeshData BuildCorridorRoof(const SchoolPlan& plan) {
         if (v.position.y > eaves - 0.1f) v.position.y += (halfWidth - std::abs(v.position.x)) * rise;
     kit::RecomputeNormals(mesh);
     return mesh;
+}
+
+Vec3 SignPastDoor(const DoorPlan& door) {
+    return {0, 0, door.width * 0.5f + 0.3f};
 }
 
 } // namespace hr::school

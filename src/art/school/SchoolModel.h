@@ -56,6 +56,12 @@ struct SchoolModel {
 
 SchoolModel BuildSchoolModel(const SchoolPlan& plan);
 
+// Where a door's sign hangs, from its doorway's middle in the school's frame: just past the door's far
+// jamb and this high, so a teacher standing at the door stays in view under it from the walking view
+// behind her.
+inline constexpr float DoorSignHeight = 2.45f;
+Vec3 SignPastDoor(const DoorPlan& door);
+
 // The walkable source for a set of solids; with `doorsClosed` the closed door leaves block too.
 WalkableSource BuildWalkable(const SchoolPlan& plan, const std::vector<Bounds>& solids,
                              const std::vector<DoorModel>& doors, bool doorsClosed);

@@ -57,6 +57,7 @@ void UiManager::Subscribe(bool add) {
     Bind(GameEvent::totalTasks, this, &U::SetTotalTask, add);
     Bind(GameEvent::OnTeacherMarking, this, &U::FillTheProgressBar, add);
     Bind(GameEvent::OnCompletionPanelActive, this, &U::DisableTheProgressBar, add);
+    Bind(GameEvent::OnCompletionPanelActive, this, &U::ShowCashForPayout, add);
     Bind(GameEvent::OnClassLeave, this, &U::OnActivitySkipButtonPressed, add);
     Bind(OnClassTrigger, this, &U::DisableExitSchoolButton, add);
     Bind(GameEvent::PlayerPanelHandler, this, &U::PlayerPanelHandler, add);
@@ -130,6 +131,13 @@ void UiManager::FillTheProgressBar() {
 void UiManager::ShowCashCounter(bool shown) {
     SetShown(CashUI, shown);
     if (CashButton) CashButton->object().SetActive(shown);
+}
+
+// An outdoor activity hides the whole player panel, so a payout shows it again for its coins to fly
+// to; leaving the activity shows it anyway.
+void UiManager::ShowCashForPayout() {
+    SetShown(PlayerPanel, true);
+    ShowCashCounter(true);
 }
 
 // --- Panels ---

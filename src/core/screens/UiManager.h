@@ -75,6 +75,7 @@ private:
     void SetTotalTask(int tasks);
     void FillTheProgressBar();
     void ShowCashCounter(bool shown);
+    void ShowCashForPayout();
     void DisableExitSchoolButton();
     void CheckExitSchoolBtn();
     void PlayerPanelHandler(bool show);

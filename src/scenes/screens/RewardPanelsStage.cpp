@@ -168,6 +168,8 @@ void StageCompletionPanel(Object& root) {
     popperGlyph.text = "🎉";
     popperGlyph.fontSize = 160;
     popperGlyph.wrap = false;
+    // A lost activity gets its confetti, but no party popper beside "Nice Try!".
+    if (score < 1) popper.object().Hide();
     effects::AddConfettiRain(confetti);
     confetti.Hide();
     cheer.confetti = confetti;

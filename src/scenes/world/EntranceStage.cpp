@@ -6,6 +6,7 @@
 #include "art/effects/GroundMarkers.h"
 #include "art/effects/GuideLine.h"
 #include "art/effects/Sparkles.h"
+#include "art/school/SchoolModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/Clip.h"
@@ -21,6 +22,7 @@
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
 #include "scenes/world/FillRing.h"
+#include "scenes/world/MarkerMakesWay.h"
 #include "world/ClassDoorHandler.h"
 #include "world/ClassLockManager.h"
 #include "world/EnterClass.h"
@@ -34,17 +36,21 @@ namespace {
 // What marks each classroom's door, in class order.
 constexpr const char* ClassIcons[] = {"🎨", "📐", "🪐", "🧪", "🏛", "🌍"};
 constexpr int IconPixels = 150;
+// A door marker's badge: a little lower than an outdoor one's, and shifted along the corridor.
+constexpr float DoorBadgeHeight = 2.15f;
+constexpr float DoorBadgeShift = 0.5f;
 
 // How far the leaves swing into the room (the left leaf turns this way, the right the other), and how
 // long they take.
 constexpr float LeafOpenDegrees = -105;
 constexpr float LeafSwingSeconds = 0.8f;
 
-// The unlock's shot: close beside the doorway on the key's side, nearer the door than the teacher and
-// the door's marker, so neither stands in the frame; the leaves are seen swinging in past the lock.
-constexpr Vec3 UnlockShotAt{1.25f, 1.35f, 0.75f};
-constexpr Vec3 UnlockShotLooksAt{-0.15f, 1.0f, 0.05f};
-constexpr float UnlockShotFieldOfView = 50;
+// The unlock's shot, in the door's frame with +x towards the door's sign: from high in the corridor
+// on the side away from the sign, looking down past the teacher's shoulder, so the padlock, the whole
+// door and the sign beyond it read; the leaves are seen swinging in past the lock.
+constexpr Vec3 UnlockShotAt{-3.1f, 3.5f, 3.5f};
+constexpr Vec3 UnlockShotLooksAt{1.05f, 1.45f, 0.2f};
+constexpr float UnlockShotFieldOfView = 52;
 constexpr float UnlockShotBlendSeconds = 0.5f;
 
 // Where the cooldown ring lies, in the entrance's frame, and how wide it is.
@@ -100,7 +106,7 @@ Object& OpenLeaf(Object& openDoor, const Object& leaf, float yaw) {
 }
 
 // The door's moving parts, as the door handler plays them.
-void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name) {
+void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name, Vec3 signAt) {
     Object& closed = *door.door;
     Object& open = closed.Parent()->AddChild(closed.name + "Open");
     open.transform().localPosition = closed.transform().localPosition;
@@ -145,9 +151,11 @@ void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name
     flash.Hide();
     handler.OpenDoorParticles = flash;
 
+    // Doors on either side of the corridor hang their signs on either side of the doorway.
+    const Vec3 towardsSign{closed.transform().InverseTransformPoint(signAt).x >= 0 ? 1.0f : -1.0f, 1, 1};
     Object& shot = closed.AddChild("UnlockShot");
-    shot.transform().localPosition = UnlockShotAt;
-    shot.transform().localRotation = LookRotation(UnlockShotLooksAt - UnlockShotAt);
+    shot.transform().localPosition = UnlockShotAt * towardsSign;
+    shot.transform().localRotation = LookRotation((UnlockShotLooksAt - UnlockShotAt) * towardsSign);
     auto& view = shot.Add<Shot>();
     view.fieldOfView = UnlockShotFieldOfView;
     view.blendSeconds = UnlockShotBlendSeconds;
@@ -179,10 +187,18 @@ StagedEntrances StageEntrances(Object& sceneRoot, const StagedSchool& school) {
         Object& entrance = *e.entrance;
 
         auto& door = entrance.Add<ClassDoorHandler>();
-        StageDoor(door, e.door, name);
+        const school::DoorPlan& doorway = plan.school.classrooms[i].door;
+        StageDoor(door, e.door, name,
+                  doorway.sill.position + school::SignPastDoor(doorway) + Vec3(0, school::DoorSignHeight, 0));
 
         auto icon = PaintText(ClassIcons[i], {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
-        effects::AddEntranceMarker(*e.entranceParticle, Vec3(0), icon, colour);
+        auto& marker = effects::AddEntranceMarker(*e.entranceParticle, Vec3(0), icon, colour);
+        // The badge leans away from the door's sign, so seen along the corridor either way it never
+        // covers the room's name.
+        const Vec3 awayFromSign = -glm::normalize(school::SignPastDoor(doorway));
+        marker.badgeAt = Vec3(0, DoorBadgeHeight, 0) +
+                         e.entranceParticle->transform().InverseTransformDirection(awayFromSign) * DoorBadgeShift;
+        MakeWayForPlayer(entrance, marker);
 
         auto& rule = entrance.Add<EnterClass>();
         rule.Name = name;
@@ -245,7 +261,8 @@ IneractionActivity& StageInteractionPoint(Object& point, Activities activityName
     // Green on the marker's yellow, so the filling arc stands out from the ring it lies in.
     auto ring = AddFilledGroundRing(dwell, "DwellRing", Palette::Go);
     auto picture = PaintText(icon, {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
-    effects::AddEntranceMarker(dwell, Vec3(0), picture, Palette::Reward);
+    auto& marker = effects::AddEntranceMarker(dwell, Vec3(0), picture, Palette::Reward);
+    MakeWayForPlayer(dwell, marker);
 
     auto& trigger = dwell.Add<InteractionTrigger>();
     trigger.fill = ring.fill;

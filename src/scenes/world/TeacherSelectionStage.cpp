@@ -5,6 +5,7 @@
 #include "art/clips/CastClips.h"
 #include "art/kit/Paint.h"
 #include "art/kit/Shapes.h"
+#include "art/school/Props.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Panels.h"
@@ -73,6 +74,47 @@ void RegisterTeacherModel(World& world, const char* name, Figure (*figure)()) {
     });
 }
 
+// The staff room the two teachers stand in, seen from the door: a wood floor with a rug under them,
+// a panelled back wall with a window between them, a bookshelf on the left, the clock over the notice
+// board and a plant on the right. The wall stands far enough behind them that nothing crosses a
+// teacher, and what hangs on it keeps above their heads or beside them, clear of the waving hand.
+constexpr float WallFront = -1.45f;
+constexpr float PanelHeight = 0.95f;
+constexpr Color Panelling = Color::Hex(0xBFE3D9);
+constexpr Color SunPatch = Color::Hex(0xFFE9A8, 0.22f);
+
+void StaffRoom(Object& set) {
+    MeshData mesh;
+    std::vector<Bounds> solids; // the teachers only stand here: nothing collides
+    school::Assembly room(mesh, solids);
+    room.Box({0, PanelHeight * 0.5f, WallFront + 0.01f}, {10, PanelHeight, 0.02f}, Panelling, 0.005f);
+    room.Box({0, PanelHeight, WallFront + 0.03f}, {10, 0.06f, 0.06f}, Palette::Wood, 0.02f);
+    room.Box({0, 0.07f, WallFront + 0.03f}, {10, 0.14f, 0.06f}, Palette::Wood.Scaled(0.8f), 0.02f);
+
+    // The camera looks back along -z, so +x is the left of the picture.
+    school::props::Window(room.At({0, 2.25f, WallFront}), 1.2f, 0.8f, Palette::Paper);
+    school::props::WallClock(room.At({-1.3f, 2.1f, WallFront}));
+    school::props::Bookshelf(room.At({1.75f, 0, WallFront + 0.2f}), Palette::Wood.Scaled(0.85f));
+    school::props::Plant(room.At({1.45f, 1.3f, WallFront + 0.2f}), 0.55f);
+    school::props::NoticeBoard(room.At({-1.85f, 1.2f, WallFront}));
+    school::props::Plant(room.At({-1.3f, 0, -0.7f}), 1.05f);
+    school::props::Rug(room.At({0, 0, 0.15f}), {3.0f, 1.7f}, Palette::Brick, Palette::Paper);
+    Object& dressing = set.AddChild("StaffRoom");
+    dressing.Add<MeshRenderer>(Mesh::Make(std::move(mesh)), Material::Lit());
+
+    // The window's sunlight on the floor behind the teachers.
+    MeshData patch = kit::FlatShape(
+        std::vector<Vec2>{{-0.55f, WallFront + 0.1f}, {0.55f, WallFront + 0.1f}, {0.8f, -0.35f}, {-0.3f, -0.35f}});
+    auto light = Material::Unlit(SunPatch);
+    light->blend = BlendMode::Additive;
+    light->renderQueue = RenderQueue::Transparent;
+    light->doubleSided = true;
+    Object& sun = set.AddChild("WindowLight");
+    sun.transform().localPosition = {0, 0.03f, 0};
+    sun.transform().localRotation = FromEuler({90, 0, 0});
+    sun.Add<MeshRenderer>(Mesh::Make(std::move(patch)), light);
+}
+
 Object& Backdrop(Object& stage) {
     Object& set = stage.AddChild("Set");
     MeshData floor = kit::RoundedBox({7, 0.3f, 5}, 0.12f);
@@ -82,16 +124,12 @@ Object& Backdrop(Object& stage) {
     floorObject.Add<MeshRenderer>(Mesh::Make(std::move(floor)), Material::Lit());
 
     MeshData wall = kit::RoundedBox({10, 9, 0.3f}, 0.1f);
-    kit::PaintGradient(wall, Palette::Wall, Palette::SkyLow);
+    kit::PaintGradient(wall, Palette::Wall, Palette::Wall.Scaled(0.92f));
     Object& wallObject = set.AddChild("Wall");
-    wallObject.transform().localPosition = {0, 4.0f, -1.6f};
+    wallObject.transform().localPosition = {0, 4.0f, WallFront - 0.15f};
     wallObject.Add<MeshRenderer>(Mesh::Make(std::move(wall)), Material::Lit());
 
-    MeshData board = kit::RoundedBox({3.6f, 1.3f, 0.12f}, 0.06f);
-    kit::Paint(board, Palette::Chalkboard);
-    Object& boardObject = set.AddChild("Chalkboard");
-    boardObject.transform().localPosition = {0, 2.55f, -1.4f};
-    boardObject.Add<MeshRenderer>(Mesh::Make(std::move(board)), Material::Lit());
+    StaffRoom(set);
     return set;
 }
 

@@ -282,7 +282,8 @@ Ref<Object> StageTutorial(Object& sceneRoot, const StagedSchool& school, const S
     shot.transform().SetPosition(TalkShotAt);
     shot.transform().SetRotation(LookRotation(TalkShotLooksAt - TalkShotAt));
     auto& lens = shot.Add<Shot>();
-    lens.fieldOfView = 48;
+    // Wide enough that the welcome board over the door shows whole below the cash counter.
+    lens.fieldOfView = 56;
     lens.blendSeconds = 0.9f;
     shot.Hide();
     player.cameras->playerCameras.push_back(shot);

@@ -7,7 +7,9 @@
 
 #include "engine/WorldFixture.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 
 namespace hr {
 namespace {
@@ -99,6 +101,33 @@ TEST_F(DwellRingTest, AnEntranceMarkerBreathesAndBobsAndSettlesBackEachCycle) {
     EXPECT_NEAR(marker.ring->localScale.x, 1, 0.01f);
     EXPECT_NEAR(marker.arrow->localPosition.y, restArrow.y, 0.01f);
     EXPECT_EQ(marker.object().Find("Badge"), nullptr) << "no icon, no badge";
+}
+
+// Standing in a ring must leave the teacher's head clear: the arrow would sit on it and the badge
+// just over it.
+TEST_F(DwellRingTest, AnEntranceMarkerShrinksAwayWhileSomeoneStandsInItsRingAndComesBackAfter) {
+    Object& corridor = world.CreateObject("Corridor");
+    auto icon = std::make_shared<Picture>(8, 8, Color{1, 0, 0, 1});
+    effects::EntranceMarker& marker = effects::AddEntranceMarker(corridor, Vec3(0), icon);
+    Frame();
+    ASSERT_TRUE(marker.badge);
+    const Vec3 badgeAt = marker.badge->localPosition;
+    EXPECT_FLOAT_EQ(marker.badge->localScale.x, 1);
+    EXPECT_FLOAT_EQ(marker.arrow->localScale.x, marker.arrowScale);
+
+    marker.SetOccupied(true);
+    RunFor(marker.makeWaySeconds + 0.1f);
+    EXPECT_FLOAT_EQ(marker.MadeWay(), 1);
+    EXPECT_LT(marker.arrow->localScale.x, 0.01f);
+    EXPECT_LT(marker.badge->localScale.x, 0.01f);
+    EXPECT_GT(marker.badge->localPosition.y, badgeAt.y) << "it shrinks upwards, away from the head";
+
+    marker.SetOccupied(false);
+    RunFor(marker.makeWaySeconds + 0.1f);
+    EXPECT_FLOAT_EQ(marker.MadeWay(), 0);
+    EXPECT_FLOAT_EQ(marker.badge->localScale.x, 1);
+    EXPECT_NEAR(marker.badge->localPosition.y, badgeAt.y, 1e-4f);
+    EXPECT_FLOAT_EQ(marker.arrow->localScale.x, marker.arrowScale);
 }
 
 } // namespace

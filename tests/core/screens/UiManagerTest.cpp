@@ -27,6 +27,7 @@ protected:
     Object* exitSchool = nullptr;
     Button* cashButton = nullptr;
     Object* cashCounter = nullptr;
+    Object* playerPanel = nullptr;
     UiRect* toast = nullptr;
 
     void SetUp() override {
@@ -51,6 +52,8 @@ protected:
         hud->CashButton = cashButton;
         cashCounter = &root.AddChild("CashCounter");
         hud->CashUI = cashCounter;
+        playerPanel = &root.AddChild("PlayerPanel");
+        hud->PlayerPanel = playerPanel;
         Object& toastObject = root.AddChild("Toast");
         toast = &toastObject.Add<UiRect>();
         toast->SetAnchoredY(UiManager::ToastHiddenY);
@@ -132,6 +135,16 @@ TEST_F(HudTest, TheCashCounterStepsAsideForTheClassProgressAndIsBackForThePayout
         EXPECT_TRUE(cashButton->object().ActiveSelf());
     }
     EXPECT_TRUE(cashButton->Enabled());
+}
+
+// An outdoor activity hides the whole player panel; its payout's coins still need a counter to land on.
+TEST_F(HudTest, TheCashCounterIsShownForAnOutdoorPayout) {
+    GameEvent::OnEnterClassInvoke();
+    GameEvent::InvokeOnPlayerPanelHandler(false);
+    GameEvent::OnCompletionPanelActiveInvoke();
+    EXPECT_TRUE(playerPanel->ActiveSelf());
+    EXPECT_TRUE(cashCounter->ActiveSelf());
+    EXPECT_FALSE(cashButton->Enabled()) << "the shop stays shut until the activity is left";
 }
 
 TEST_F(HudTest, ASecondToastStopsTheFirstWhereItIsAndSlidesInFromThere) {

@@ -42,6 +42,7 @@
 #include "scenes/activities/corridor/CorridorLooks.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/world/FillRing.h"
+#include "scenes/world/MarkerMakesWay.h"
 #include "world/InteractionTrigger.h"
 
 namespace hr {
@@ -61,6 +62,9 @@ constexpr float PowCloudSeconds = 0.4f;
 // The options sit under the display, so its skip button and its notices (no ad ready) stay in view.
 constexpr int OptionsCanvasOrder = 5;
 constexpr Vec3 RingSize{1.4f, 2.0f, 1.4f};
+// The ring's badge, from its marker at the ring's near edge: low and to the side away from the
+// graffiti, level with the ring's middle.
+constexpr Vec3 MarkerBadgeAt{-1.0f, 1.0f, 0.35f};
 constexpr Vec2 CalloutSize{430, 160};
 constexpr float ShotFieldOfView = 60;
 
@@ -159,9 +163,12 @@ Object& AddDwellTrigger(Object& parent, const school::Spot& spot, const std::str
     box.size = RingSize;
     box.center = {0, RingSize.y * 0.5f, 0};
     auto ring = AddFilledGroundRing(dwell, "DwellRing", Palette::Go);
-    // A short marker at the ring's near edge, so that from the follow camera it never hides the students.
+    // A short marker at the ring's near edge with its badge low beside the ring, so that from the
+    // follow camera neither hides the students or what they did to the wall.
     auto& marker = effects::AddEntranceMarker(dwell, {0, 0, -0.35f}, effects::EmojiIcon(icon), Palette::Danger);
     marker.arrowHeight = 0.55f;
+    marker.badgeAt = MarkerBadgeAt;
+    MakeWayForPlayer(dwell, marker);
     auto& trigger = dwell.Add<InteractionTrigger>();
     trigger.fill = ring.fill;
     trigger.canvasIndicator = ring.object.transform();
@@ -266,19 +273,22 @@ void AddOptions(Object& root, NaughtyStudentInteractionController& options) {
     canvas.Hide();
     options.canvas = canvas;
 
-    UiRect& ask = Widgets::PlacedChild(canvas, "Question", {0.5f, 0}, {900, 130}, {0, 1030});
+    UiRect& ask = Widgets::PlacedChild(canvas, "Question", {0.5f, 0}, {900, 130}, {0, 1130});
     Widgets::RoundBox(ask, Palette::Paper, 60);
     Text& question = Widgets::Label(ask, "How will you deal with this?", 60, 24);
+    // Ink on paper needs no outline.
     question.color = Palette::Ink;
+    question.outlineWidth = 0;
 
     ButtonParts principal = Widgets::PillButton(canvas, "Principal's office", Palette::Secondary, {560, 160});
     ButtonParts punch = Widgets::PillButton(canvas, "Boxing glove!", Palette::Danger, {560, 160});
     ButtonParts spray = Widgets::AdButton(canvas, "Spray them!", {560, 160}, Palette::Go);
     Widgets::MatchLabelSizes({principal.label, punch.label, spray.label});
-    // Above the display's skip button, which stays in the bottom corner while the scene runs.
-    options.btn1 = AddOption(canvas, "OptionPrincipal", principal, 820, options.negativeInfo, Palette::Paper);
-    options.btn2 = AddOption(canvas, "OptionPunch", punch, 630, options.positiveInfo1, Palette::Paper);
-    options.btn3 = AddOption(canvas, "OptionSpray", spray, 440, options.positiveInfo2, Palette::Paper);
+    // Above the display's skip button, which stays in the bottom corner while the scene runs, with
+    // room for the last callout's tail.
+    options.btn1 = AddOption(canvas, "OptionPrincipal", principal, 890, options.negativeInfo, Palette::Paper);
+    options.btn2 = AddOption(canvas, "OptionPunch", punch, 700, options.positiveInfo1, Palette::Paper);
+    options.btn3 = AddOption(canvas, "OptionSpray", spray, 510, options.positiveInfo2, Palette::Paper);
     options.btn3->isRadBtn = true;
     options.infoData = Callouts();
 }

@@ -159,7 +159,8 @@ void StageStudent(Object& root) {
     ClassStudentParts parts = BuildClassStudent(root);
     auto& action = root.Add<StudentAction>();
     action.Head = parts.head->object();
-    action.ArrowImage = AddOverHeadMarker(*parts.overHead, "HandMarker", "✋");
+    // A hand on a yellow badge over each raised hand, big enough to spot across the room.
+    action.ArrowImage = AddOverHeadBadge(*parts.overHead, "HandMarker", "✋", Palette::Reward, 0.55f, 0.42f);
     // The reactions pop up beside the head, where the close-up shows them.
     Object& beside = root.AddChild("BesideHead");
     beside.transform().localPosition = {0.34f, 1.1f, 0.3f};

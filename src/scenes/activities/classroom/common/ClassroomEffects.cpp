@@ -66,4 +66,16 @@ Object& AddOverHeadMarker(Object& overHead, std::string name, const std::string&
     return o;
 }
 
+Object& AddOverHeadBadge(Object& overHead, std::string name, const std::string& emoji, Color rim, float size,
+                         float lift) {
+    Object& raised = overHead.AddChild(name + "Lift");
+    raised.transform().localPosition = {0, lift, 0};
+    Object& o = raised.AddChild(std::move(name));
+    auto& sprite = o.Add<SpriteRenderer>(effects::EmojiBadge(emoji, rim), size);
+    sprite.faceCamera = true;
+    o.Hide();
+    o.Add<Bob>();
+    return o;
+}
+
 } // namespace hr

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
 namespace hr {
@@ -45,5 +46,9 @@ private:
 // A picture of `emoji` facing the camera, `size` metres tall, hidden at first.
 Object& AddOverHeadEmoji(Object& overHead, std::string name, const std::string& emoji, float size = 0.5f);
 Object& AddOverHeadMarker(Object& overHead, std::string name, const std::string& emoji, float size = 0.45f);
+// The same marker on a round badge with a coloured rim, raised `lift` metres, for what must be seen
+// at a glance from across the room.
+Object& AddOverHeadBadge(Object& overHead, std::string name, const std::string& emoji, Color rim, float size,
+                         float lift);
 
 } // namespace hr
