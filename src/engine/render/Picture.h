@@ -43,7 +43,8 @@ struct Picture {
     // Only `changed` did: the renderer then sends just that part again.
     void Touch(PixelRect changed);
     // What changed since the picture had version `since`: empty when nothing did, none when that is not
-    // known (the whole picture was touched, or too many parts changed since) and all of it must be sent.
+    // known (the whole picture was touched, or more parts changed since than it keeps) and all of it must
+    // be sent.
     std::optional<PixelRect> ChangedSince(std::uint64_t since) const;
 
     // Null and a logged error when the file cannot be read. SVGs are drawn at the size asked for
@@ -56,8 +57,9 @@ private:
         std::uint64_t version = 0;
         PixelRect rect;
     };
-    // The parts touched after version `changesKnownAfter_`, oldest first.
-    static constexpr std::size_t MaxChanges = 64;
+    // The parts touched after version `changesKnownAfter_`, oldest first: enough for every glyph a busy
+    // start adds to a page between two frames.
+    static constexpr std::size_t MaxChanges = 1024;
     std::vector<Change> changes_;
     std::uint64_t changesKnownAfter_ = 1;
 };

@@ -9,8 +9,8 @@
 namespace hr {
 namespace {
 
-// The faces the lessons float over their children's heads.
-constexpr const char* ClassFaces[] = {"😀", "😢", "😠", "😏"};
+// The faces the lessons float over their children's heads, and the ride's hearts.
+constexpr const char* Icons[] = {"😀", "😢", "😠", "😏", "❤️"};
 
 } // namespace
 
@@ -29,7 +29,7 @@ SchoolWarmUp& StageSchoolWarmUp(Object& root) {
     for (int kid = 0; kid < Cast::KidCount(); ++kid)
         for (int costume = 0; costume < Cast::CostumeCount(kid); ++costume)
             steps.emplace_back([kid, costume](World&) { PrepareSeatedClips(kid, costume); });
-    for (const char* face : ClassFaces) steps.emplace_back([face](World&) { effects::EmojiIcon(face); });
+    for (const char* icon : Icons) steps.emplace_back([icon](World&) { effects::EmojiIcon(icon); });
     for (int i = 0; i < ErrandIconCount(); ++i) steps.emplace_back([i](World&) { PrepareErrandIcon(i); });
     return warmUp;
 }

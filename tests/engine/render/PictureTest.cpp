@@ -73,12 +73,12 @@ TEST(Picture, KnowsWhichPartChangedSinceAVersionOrSaysItCannot) {
     p.Touch();
     EXPECT_FALSE(p.ChangedSince(first));
     const std::uint64_t whole = p.version;
-    // After many small changes the oldest are forgotten, and so is what changed since before them.
-    for (int i = 0; i < 100; ++i) p.Touch({i % 60, 0, 1, 1});
+    // After very many small changes the oldest are forgotten, and so is what changed since before them.
+    for (int i = 0; i < 2000; ++i) p.Touch({i % 60, 0, 1, 1});
     EXPECT_FALSE(p.ChangedSince(whole));
     auto recent = p.ChangedSince(p.version - 1);
     ASSERT_TRUE(recent);
-    EXPECT_EQ(recent->x, 99 % 60);
+    EXPECT_EQ(recent->x, 1999 % 60);
     EXPECT_FALSE(p.ChangedSince(p.version + 1)) << "a version it never had";
 }
 
