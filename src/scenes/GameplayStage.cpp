@@ -13,6 +13,7 @@
 #include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/school/FloorPlan.h"
 #include "scenes/school/SchoolStage.h"
+#include "scenes/school/SchoolWarmUp.h"
 #include "scenes/screens/ConnectivityStage.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
@@ -28,6 +29,7 @@ namespace {} // namespace
 void StageGameplay(Object& root) {
     World& world = root.world();
     PrepareGlobeMap(root);
+    StageSchoolWarmUp(root);
     root.AddChild("MainCamera").Add<Camera>();
     StagedSchool school = BuildSchool(root);
 

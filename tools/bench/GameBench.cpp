@@ -6,7 +6,8 @@
 //     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--only VIEW...]
 //
 // `--only corridor` or `--only <activity>...` measures those views alone; the simulation of each view
-// runs in Bench::Simulate, so a profiler can be told to count that function only.
+// runs in Bench::Simulate and each start's first frame in Bench::Spawn, so a profiler can be told to count that
+// function only.
 
 #include <sys/resource.h>
 
@@ -53,6 +54,8 @@ namespace {
 
 constexpr int Width = 540, Height = 960;
 constexpr float Step = 1.0f / 60.0f;
+// The frames of a start that count towards its stall: its first second.
+constexpr int StartFrames = 60;
 
 using Clock = std::chrono::steady_clock;
 
@@ -101,8 +104,10 @@ public:
         Tick();
         Draw();
         firstPictureMs_ = Ms(Clock::now() - start);
-        for (int i = 0; i < 60 * 8 && world().ActiveScene() != "Gameplay"; ++i) Tick();
-        for (int i = 0; i < 60; ++i) Tick();
+        // Drawn as the player sees it: whatever the game readies behind the loading bar reaches the GPU
+        // there, not in the first frame measured.
+        for (int i = 0; i < 60 * 8 && world().ActiveScene() != "Gameplay"; ++i) Frame();
+        for (int i = 0; i < 60; ++i) Frame();
     }
 
     double FirstPictureMs() const { return firstPictureMs_; }
@@ -212,17 +217,35 @@ public:
         if (!flow || !world().HasTemplate(std::string(NameOf(activity)))) return std::nullopt;
         // A lesson reads the class the teacher walked into, as its entrance writes it.
         if (auto visited = GameData::NameClass(world())) visited->SetValue("Science");
-        const auto t = Clock::now();
-        GameEvent::InvokeSpawnActivity(activity, holder);
-        Tick();
-        Draw();
-        const double stall = Ms(Clock::now() - t);
-        for (int i = 0; i < 120; ++i) Tick();
+        const double stall = Start(activity, holder);
+        for (int i = 0; i < 60; ++i) Tick();
         Figures f = Measure(std::string(NameOf(activity)), frames);
         f.stallMs = stall;
         GameEvent::OnClassExit();
-        for (int i = 0; i < 120; ++i) Tick();
+        // The walk back to the school, drawn.
+        for (int i = 0; i < 120; ++i) Frame();
         return f;
+    }
+
+    // Spawns the activity and draws its first second: the longest of those frames is the stall the
+    // player sees, wherever in them the start's work falls.
+    double Start(Activities activity, Transform* holder) {
+        double longest = 0;
+        for (int i = 0; i < StartFrames; ++i) {
+            const auto t = Clock::now();
+            if (i == 0)
+                Spawn(activity, holder);
+            else
+                Frame();
+            longest = std::max(longest, Ms(Clock::now() - t));
+        }
+        return longest;
+    }
+
+    // The start's first frame.
+    [[gnu::noinline]] void Spawn(Activities activity, Transform* holder) {
+        GameEvent::InvokeSpawnActivity(activity, holder);
+        Frame();
     }
 
 private:
@@ -234,6 +257,10 @@ private:
     void Draw() {
         game_->Draw(Width, Height);
         GpuContext::Finish();
+    }
+    void Frame() {
+        Tick();
+        Draw();
     }
 
     // A classroom activity sits in the science room, an outdoor one at its own point.

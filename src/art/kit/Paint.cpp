@@ -45,6 +45,8 @@ void BakeShade(MeshData& mesh, const ShadeSettings& s) {
         grid.cells[CellGrid::Key(c.x, c.y, c.z)].push_back(i);
     }
     std::vector<float> light(mesh.vertices.size(), 1.0f);
+    // A little past the radius, so rounding never drops a neighbour the exact test keeps.
+    const float reachSquared = s.creaseRadius * s.creaseRadius * 1.0001f;
     for (std::uint32_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vertex& v = mesh.vertices[i];
         float shade = 1.0f;
@@ -62,7 +64,11 @@ void BakeShade(MeshData& mesh, const ShadeSettings& s) {
                     if (it == grid.cells.end()) continue;
                     for (std::uint32_t j : it->second) {
                         Vec3 d = mesh.vertices[j].position - v.position;
-                        float dist = glm::length(d);
+                        // Most of the cells' corners lie past the radius: those are dropped before the
+                        // square root.
+                        const float squared = glm::dot(d, d);
+                        if (squared > reachSquared) continue;
+                        float dist = std::sqrt(squared);
                         if (dist < 1e-4f || dist > s.creaseRadius) continue;
                         float facing = glm::dot(d / dist, v.normal);
                         // Only surfaces that face back towards this one hide its sky.

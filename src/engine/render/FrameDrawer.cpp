@@ -171,6 +171,10 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
     textures_.Trim();
 }
 
+void FrameDrawer::Upload(const std::shared_ptr<const Picture>& picture, bool interface) {
+    textures_.For(picture, interface).Bind(0);
+}
+
 void FrameDrawer::SetFrameValues(ShaderProgram& program, const FrameSetup& setup) {
     if (program.frameStamp == frame_) return;
     program.frameStamp = frame_;

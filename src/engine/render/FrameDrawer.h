@@ -65,6 +65,8 @@ public:
     void Draw(const FrameSetup& setup, std::vector<DrawItem>& items, const UiDrawList* ui, const ScreenFit& fit);
     const FrameStats& Stats() const { return stats_; }
     const TextureCache& Textures() const { return textures_; }
+    // Uploads the picture's texture now, as the interface (`interface`) or the world draws it.
+    void Upload(const std::shared_ptr<const Picture>& picture, bool interface);
 
 private:
     bool Prepare();

@@ -64,6 +64,38 @@ Picture::Picture(int w, int h, Color fill) : width(std::max(w, 0)), height(std::
     for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], bytes, 4);
 }
 
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    const int left = std::min(x, other.x), top = std::min(y, other.y);
+    const int right = std::max(x + width, other.x + other.width);
+    const int bottom = std::max(y + height, other.y + other.height);
+    return {left, top, right - left, bottom - top};
+}
+
+void Picture::Touch() {
+    ++version;
+    changes_.clear();
+    changesKnownAfter_ = version;
+}
+
+void Picture::Touch(PixelRect changed) {
+    ++version;
+    changes_.push_back({version, changed});
+    if (changes_.size() > MaxChanges) {
+        changesKnownAfter_ = changes_.front().version;
+        changes_.erase(changes_.begin());
+    }
+}
+
+std::optional<PixelRect> Picture::ChangedSince(std::uint64_t since) const {
+    if (since < changesKnownAfter_ || since > version) return std::nullopt;
+    PixelRect changed;
+    for (const Change& change : changes_)
+        if (change.version > since) changed = changed.Union(change.rect);
+    return changed;
+}
+
 Color Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];

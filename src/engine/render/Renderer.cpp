@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/GpuContext.h"
@@ -80,7 +82,13 @@ Picture Renderer::Capture(int width, int height, int samples) {
     return target.Read();
 }
 
+void Renderer::Prepare(const std::shared_ptr<const Picture>& picture, bool interface) {
+    if (picture) prepared_.emplace_back(picture, interface);
+}
+
 void Renderer::DrawFrame(const ScreenFit& fit, bool everything) {
+    for (const auto& [picture, interface] : std::exchange(prepared_, {}))
+        if (auto held = picture.lock()) drawer_.Upload(held, interface);
     if (auto* director = world_.Module<ShotDirector>()) director->Apply();
     Camera* camera = Camera::Main(world_);
 

@@ -16,6 +16,8 @@
 //     window.Swap();
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/FrameDrawer.h"
 #include "engine/render/Mesh.h"
@@ -68,6 +70,10 @@ public:
 
     // The pictures' textures, made as they are first drawn.
     const TextureCache& Textures() const { return drawer_.Textures(); }
+    // Sends a picture to the GPU with the next frame drawn, ahead of whatever first shows it, which
+    // then does not wait for the upload. `interface` as the interface draws it (stopping at its edges).
+    // The picture is not kept: one let go before then is not sent.
+    void Prepare(const std::shared_ptr<const Picture>& picture, bool interface = false);
 
     const FrameStats& LastFrame() const { return stats_; }
     int LastCulled() const { return culled_; }
@@ -83,6 +89,7 @@ private:
     std::shared_ptr<Material> blobMaterial_;
     FrameStats stats_;
     int culled_ = 0;
+    std::vector<std::pair<std::weak_ptr<const Picture>, bool>> prepared_;
 };
 
 } // namespace hr

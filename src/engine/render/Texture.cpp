@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Gl.h"
@@ -29,6 +30,100 @@ void Halve(const std::uint8_t* from, int width, int height, int top, int rows, s
                 out[x * 4 + c] = static_cast<std::uint8_t>(
                     (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
         }
+    }
+}
+
+// Premultiplies `rows` rows of `width` pixels starting at `from` (rows `stride` bytes apart) into `to`.
+void Premultiply(const std::uint8_t* from, int width, int rows, std::size_t stride, std::vector<std::uint8_t>& to) {
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    to.resize(static_cast<std::size_t>(rows) * rowBytes);
+    for (int y = 0; y < rows; ++y) {
+        const std::uint8_t* in = from + static_cast<std::size_t>(y) * stride;
+        std::uint8_t* out = to.data() + static_cast<std::size_t>(y) * rowBytes;
+        for (std::size_t i = 0; i < rowBytes; i += 4) {
+            unsigned a = in[i + 3];
+            for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((in[i + c] * a + 127) / 255);
+            out[i + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+}
+
+// The levels made below the picture's own: all of them down to one pixel, or as many as it keeps.
+int SmallerLevels(const Picture& p) {
+    int levels = 0;
+    for (int w = p.width, h = p.height; w > 1 || h > 1; w = std::max(1, w / 2), h = std::max(1, h / 2)) ++levels;
+    return p.smallerLevels < 0 ? levels : std::min(levels, p.smallerLevels);
+}
+
+// The whole picture: its own level a band of rows at a time (a whole premultiplied copy of a large
+// picture, the glyph atlas, would briefly double its memory), then the smaller levels from it. The
+// smaller levels are made here, not by the driver: a software driver draws them with shaders it
+// compiles for each new kind of picture, a stall of tens of milliseconds the first time.
+void SendWhole(const Picture& p, bool allocate) {
+    if (allocate) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
+    const int bandRows = std::max(2, static_cast<int>(UploadBandBytes / rowBytes) & ~1);
+    const int levels = SmallerLevels(p);
+    // Made for this upload alone: kept between uploads, the scratch of the largest picture ever sent
+    // would stay for the rest of the run.
+    std::vector<std::uint8_t> band, level, smaller;
+    level.resize(static_cast<std::size_t>(std::max(1, p.width / 2)) * std::max(1, p.height / 2) * 4);
+    for (int top = 0; top < p.height; top += bandRows) {
+        const int rows = std::min(bandRows, p.height - top);
+        Premultiply(p.pixels.data() + static_cast<std::size_t>(top) * rowBytes, p.width, rows, rowBytes, band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, p.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        if (levels > 0) Halve(band.data(), p.width, p.height, top, rows, level);
+    }
+    int width = std::max(1, p.width / 2), height = std::max(1, p.height / 2);
+    for (int mip = 1; mip <= levels; ++mip) {
+        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (mip == levels) break;
+        smaller.resize(static_cast<std::size_t>(std::max(1, width / 2)) * std::max(1, height / 2) * 4);
+        Halve(level.data(), width, height, 0, height, smaller);
+        std::swap(level, smaller);
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+    }
+    if (p.smallerLevels >= 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
+}
+
+// What of the picture to send again after version `since`: its changed part grown to whole blocks
+// of the smallest level kept, so that each level's texels there come out as a whole upload makes
+// them. None when all of it must go (the change is not known, or the picture keeps every level).
+std::optional<PixelRect> PartToSend(const Picture& p, std::uint64_t since) {
+    std::optional<PixelRect> changed = p.ChangedSince(since);
+    if (!changed || p.smallerLevels < 0) return std::nullopt;
+    if (changed->Empty()) return changed;
+    const int block = 1 << SmallerLevels(p);
+    if (p.width % block != 0 || p.height % block != 0) return std::nullopt;
+    const int left = std::clamp(changed->x, 0, p.width) / block * block;
+    const int top = std::clamp(changed->y, 0, p.height) / block * block;
+    const int right = (std::clamp(changed->x + changed->width, 0, p.width) + block - 1) / block * block;
+    const int bottom = (std::clamp(changed->y + changed->height, 0, p.height) + block - 1) / block * block;
+    PixelRect part{left, top, right - left, bottom - top};
+    // Past half of it, one whole upload costs about as much.
+    if (2 * static_cast<long>(part.width) * part.height > static_cast<long>(p.width) * p.height) return std::nullopt;
+    return part;
+}
+
+// That part of each level kept.
+void SendPart(const Picture& p, const PixelRect& part) {
+    if (part.Empty()) return;
+    const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
+    std::vector<std::uint8_t> level, smaller;
+    Premultiply(p.pixels.data() + static_cast<std::size_t>(part.y) * rowBytes + static_cast<std::size_t>(part.x) * 4,
+                part.width, part.height, rowBytes, level);
+    int width = part.width, height = part.height;
+    const int levels = SmallerLevels(p);
+    for (int mip = 0;; ++mip) {
+        glTexSubImage2D(GL_TEXTURE_2D, mip, part.x >> mip, part.y >> mip, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.data());
+        if (mip == levels) break;
+        smaller.resize(static_cast<std::size_t>(width / 2) * (height / 2) * 4);
+        Halve(level.data(), width, height, 0, height, smaller);
+        std::swap(level, smaller);
+        width /= 2;
+        height /= 2;
     }
 }
 
@@ -65,45 +160,18 @@ bool Texture::Bind(int unit) {
     if (uploadedVersion_ != picture->version) {
         const Picture& p = *picture;
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        if (p.width != uploadedWidth_ || p.height != uploadedHeight_ || uploadedVersion_ == 0)
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        // Premultiplied a band of rows at a time: a whole copy of a large picture (the glyph atlas)
-        // would briefly double its memory at every upload.
-        // The smaller levels are made here, not by the driver: a software driver draws them with shaders
-        // it compiles for each new kind of picture, a stall of tens of milliseconds the first time.
-        const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
-        const int bandRows = std::max(2, static_cast<int>(UploadBandBytes / rowBytes) & ~1);
-        // Made for this upload alone: kept between uploads, the scratch of the largest picture ever sent
-        // would stay for the rest of the run.
-        std::vector<std::uint8_t> band, level, smaller;
-        level.resize(static_cast<std::size_t>(std::max(1, p.width / 2)) * std::max(1, p.height / 2) * 4);
-        for (int top = 0; top < p.height; top += bandRows) {
-            const int rows = std::min(bandRows, p.height - top);
-            const std::uint8_t* from = p.pixels.data() + static_cast<std::size_t>(top) * rowBytes;
-            band.resize(static_cast<std::size_t>(rows) * rowBytes);
-            for (std::size_t i = 0; i + 3 < band.size(); i += 4) {
-                unsigned a = from[i + 3];
-                for (int c = 0; c < 3; ++c) band[i + c] = static_cast<std::uint8_t>((from[i + c] * a + 127) / 255);
-                band[i + 3] = static_cast<std::uint8_t>(a);
-            }
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, p.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-            Halve(band.data(), p.width, p.height, top, rows, level);
+        const bool sameSize = uploadedVersion_ != 0 && p.width == uploadedWidth_ && p.height == uploadedHeight_;
+        const std::optional<PixelRect> part = sameSize ? PartToSend(p, uploadedVersion_) : std::nullopt;
+        if (part) {
+            SendPart(p, *part);
+        } else {
+            SendWhole(p, !sameSize);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            const GLint wrap = clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         }
-        int width = std::max(1, p.width / 2), height = std::max(1, p.height / 2);
-        for (int mip = 1; p.width > 1 || p.height > 1; ++mip) {
-            glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-            if (width == 1 && height == 1) break;
-            smaller.resize(static_cast<std::size_t>(std::max(1, width / 2)) * std::max(1, height / 2) * 4);
-            Halve(level.data(), width, height, 0, height, smaller);
-            std::swap(level, smaller);
-            width = std::max(1, width / 2);
-            height = std::max(1, height / 2);
-        }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        GLint wrap = clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         uploadedVersion_ = p.version;
         uploadedWidth_ = p.width;
         uploadedHeight_ = p.height;

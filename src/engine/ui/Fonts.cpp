@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include <spdlog/spdlog.h>
 
@@ -112,6 +114,10 @@ struct Fonts::Impl {
     using FaceKey = std::tuple<std::string, int, int>; // file, size, outline
     using GlyphKey = std::tuple<std::string, int, int, Cluster>;
 
+    // Small font files are read once and opened from memory at every size, so drawing a glyph never
+    // goes back to the disk; the emoji font, far larger, is read from its file as needed.
+    static constexpr std::uintmax_t HeldFileBytes = std::uintmax_t{1} << 20;
+    std::map<std::string, std::vector<std::uint8_t>> files;
     std::map<FaceKey, Face> faces;
     std::set<std::string> missing;
     std::map<GlyphKey, GlyphImage> glyphs;
@@ -140,7 +146,11 @@ struct Fonts::Impl {
         if (auto it = faces.find(key); it != faces.end()) return it->second.font;
         if (missing.count(name)) return nullptr;
         std::string path = PathOf(folder, name);
-        TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+        TTF_Font* font = nullptr;
+        if (const std::vector<std::uint8_t>* bytes = Held(path))
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, size);
+        else
+            font = TTF_OpenFont(path.c_str(), size);
         if (!font) {
             spdlog::error("Font \"{}\" could not be opened from {} ({}); copy it into the asset folder's fonts", name,
                           path, TTF_GetError());
@@ -150,6 +160,18 @@ struct Fonts::Impl {
         if (outline > 0) TTF_SetFontOutline(font, outline);
         faces[key] = {font};
         return font;
+    }
+
+    // The file's bytes when it is small enough to hold, read the first time.
+    const std::vector<std::uint8_t>* Held(const std::string& path) {
+        if (auto it = files.find(path); it != files.end()) return &it->second;
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (error || size == 0 || size > HeldFileBytes) return nullptr;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+        std::ifstream in(path, std::ios::binary);
+        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
+        return &(files[path] = std::move(bytes));
     }
 
     // Copies the inked part of a rendered glyph into the atlas.

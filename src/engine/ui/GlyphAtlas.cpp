@@ -12,6 +12,9 @@ namespace {
 
 // Empty pixels round each glyph, so that smooth sampling never bleeds a neighbour in.
 constexpr int Gap = 2;
+// Text is drawn near the size its glyphs were made at: levels down to an eighth are plenty, and keep
+// a new glyph's upload to the few pixels round it.
+constexpr int SmallerLevels = 3;
 
 } // namespace
 
@@ -38,6 +41,7 @@ GlyphAtlas::Spot GlyphAtlas::Place(int w, int h) {
     }
     auto picture = std::make_shared<Picture>(PageSize, PageSize);
     picture->name = "glyph atlas " + std::to_string(pages_.size());
+    picture->smallerLevels = SmallerLevels;
     pages_.push_back({picture, Gap, h, Gap + w + Gap});
     pictures_.push_back(picture);
     // A page is kept until the atlas is cleared, and a new word may need one at any point of a run.
@@ -53,7 +57,7 @@ bool GlyphAtlas::Add(const std::uint8_t* rgba, int w, int h, int stride, GlyphIm
     for (int y = 0; y < h; ++y)
         std::memcpy(&picture.pixels[(static_cast<std::size_t>(spot.y + y) * picture.width + spot.x) * 4],
                     rgba + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
-    picture.Touch();
+    picture.Touch({spot.x, spot.y, w, h});
     out.page = spot.page->picture;
     out.uvMin = Vec2(static_cast<float>(spot.x), static_cast<float>(spot.y)) / static_cast<float>(PageSize);
     out.uvMax = Vec2(static_cast<float>(spot.x + w), static_cast<float>(spot.y + h)) / static_cast<float>(PageSize);

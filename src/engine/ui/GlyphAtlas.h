@@ -25,8 +25,8 @@ struct GlyphImage {
 
 class GlyphAtlas {
 public:
-    // A page is uploaded whole whenever a glyph is added to it, so pages are kept small: a new word
-    // on a panel costs a 1024-pixel upload, not one of the whole atlas.
+    // A new glyph sends only its own few rows of the page to the GPU, once a frame however many were
+    // added; the page's size only bounds how many glyphs share a texture.
     static constexpr int PageSize = 1024;
     static constexpr int MaxPages = 16;
 

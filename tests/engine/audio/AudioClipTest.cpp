@@ -170,6 +170,15 @@ TEST(AudioClipTest, AClipStaysInItsFileAndIsReadWhenPlayed) {
     device->Render(441);
     EXPECT_GT(testing::Loudness(device->Render(4410)), 0.1f) << "the clip left in its file is heard";
     device->DestroyVoice(voice);
+    // A voice stopped as soon as it starts stays silent.
+    auto late = device->CreateVoice();
+    auto again = AudioClip::OpenWav(folder / "music.wav");
+    device->Play(late, again, {});
+    EXPECT_TRUE(device->IsPlaying(late));
+    device->Stop(late);
+    EXPECT_FALSE(device->IsPlaying(late));
+    EXPECT_LT(testing::Loudness(device->Render(4410)), 0.01f);
+    device->DestroyVoice(late);
 
     // A stretch from the middle, and one running past the end, which reads as silence.
     std::vector<std::int16_t> stretch(6);

@@ -243,6 +243,45 @@ void AddRect(UiDrawList& list, Vec2 a, Vec2 b, Color c, int stencilWrite = 0, in
     list.batches.push_back(batch);
 }
 
+TEST_F(FrameDrawerTest, APictureChangedInPartsShowsAsIfSentWholeAtEveryLevelItKeeps) {
+    LookFrom({0, 1, 0}, {0, 1.5f, 10});
+    // A 512-pixel page of noise keeping three smaller levels, shown twice: an eighth of its size (its
+    // smallest level) and one 64-pixel corner at its own size.
+    auto Noise = [](Picture& p, PixelRect r, unsigned seed) {
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                p.Set(
+                    x, y,
+                    Color{(seed >> 8 & 255) / 255.0f, (seed >> 16 & 255) / 255.0f, 0.5f, (seed >> 24 & 255) / 255.0f});
+            }
+    };
+    auto page = std::make_shared<Picture>(512, 512);
+    page->smallerLevels = 3;
+    Noise(*page, {0, 0, 512, 512}, 1);
+    auto Show = [&](const std::shared_ptr<const Picture>& picture) {
+        UiDrawList ui;
+        AddRect(ui, {0, 0}, {256, 256}, {1, 1, 1, 1});
+        ui.batches.back().picture = picture;
+        AddRect(ui, {512, 0}, {768, 256}, {1, 1, 1, 1});
+        ui.batches.back().picture = picture;
+        for (std::size_t i = 4; i < 8; ++i) ui.vertices[i].uv *= 0.125f;
+        return Draw({}, &ui);
+    };
+    Picture before = Show(page);
+    // Two glyph-sized changes in the shown corner, not on the smallest level's blocks.
+    Noise(*page, {5, 9, 13, 7}, 2);
+    page->Touch({5, 9, 13, 7});
+    Noise(*page, {30, 3, 21, 17}, 3);
+    page->Touch({30, 3, 21, 17});
+    Picture changed = Show(page);
+    auto whole = std::make_shared<Picture>(*page);
+    whole->Touch();
+    Picture sentWhole = Show(whole);
+    EXPECT_NE(changed.pixels, before.pixels) << "the change was not sent";
+    EXPECT_EQ(changed.pixels, sentWhole.pixels);
+}
+
 TEST_F(FrameDrawerTest, AWorldCanvasSitsInTheSceneBehindWhatIsNearer) {
     LookFrom({0, 0, -4}, {0, 0, 0});
     // A 2 m square label at z = 2, canvas pixels scaled to centimetres, and a wall in front of its left

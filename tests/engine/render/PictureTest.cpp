@@ -51,5 +51,36 @@ TEST(Picture, AMissingOrBrokenFileGivesNothing) {
     EXPECT_FALSE(Picture().SavePng(TempFile("empty.png").string()));
 }
 
+TEST(Picture, KnowsWhichPartChangedSinceAVersionOrSaysItCannot) {
+    Picture p(64, 64);
+    const std::uint64_t start = p.version;
+    EXPECT_TRUE(p.ChangedSince(start)->Empty());
+    p.Touch({2, 3, 4, 5});
+    const std::uint64_t first = p.version;
+    p.Touch({10, 1, 2, 2});
+    auto both = p.ChangedSince(start);
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->x, 2);
+    EXPECT_EQ(both->y, 1);
+    EXPECT_EQ(both->width, 10);
+    EXPECT_EQ(both->height, 7);
+    auto last = p.ChangedSince(first);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->x, 10);
+    EXPECT_EQ(last->width, 2);
+
+    // Touched whole: nothing older says what changed.
+    p.Touch();
+    EXPECT_FALSE(p.ChangedSince(first));
+    const std::uint64_t whole = p.version;
+    // After very many small changes the oldest are forgotten, and so is what changed since before them.
+    for (int i = 0; i < 2000; ++i) p.Touch({i % 60, 0, 1, 1});
+    EXPECT_FALSE(p.ChangedSince(whole));
+    auto recent = p.ChangedSince(p.version - 1);
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->x, 1999 % 60);
+    EXPECT_FALSE(p.ChangedSince(p.version + 1)) << "a version it never had";
+}
+
 } // namespace
 } // namespace hr

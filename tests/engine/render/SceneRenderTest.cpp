@@ -119,6 +119,15 @@ TEST_F(SceneRenderTest, HidingAnObjectRemovesItFromThePicture) {
     EXPECT_GT(after.g, after.b) << "grass where the ball was";
 }
 
+TEST_F(SceneRenderTest, APicturePreparedAheadIsOnTheGpuWithTheNextFrameThoughNothingShowsIt) {
+    auto ahead = std::make_shared<Picture>(64, 64, Color::Hex(0xFFC93C));
+    renderer->Prepare(ahead);
+    EXPECT_FALSE(renderer->Textures().OnGpu(ahead));
+    Frame();
+    Capture();
+    EXPECT_TRUE(renderer->Textures().OnGpu(ahead));
+}
+
 TEST_F(SceneRenderTest, ThingsOutOfViewAreCulledNotDrawn) {
     Object& behind = world.CreateObject("Behind");
     behind.transform().localPosition = {0, 0, -30};

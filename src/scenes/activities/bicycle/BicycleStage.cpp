@@ -19,6 +19,7 @@
 #include "art/cast/FigureBuilder.h"
 #include "art/clips/SportClips.h"
 #include "art/effects/Confetti.h"
+#include "art/effects/GroundMarkers.h"
 #include "art/props/Bicycle.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
@@ -365,17 +366,23 @@ struct RideScreens {
     Ref<CourseTitle> title;
 };
 
-LevelParts StageLevel(Object& course, int index, const BicycleCourse& layout, const StagedRider& rider,
-                      const RideScreens& screens, Ref<Shot> rideShot, Ref<Shot> hitShot, Ref<Object> failedCam) {
+// The props every course shares, made once for all three.
+struct CourseProps {
+    std::shared_ptr<Mesh> cone = Mesh::Make(props::TrafficCone());
+    std::shared_ptr<Mesh> arch = Mesh::Make(props::FinishArch(Track::Lane + 0.3f, ArchHeight));
+};
+
+LevelParts StageLevel(Object& course, int index, const BicycleCourse& layout, const CourseProps& shapes,
+                      const StagedRider& rider, const RideScreens& screens, Ref<Shot> rideShot, Ref<Shot> hitShot,
+                      Ref<Object> failedCam) {
     Object& level = course.AddChild("Level" + std::to_string(index));
     const Track::LanePose start = Track::At(Track::StartS);
     const Track::LanePose failed = Track::At(FailedSpot.s);
     const Vec3 failedAt = Track::Point(FailedSpot);
     int n = 0;
-    const std::shared_ptr<Mesh> coneShape = Mesh::Make(props::TrafficCone());
     for (const LaneSpot& spot : layout.cones) {
         Object& cone = PlaceAt(level, "Cone" + std::to_string(n++), Track::Point(spot), 0);
-        Draw(cone, coneShape);
+        Draw(cone, shapes.cone);
         auto& trigger = cone.Add<SphereCollider>();
         trigger.isTrigger = true;
         trigger.radius = ConeTriggerRadius;
@@ -402,7 +409,7 @@ LevelParts StageLevel(Object& course, int index, const BicycleCourse& layout, co
     // own shot.
     const Track::LanePose finish = Track::At(layout.finishS);
     Object& arch = PlaceAt(level, "FinishArch", finish.position, finish.heading);
-    Draw(arch, props::FinishArch(Track::Lane + 0.3f, ArchHeight));
+    Draw(arch, shapes.arch);
     // The banner reads from both sides: to the rider coming up and in the finish shot beyond it.
     for (float side : {-1.0f, 1.0f}) {
         Text& banner = AddWorldText(arch, side < 0 ? "Banner" : "BannerBack", {560, 100}, 0.0045f);
@@ -444,7 +451,7 @@ RideScreens StageScreens(Object& root) {
     // The lives in the top left corner, clear of the lane ahead.
     UiRect& hearts = PlacedChild(canvas, "Hearts", {0, 1}, {400, 130}, {230, -110});
     auto& lives = hearts.object().Add<PlayerLivesHandler>();
-    auto heart = PaintText("❤️", {.fontSize = 110, .wrap = false}, {}, 150, 150);
+    auto heart = effects::EmojiIcon("❤️");
     for (int i = 0; i < HeartCount; ++i) {
         UiRect& slot =
             PlacedChild(hearts.object(), "Heart" + std::to_string(i), {0.5f, 0.5f}, {112, 112}, {(i - 1) * 128.0f, 0});
@@ -545,8 +552,10 @@ void StageCycling(Object& root) {
 
     auto& levels = root.Add<BicycleLevelHander>();
     const auto& courses = Track::Courses();
+    const CourseProps shapes;
     for (int i = 0; i < int(courses.size()); ++i) {
-        LevelParts parts = StageLevel(course, i, courses[i], rider, screens, rideShot, hitShot, failedShot->object());
+        LevelParts parts =
+            StageLevel(course, i, courses[i], shapes, rider, screens, rideShot, hitShot, failedShot->object());
         levels.levels.push_back(parts.level);
     }
     screens.title->levels = levels;

@@ -1,5 +1,6 @@
 #include "scenes/activities/countryname/CountryNameStage.h"
 
+#include <chrono>
 #include <cmath>
 #include <future>
 #include <map>
@@ -26,6 +27,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shot.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
@@ -264,13 +266,17 @@ void ReadGlobeMap() {
     if (!reading.valid()) reading = std::async(std::launch::async, [] { return LoadGlobeMap(); }).share();
 }
 
-// Starts the read once the school has run for a second, then goes.
+// Starts the read once the school has run for a second, has the map sent to the GPU once it is read
+// (its upload is as long as its read), then goes.
 class GlobeMapPrefetch : public Component {
 protected:
     void OnFrame() override {
         waited_ += world().Time().unscaledDeltaTime;
         if (waited_ < PrefetchDelay) return;
         ReadGlobeMap();
+        auto& reading = GlobeMapReading();
+        if (reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+        if (auto* renderer = world().Module<Renderer>()) renderer->Prepare(reading.get());
         SetEnabled(false);
     }
 

@@ -356,6 +356,18 @@ constexpr Vec3 BriefingCamera{2.35f, 2.1f, -3.4f};
 constexpr Vec3 BriefingLooksAt{-0.35f, 0.95f, 0.5f};
 constexpr float BriefingFieldOfView = 44;
 
+} // namespace
+
+int ErrandIconCount() {
+    return static_cast<int>(std::size(ErrandObjects));
+}
+
+void PrepareErrandIcon(int index) {
+    if (index >= 0 && index < ErrandIconCount()) effects::EmojiIcon(ErrandObjects[index].emoji);
+}
+
+namespace {
+
 void StageErrand(Object& root) {
     World& world = root.world();
     auto& errand = root.Add<FindingActivityHandler>();

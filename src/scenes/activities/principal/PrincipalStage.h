@@ -35,6 +35,10 @@ struct StagedPrincipal {
 };
 
 void RegisterPrincipalTemplates(World& world);
+// The icons of the things the principal may send the teacher for, painted one at a time ahead of the
+// errand, which would otherwise paint them all as it starts.
+int ErrandIconCount();
+void PrepareErrandIcon(int index);
 
 // Builds the principal's part of the school and gathers the outdoor points under `outdoorActivity`.
 StagedPrincipal StagePrincipal(Object& sceneRoot, const StagedSchool& school, Ref<Transform> player);

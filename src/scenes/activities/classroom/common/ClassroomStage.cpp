@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/classroom/common/ArrangeStudentInClass.h"
+#include "art/cast/BodyPlan.h"
 #include "art/cast/Cast.h"
 #include "art/cast/CharacterRig.h"
 #include "art/clips/CastClips.h"
@@ -61,6 +62,15 @@ int ClassStudentCostumes() {
     int count = 0;
     for (int k = 0; k < Cast::KidCount(); ++k) count += Cast::CostumeCount(k);
     return count;
+}
+
+void PrepareClassPortraits(World& world) {
+    auto looks = ClassLooks::Of(world);
+    if (looks->Count() > 0) RenderPortrait(world, looks->Model(0), Expression::Happy, PortraitSize, PortraitSize);
+}
+
+void PrepareSeatedClips(int kid, int costume) {
+    CastClips::For(PlanBody(Cast::Kid(kid, costume)), ClassSeatHeight);
 }
 
 // --- A seated figure ---

@@ -70,6 +70,14 @@ private:
     std::vector<Look> looks_;
 };
 
+// Draws the first look's portrait ahead of any class: the first portrait a run draws has the drawing
+// context make what a portrait's view needs (tens of milliseconds on a software driver), which a class
+// would otherwise pay for as it sits down. The picture is kept for the class's first student.
+void PrepareClassPortraits(World& world);
+// Makes the seated motions of the cast's `kid` in `costume` ahead, which a class would otherwise make
+// for each of its children as they sit down.
+void PrepareSeatedClips(int kid, int costume);
+
 // One costume of a class student: places its figure, seated, the first time it is worn, and then
 // draws the look's portrait once.
 class SeatedFigure : public Component {
