@@ -106,6 +106,22 @@ std::optional<Layout> ReadLayout(std::span<const std::uint8_t> bytes, const char
 // Enough of a file's start to hold its chunks up to the samples.
 constexpr std::size_t HeaderBytes = std::size_t{64} * 1024;
 
+// The end of a read of `count` samples from a clip's file into `into`: the file's little-endian samples
+// in this machine's order, or silence and a word in the log when the read fell short.
+bool Arrived(bool read, const std::string& name, std::span<std::int16_t> into, std::size_t count) {
+    if (!read) {
+        spdlog::error("The sound {} can no longer be read; it plays as silence.", name);
+        std::fill(into.begin(), into.end(), std::int16_t{0});
+        return false;
+    }
+    if constexpr (std::endian::native == std::endian::big)
+        for (std::int16_t& sample : into.first(count)) {
+            const auto bits = static_cast<std::uint16_t>(sample);
+            sample = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
+        }
+    return true;
+}
+
 } // namespace
 
 AudioClip::AudioClip(std::string name, std::vector<std::int16_t> samples, int channels, int sampleRate)
@@ -163,17 +179,9 @@ bool AudioClip::ReadSamples(std::size_t first, std::span<std::int16_t> into) con
     }
     std::ifstream in(file_, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(fileOffset_ + first * 2));
-    if (!in.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(count * 2))) {
-        spdlog::error("The sound {} can no longer be read; it plays as silence.", name_);
-        std::fill(into.begin(), into.end(), std::int16_t{0});
-        return false;
-    }
-    if constexpr (std::endian::native == std::endian::big)
-        for (std::int16_t& sample : into.first(count)) {
-            const auto bits = static_cast<std::uint16_t>(sample);
-            sample = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
-        }
-    return true;
+    const bool read =
+        static_cast<bool>(in.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(count * 2)));
+    return Arrived(read, name_, into, count);
 }
 
 AudioClip::OpenFile& AudioClip::OpenFile::operator=(const OpenFile& other) {
@@ -199,17 +207,7 @@ bool AudioClip::StreamSamples(std::size_t first, std::span<std::int16_t> into) c
         if (got <= 0) break;
         done += static_cast<std::size_t>(got);
     }
-    if (done < count * 2) {
-        spdlog::error("The sound {} can no longer be read; it plays as silence.", name_);
-        std::fill(into.begin(), into.end(), std::int16_t{0});
-        return false;
-    }
-    if constexpr (std::endian::native == std::endian::big)
-        for (std::int16_t& sample : into.first(count)) {
-            const auto bits = static_cast<std::uint16_t>(sample);
-            sample = static_cast<std::int16_t>(static_cast<std::uint16_t>((bits >> 8) | (bits << 8)));
-        }
-    return true;
+    return Arrived(done == count * 2, name_, into, count);
 }
 
 std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const std::uint8_t> bytes, const std::string& name) {
