@@ -120,6 +120,15 @@ vec4 SurfaceColor() {
     return vec4(c.rgb * picture, c.a * tex.a);
 #endif
 }
+
+// The surface lit a pixel at a time, premultiplied; a cut-out's clear parts are dropped.
+vec4 LitPixel() {
+    vec4 surface = SurfaceColor();
+    if (surface.a <= _Cutoff && _Cutoff > 0.0) discard;
+    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
+    vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, n, vWorldPos, _Gloss, _Rim);
+    return Premultiplied(rgb, surface.a);
+}
 )";
 
 const char* const StandardVertex = R"(
@@ -127,13 +136,7 @@ void main() { StandardVertex(); }
 )";
 
 const char* const StandardFragment = R"(
-void main() {
-    vec4 surface = SurfaceColor();
-    if (surface.a <= _Cutoff && _Cutoff > 0.0) discard;
-    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, n, vWorldPos, _Gloss, _Rim);
-    fragColor = Premultiplied(rgb, surface.a);
-}
+void main() { fragColor = LitPixel(); }
 )";
 
 // Still, matte scenery lit at its corners: its faces are flat, so the sun and the fills come out the
@@ -158,13 +161,7 @@ const char* const VertexLitFragment = R"(
 in vec4 vLit;
 void main() { fragColor = vLit; }
 #else
-void main() {
-    vec4 surface = SurfaceColor();
-    if (surface.a <= _Cutoff && _Cutoff > 0.0) discard;
-    vec3 n = normalize(vNormal) * (gl_FrontFacing ? 1.0 : -1.0);
-    vec3 rgb = _Unlit > 0.5 ? surface.rgb : ToyLight(surface.rgb, n, vWorldPos, _Gloss, _Rim);
-    fragColor = Premultiplied(rgb, surface.a);
-}
+void main() { fragColor = LitPixel(); }
 #endif
 )";
 
