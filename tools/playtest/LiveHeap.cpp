@@ -1,5 +1,21 @@
 #include "LiveHeap.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+
+#include <cstddef>
+
+// The address checker's runtime: the bytes of its blocks live now.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+// Under the address checker every allocation is the checker's, and it pairs each release with the way
+// the block was made, which replacing the C++ allocation functions here would confuse; what it counts
+// live stands in, the drawing driver's and the sound library's blocks included.
+long hr::playtest::LiveHeapBytes() {
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+}
+
+#else
+
 #include <malloc.h>
 
 #include <atomic>
@@ -47,3 +63,5 @@ void operator delete(void* p, std::size_t) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     Release(p);
 }
+
+#endif
