@@ -59,11 +59,7 @@ void PhysicsSimulation::TouchedBy(ColliderState& trigger, std::vector<ColliderSt
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (cp.getDistance() > 0) return 0;
             touching = true;
-            bool aIsProbe = a->getCollisionObject() == probe;
-            ColliderState* state =
-                aIsProbe ? sim.Resolve(b->getCollisionObject(), indexB) : sim.Resolve(a->getCollisionObject(), indexA);
-            if (sim.Accepts(state, filter) && std::find(found.begin(), found.end(), state) == found.end())
-                found.push_back(state);
+            sim.KeepContact(probe, a, indexA, b, indexB, filter, found);
             return 0;
         }
     };

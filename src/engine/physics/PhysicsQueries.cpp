@@ -62,6 +62,15 @@ bool PhysicsSimulation::Accepts(const ColliderState* state, const CastFilter& fi
            (!filter.stillOnly || (!state->body && !state->rider && !state->character));
 }
 
+void PhysicsSimulation::KeepContact(const btCollisionObject* probe, const btCollisionObjectWrapper* a, int indexA,
+                                    const btCollisionObjectWrapper* b, int indexB, const CastFilter& filter,
+                                    std::vector<ColliderState*>& found) {
+    const bool aIsProbe = a->getCollisionObject() == probe;
+    ColliderState* state =
+        aIsProbe ? Resolve(b->getCollisionObject(), indexB) : Resolve(a->getCollisionObject(), indexA);
+    if (Accepts(state, filter) && std::find(found.begin(), found.end(), state) == found.end()) found.push_back(state);
+}
+
 bool PhysicsSimulation::MayHit(const btBroadphaseProxy* proxy, const CastFilter& filter) const {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* owner = object ? static_cast<const Owner*>(object->getUserPointer()) : nullptr;
@@ -165,11 +174,7 @@ void PhysicsSimulation::Overlaps(btCollisionObject& probe, const CastFilter& fil
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
                                  const btCollisionObjectWrapper* b, int, int indexB) override {
             if (cp.getDistance() > margin) return 0;
-            bool aIsProbe = a->getCollisionObject() == probe;
-            ColliderState* state =
-                aIsProbe ? sim.Resolve(b->getCollisionObject(), indexB) : sim.Resolve(a->getCollisionObject(), indexA);
-            if (sim.Accepts(state, filter) && std::find(found.begin(), found.end(), state) == found.end())
-                found.push_back(state);
+            sim.KeepContact(probe, a, indexA, b, indexB, filter, found);
             return 0;
         }
     } callback(*this, filter, &probe, margin, found);

@@ -305,6 +305,11 @@ struct PhysicsSimulation {
         return Group::Solid | (filter.includeTriggers ? Group::Trigger : 0);
     }
     bool Accepts(const ColliderState* state, const CastFilter& filter) const;
+    // Keeps, once, the collider on the far side from `probe` of a contact between `a` and `b`, if the
+    // filter accepts it: what an overlap test's contact callback does with each point.
+    void KeepContact(const btCollisionObject* probe, const btCollisionObjectWrapper* a, int indexA,
+                     const btCollisionObjectWrapper* b, int indexB, const CastFilter& filter,
+                     std::vector<ColliderState*>& found);
     // False for an object none of whose colliders the filter accepts, so that its shape need not be
     // tested (a body's members are judged one by one, after the test).
     bool MayHit(const btBroadphaseProxy* proxy, const CastFilter& filter) const;
