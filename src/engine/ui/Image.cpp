@@ -74,24 +74,20 @@ void Image::Build(UiMesh& mesh) const {
 }
 
 Image::Inputs Image::CurrentInputs(const Rect& area) const {
-    Inputs in;
-    in.picture = picture.get();
-    if (picture) {
-        in.pictureWidth = picture->width;
-        in.pictureHeight = picture->height;
-    }
-    in.region = region;
-    in.rect = area;
-    in.type = type;
-    in.preserveAspect = preserveAspect;
-    in.border = border;
-    in.borderScale = borderScale;
-    in.fillMethod = fillMethod;
-    in.fillOrigin = fillOrigin;
-    in.fillClockwise = fillClockwise;
-    in.fillAmount = fillAmount_;
-    in.color = DrawColor();
-    return in;
+    return {picture.get(),
+            picture ? picture->width : 0,
+            picture ? picture->height : 0,
+            region,
+            area,
+            type,
+            preserveAspect,
+            border,
+            borderScale,
+            fillMethod,
+            fillOrigin,
+            fillClockwise,
+            fillAmount_,
+            DrawColor()};
 }
 
 const UiMesh& Image::Built(UiMesh&, const Rect& area) const {

@@ -10,6 +10,7 @@
 //   bar.SetFillAmount(0.4f);
 
 #include <memory>
+#include <tuple>
 
 #include "engine/render/Picture.h"
 #include "engine/ui/Graphic.h"
@@ -57,21 +58,9 @@ protected:
 
 private:
     // Everything a build reads.
-    struct Inputs {
-        const Picture* picture = nullptr;
-        int pictureWidth = 0, pictureHeight = 0;
-        Rect region, rect;
-        ImageType type = ImageType::Simple;
-        bool preserveAspect = false;
-        Vec4 border{0};
-        float borderScale = 1;
-        FillMethod fillMethod = FillMethod::Horizontal;
-        FillOrigin fillOrigin = FillOrigin::Left;
-        bool fillClockwise = true;
-        float fillAmount = 1;
-        Color color;
-        bool operator==(const Inputs&) const = default;
-    };
+    // Everything a build reads: the picture and its size, the fields above, the area, the fill and the colour.
+    using Inputs = std::tuple<const Picture*, int, int, Rect, Rect, ImageType, bool, Vec4, float, FillMethod,
+                              FillOrigin, bool, float, Color>;
     Inputs CurrentInputs(const Rect& area) const;
 
     Vec2 RegionPixels() const;
