@@ -89,14 +89,14 @@ FrameDrawer::~FrameDrawer() {
 
 bool FrameDrawer::Prepare() {
     if (!GpuContext::Available()) return false;
-    if (generation_ == GpuContext::Generation() && sky_ && interface_ && plainInterface_ && maskInterface_) return true;
+    if (generation_ == GpuContext::Generation() && sky_ && interface_ && plainProgram_ && maskInterface_) return true;
     generation_ = GpuContext::Generation();
     std::string log;
     sky_ = ShaderProgram::Build(ShaderSources::SkyVertex, ShaderSources::SkyFragment, &log);
     interface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfaceFragment, &log);
-    plainInterface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfacePlainFragment, &log);
+    plainProgram_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfacePlainFragment, &log);
     maskInterface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfaceMaskFragment, &log);
-    if (!sky_ || !interface_ || !plainInterface_ || !maskInterface_) {
+    if (!sky_ || !interface_ || !plainProgram_ || !maskInterface_) {
         spdlog::error("The renderer's own shaders did not compile: {}", log);
         return false;
     }
@@ -292,7 +292,7 @@ void FrameDrawer::UploadInterface(const UiDrawList& ui) {
     // Both passes share one upload a frame: the list's own vertices and indices, then the plan's.
     if (uiUploadedFrame_ == frame_) return;
     uiUploadedFrame_ = frame_;
-    plan_.Build(ui);
+    plan_.Build(ui, plainInterface_);
     auto bytes = [](const auto& v) { return static_cast<GLsizeiptr>(v.size() * sizeof(v[0])); };
     const std::vector<UiVertex>& added = plan_.AddedVertices();
     const std::vector<std::uint32_t>& planned = plan_.Indices();
@@ -352,9 +352,9 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
                 drawIndices(run.firstIndex, run.indexCount);
                 continue;
             }
-            plainInterface_->Use();
-            plainInterface_->Set(plainInterface_->Location("uTransform"), screen);
-            plainInterface_->Set(plainInterface_->Location("uTexel"), run.texel);
+            plainProgram_->Use();
+            plainProgram_->Set(plainProgram_->Location("uTransform"), screen);
+            plainProgram_->Set(plainProgram_->Location("uTexel"), run.texel);
             ApplyStencil(batch);
             // Opaque all over: blending would give the same.
             if (run.opaque) glDisable(GL_BLEND);

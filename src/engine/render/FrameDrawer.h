@@ -65,6 +65,9 @@ public:
     // Draws into the framebuffer bound now, with the 9:16 picture at `fit` inside it. Sorts `items`.
     void Draw(const FrameSetup& setup, std::vector<DrawItem>& items, const UiDrawList* ui, const ScreenFit& fit);
     const FrameStats& Stats() const { return stats_; }
+    // Off: every interface quad samples its picture, none is drawn as plain colour. The same picture,
+    // more slowly; for comparing the two.
+    void SetPlainInterface(bool on) { plainInterface_ = on; }
     const TextureCache& Textures() const { return textures_; }
     // Uploads the picture's texture now, as the interface (`interface`) or the world draws it.
     void Upload(const std::shared_ptr<const Picture>& picture, bool interface);
@@ -78,8 +81,9 @@ private:
     void UploadInterface(const UiDrawList& ui);
     void SetFrameValues(ShaderProgram& program, const FrameSetup& setup);
 
-    std::unique_ptr<ShaderProgram> sky_, interface_, plainInterface_, maskInterface_;
+    std::unique_ptr<ShaderProgram> sky_, interface_, plainProgram_, maskInterface_;
     InterfacePlan plan_;
+    bool plainInterface_ = true;
     unsigned skyVao_ = 0, uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
     std::uint64_t generation_ = 0;
     std::uint64_t frame_ = 0;

@@ -55,14 +55,14 @@ bool Apart(Vec2 aMin, Vec2 aMax, Vec2 bMin, Vec2 bMax) {
 
 } // namespace
 
-void InterfacePlan::Build(const UiDrawList& ui) {
-    Collect(ui);
+void InterfacePlan::Build(const UiDrawList& ui, bool plain) {
+    Collect(ui, plain);
     Trim();
     Arrange();
     Emit(ui);
 }
 
-void InterfacePlan::Collect(const UiDrawList& ui) {
+void InterfacePlan::Collect(const UiDrawList& ui, bool plain) {
     shapes_.clear();
     for (std::size_t b = 0; b < ui.batches.size(); ++b) {
         const UiBatch& batch = ui.batches[b];
@@ -70,7 +70,7 @@ void InterfacePlan::Collect(const UiDrawList& ui) {
         const std::size_t end = static_cast<std::size_t>(batch.firstIndex) + batch.indexCount;
         if (end > ui.indices.size()) continue;
         // A mask's shape is where its picture is covered, which a plain colour cannot say.
-        const bool mayBePlain = batch.stencilWrite == 0;
+        const bool mayBePlain = plain && batch.stencilWrite == 0;
         for (std::uint32_t at = batch.firstIndex; at + 3 <= end;) {
             Shape s;
             s.batch = b;
@@ -100,28 +100,35 @@ void InterfacePlan::Collect(const UiDrawList& ui) {
             }
             s.opaque = s.plain && s.opaque && s.texel.a == 1.0f;
             s.coversAll = batch.stencilTest == 0;
+            s.writesMask = batch.stencilWrite > 0;
+            s.oneUv = s.quad && sameUv;
             s.coverMin = s.min;
             s.coverMax = s.max;
-            shapes_.push_back(s);
             at += s.indexCount;
+            shapes_.push_back(s);
         }
     }
 }
 
 void InterfacePlan::Trim() {
-    // A plain quad of one colour loses what a later opaque plain quad covers, as long as what is left
-    // is still a rectangle. Whatever the later quad's own fate, what covers it is later still.
+    // What a later opaque plain quad covers is not seen. A shape wholly under one is dropped; a quad
+    // of one colour showing one point of its picture (the same all over it) loses the covered part,
+    // as long as what is left is still a rectangle. Whatever the covering quad's own fate, what
+    // covers it is later still. A mask's shape is kept: the stencil needs it.
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
         Shape& e = shapes_[i];
-        if (!e.plain || !e.quad || !e.oneColour) continue;
+        if (e.writesMask) continue;
+        const bool trimmable = e.quad && e.oneColour && (e.plain || e.oneUv);
         for (std::size_t j = i + 1; j < shapes_.size() && !e.dropped; ++j) {
             const Shape& l = shapes_[j];
             if (!l.opaque || !l.coversAll) continue;
             const Vec2 lMin = l.coverMin, lMax = l.coverMax;
-            if (lMin.x <= e.min.x && lMax.x >= e.max.x) {
-                if (lMin.y <= e.min.y && lMax.y >= e.max.y)
-                    e.dropped = true;
-                else if (lMin.y <= e.min.y && lMax.y > e.min.y)
+            if (lMin.x <= e.min.x && lMax.x >= e.max.x && lMin.y <= e.min.y && lMax.y >= e.max.y) {
+                e.dropped = true;
+            } else if (!trimmable) {
+                continue;
+            } else if (lMin.x <= e.min.x && lMax.x >= e.max.x) {
+                if (lMin.y <= e.min.y && lMax.y > e.min.y)
                     e.min.y = lMax.y, e.trimmed = true;
                 else if (lMax.y >= e.max.y && lMin.y < e.max.y)
                     e.max.y = lMin.y, e.trimmed = true;

@@ -32,8 +32,9 @@ struct InterfaceRun {
 
 class InterfacePlan {
 public:
-    // Plans the screen batches of `ui` (world canvases are drawn from the list as it is).
-    void Build(const UiDrawList& ui);
+    // Plans the screen batches of `ui` (world canvases are drawn from the list as it is). Without
+    // `plain` every quad samples its picture, in the batches' order, as the batches alone would draw.
+    void Build(const UiDrawList& ui, bool plain = true);
 
     // Vertices the plan adds after the list's own: plain quads trimmed to what shows of them.
     const std::vector<UiVertex>& AddedVertices() const { return vertices_; }
@@ -51,6 +52,8 @@ private:
         bool plain = false, opaque = false, quad = false;
         bool oneColour = false; // all four corners the same colour, so it may be trimmed
         bool coversAll = false; // drawn wherever it lies: its batch tests no mask
+        bool writesMask = false;
+        bool oneUv = false; // shows one point of its picture all over, whatever colour that is
         Vec2 coverMin{0}, coverMax{0};
         Vec4 texel{1.0f};
         bool dropped = false;
@@ -62,7 +65,7 @@ private:
         std::vector<std::size_t> shapes;
     };
 
-    void Collect(const UiDrawList& ui);
+    void Collect(const UiDrawList& ui, bool plain);
     void Trim();
     void Arrange();
     void Emit(const UiDrawList& ui);

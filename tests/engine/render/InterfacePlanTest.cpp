@@ -10,24 +10,27 @@
 namespace hr {
 namespace {
 
-// A 16-pixel round box picture: white, its rim fading out, its middle one texel all over.
+constexpr int Size = 64;
+constexpr float Middle = (Size - 1) * 0.5f;
+
+// A round box picture: white, its rim fading out, its middle one texel all over.
 std::shared_ptr<Picture> Disc() {
-    auto p = std::make_shared<Picture>(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            float d = std::hypot(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f);
-            p->Set(x, y, {1, 1, 1, std::clamp(7.5f - d, 0.0f, 1.0f)});
+    auto p = std::make_shared<Picture>(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            float d = std::hypot(static_cast<float>(x) - Middle, static_cast<float>(y) - Middle);
+            p->Set(x, y, {1, 1, 1, std::clamp(Middle - d, 0.0f, 1.0f)});
         }
     return p;
 }
 
 // The same, darkening towards its middle, so no two neighbouring texels there are alike.
 std::shared_ptr<Picture> Shade() {
-    auto p = std::make_shared<Picture>(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            float d = std::hypot(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f);
-            p->Set(x, y, {0.2f, 0.2f, 0.4f, std::clamp(0.6f - d * 0.07f + x * 0.01f, 0.0f, 1.0f)});
+    auto p = std::make_shared<Picture>(Size, Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            float d = std::hypot(static_cast<float>(x) - Middle, static_cast<float>(y) - Middle);
+            p->Set(x, y, {0.2f, 0.2f, 0.4f, std::clamp(0.6f - d * 0.018f + x * 0.003f, 0.0f, 1.0f)});
         }
     return p;
 }
@@ -147,6 +150,33 @@ TEST(InterfacePlanTest, OnlyQuadsShowingOneTexelAllOverArePlain) {
     EXPECT_EQ(PlainQuads(plan), 0);
 }
 
+int Quads(const InterfacePlan& plan) {
+    int n = 0;
+    for (const InterfaceRun& run : plan.Runs()) n += static_cast<int>(run.indexCount / 6);
+    return n;
+}
+
+TEST(InterfacePlanTest, WhatALaterOpaquePlainQuadCoversIsNotDrawnButMasksAreKept) {
+    auto disc = Disc(), shade = Shade();
+    UiDrawList list;
+    // A whole sliced box, a mask's shape and a point of a shaded picture, all under the last box.
+    Box(list, shade, {10, 60}, {90, 110}, 20, {1, 1, 1, 1});
+    UiBatch mask;
+    mask.picture = disc;
+    mask.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+    mask.stencilWrite = 1;
+    list.batches.push_back(mask);
+    Box(list, disc, {10, 60}, {90, 110}, 0, {1, 1, 1, 1});
+    Box(list, shade, {0, 0}, {100, 100}, 0, {1, 1, 1, 1});
+    Box(list, disc, {-10, 50}, {110, 120}, 0, {0, 0, 1, 1});
+    InterfacePlan plan;
+    plan.Build(list);
+    EXPECT_EQ(Quads(plan), 3) << "the mask, what shows of the shaded point, the last box";
+    ASSERT_EQ(plan.AddedVertices().size(), 4u);
+    EXPECT_EQ(plan.AddedVertices()[2].position, Vec2(100, 50)) << "the shaded point's quad, trimmed";
+    EXPECT_EQ(plan.AddedVertices()[2].uv, Vec2(0.5f, 0.5f));
+}
+
 TEST(InterfacePlanTest, APlainQuadLosesWhatALaterOpaqueOneCoversButNotWhatAMaskedOneDoes) {
     auto disc = Disc();
     UiDrawList list;
@@ -168,22 +198,9 @@ class InterfacePlanDrawTest : public testing::GpuTest {};
 TEST_F(InterfacePlanDrawTest, PlainQuadsDrawExactlyAsTheirSampledPicture) {
     auto disc = Disc(), shade = Shade();
     UiDrawList planned = Panel(disc, shade);
-    // The same list drawn by sampling every picture, as before plain quads: the texture coordinates
-    // of each quad that shows one texel nudged at one corner, within the texels around it, and the
-    // strip given a white picture of its own.
-    UiDrawList sampled = planned;
-    for (std::size_t v = 0; v + 3 < sampled.vertices.size(); v += 4) {
-        const Vec2 uv = sampled.vertices[v].uv;
-        bool oneTexel = true;
-        for (std::size_t k = 1; k < 4; ++k) oneTexel = oneTexel && sampled.vertices[v + k].uv == uv;
-        if (oneTexel) sampled.vertices[v].uv += Vec2(1e-4f, 0);
-    }
-    sampled.batches.back().picture = std::make_shared<Picture>(1, 1, Color{1, 1, 1, 1});
     InterfacePlan check;
     check.Build(planned);
     ASSERT_GE(PlainQuads(check), 5);
-    check.Build(sampled);
-    ASSERT_EQ(PlainQuads(check), 0);
 
     FrameDrawer drawer;
     FrameSetup setup;
@@ -197,7 +214,9 @@ TEST_F(InterfacePlanDrawTest, PlainQuadsDrawExactlyAsTheirSampledPicture) {
         drawer.Draw(setup, none, &ui, ScreenFit::For(270, 480));
         return target.Read();
     };
-    Picture a = draw(planned), b = draw(sampled);
+    Picture a = draw(planned);
+    drawer.SetPlainInterface(false);
+    Picture b = draw(planned);
     testing::Keep(a, "interface-plan");
     ASSERT_EQ(a.pixels.size(), b.pixels.size());
     int differing = 0;
