@@ -36,8 +36,10 @@ namespace {
 // What marks each classroom's door, in class order.
 constexpr const char* ClassIcons[] = {"🎨", "📐", "🪐", "🧪", "🏛", "🌍"};
 constexpr int IconPixels = 150;
-// A door marker's badge: a little lower than an outdoor one's, and shifted along the corridor.
-constexpr float DoorBadgeHeight = 2.15f;
+// A door marker's badge: smaller and lower than an outdoor one's, under the height of the door's sign,
+// and shifted along the corridor away from it.
+constexpr float DoorBadgeHeight = 1.9f;
+constexpr float DoorBadgeScale = 0.75f;
 constexpr float DoorBadgeShift = 0.5f;
 
 // How far the leaves swing into the room (the left leaf turns this way, the right the other), and how
@@ -193,11 +195,12 @@ StagedEntrances StageEntrances(Object& sceneRoot, const StagedSchool& school) {
 
         auto icon = PaintText(ClassIcons[i], {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
         auto& marker = effects::AddEntranceMarker(*e.entranceParticle, Vec3(0), icon, colour);
-        // The badge leans away from the door's sign, so seen along the corridor either way it never
-        // covers the room's name.
+        // The badge leans away from the door's sign and keeps below it, so seen along the corridor
+        // either way, even from the gate, it never covers the room's name.
         const Vec3 awayFromSign = -glm::normalize(school::SignPastDoor(doorway));
         marker.badgeAt = Vec3(0, DoorBadgeHeight, 0) +
                          e.entranceParticle->transform().InverseTransformDirection(awayFromSign) * DoorBadgeShift;
+        marker.badgeScale = DoorBadgeScale;
         MakeWayForPlayer(entrance, marker);
 
         auto& rule = entrance.Add<EnterClass>();

@@ -96,12 +96,13 @@ const Layout BullyLayout{
     .walkAway = {{1.3f, 0, 4.4f}, 12},
 };
 
-// The sprayer stands at the placement facing the wall.
+// The sprayer stands at the placement facing the wall. The shot looks down enough to set his picture
+// on the wall above the question over the options.
 const Layout GraffitiLayout{
     .trigger = {{0.3f, 0, -2.1f}, 0},
     .teacher = {{-0.7f, 0, -1.6f}, 20},
     .camera = {0.1f, 2.1f, -5.0f},
-    .lookAt = {-0.15f, -0.2f, 0.4f},
+    .lookAt = {-0.15f, -0.7f, 0.4f},
     .gloveSpawn = {{-0.09f, 1.0f, -1.26f}, 6},
     .gloveHit = {{0, 1.0f, -0.45f}, 6},
     .hit = {-0.15f, 1.45f, -0.2f},
