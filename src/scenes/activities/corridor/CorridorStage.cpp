@@ -80,15 +80,16 @@ struct Layout {
     school::Spot walkAway;
 };
 
-// The bully stands over the victim; both are seen side on from the teacher's approach.
+// The bully stands over the victim; both are seen side on from the teacher's approach, from a little
+// to the teacher's right, so she does not hide the victim.
 constexpr school::Spot BullySpot{{0.5f, 0, 0.8f}, 250};
 constexpr school::Spot VictimSpot{{-0.5f, 0, 0.9f}, 70};
 constexpr school::Spot VictimWalkAway{{-1.95f, 0, 1.4f}, 290};
 const Layout BullyLayout{
     .trigger = {{0, 0, -2.0f}, 0},
     .teacher = {{-0.45f, 0, -1.5f}, 25},
-    .camera = {0.25f, 2.05f, -4.6f},
-    .lookAt = {0.05f, -0.35f, 0.3f},
+    .camera = {0.8f, 2.05f, -4.6f},
+    .lookAt = {0.2f, -0.35f, 0.3f},
     .gloveSpawn = {{0.23f, 1.0f, -1.23f}, 5}, // on its box at the teacher's right hand
     .gloveHit = {{0.35f, 1.0f, 0.3f}, 5},
     .hit = {0.3f, 1.45f, 0.55f},
