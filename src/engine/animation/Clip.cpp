@@ -48,26 +48,50 @@ EasedRange RangeOf(Ease ease) {
     return index < ranges.size() ? ranges[index] : EasedRange{};
 }
 
+// A stretch whose angles change about one axis only turns about a fixed axis at an even pace, so a
+// single blend between its keys follows it to within a thousandth of a degree up to this turn.
+constexpr float OneBlendDegrees = 10.0f;
+
+bool TurnsEvenlyAboutOneAxis(Vec3 a, Vec3 b) {
+    Vec3 d = glm::abs(b - a);
+    int moving = (d.x > 0) + (d.y > 0) + (d.z > 0);
+    return moving == 0 || (moving == 1 && std::max({d.x, d.y, d.z}) <= OneBlendDegrees);
+}
+
 // Turns a track's Euler keys into quaternions: first each key's own pose, then for each stretch the
 // fewest even pieces over its eased range whose blends keep within the tolerance of the written angles.
+// A stretch that one blend between its own keys follows, and that does not overshoot them, uses them.
 void BakeTurns(Clip::Track& track) {
     const std::size_t keys = track.values.size();
     track.turns.clear();
     track.stretches.assign(keys, {});
-    for (const Vec4& v : track.values) track.turns.push_back(PackRotation(FromEuler(Vec3(v))));
+    for (const Vec4& v : track.values) {
+        Vec4 q = PackRotation(FromEuler(Vec3(v)));
+        // Neighbours on the same side, so a blend between them takes the short way.
+        if (!track.turns.empty() && glm::dot(track.turns.back(), q) < 0) q = -q;
+        track.turns.push_back(q);
+    }
     std::vector<Vec4> nodes;
     for (std::size_t k = 1; k < keys; ++k) {
         const Vec3 a(track.values[k - 1]);
         const Vec3 b(track.values[k]);
         const EasedRange range = RangeOf(track.eases[k]);
+        const bool withinKeys = range.low > -1e-4f && range.high < 1 + 1e-4f;
+        if (withinKeys && TurnsEvenlyAboutOneAxis(a, b)) {
+            track.stretches[k] = {0, 1, static_cast<std::uint32_t>(k - 1), 1};
+            continue;
+        }
         const float width = range.high - range.low;
         auto written = [&](float u) { return PackRotation(FromEuler(a + (b - a) * u)); };
         std::uint32_t pieces = 1;
         for (;; pieces *= 2) {
             nodes.clear();
             for (std::uint32_t i = 0; i <= pieces; ++i) {
-                Vec4 q = written(range.low + width * static_cast<float>(i) / static_cast<float>(pieces));
-                // Neighbours on the same side, so a blend between them takes the short way.
+                // The ends of a stretch that stays within its keys are the keys' own poses.
+                Vec4 q = withinKeys && i == 0 ? track.turns[k - 1]
+                         : withinKeys && i == pieces
+                             ? track.turns[k]
+                             : written(range.low + width * static_cast<float>(i) / static_cast<float>(pieces));
                 if (!nodes.empty() && glm::dot(nodes.back(), q) < 0) q = -q;
                 nodes.push_back(q);
             }
@@ -81,6 +105,10 @@ void BakeTurns(Clip::Track& track) {
                     }
                 }
             if (close || pieces >= MaxPieces) break;
+        }
+        if (withinKeys && pieces == 1 && glm::dot(track.turns[k - 1], track.turns[k]) >= 0) {
+            track.stretches[k] = {0, 1, static_cast<std::uint32_t>(k - 1), 1};
+            continue;
         }
         track.stretches[k] = {range.low, static_cast<float>(pieces) / width,
                               static_cast<std::uint32_t>(track.turns.size()), pieces};
