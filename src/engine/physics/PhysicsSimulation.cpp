@@ -149,7 +149,8 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
 
     bool kinematic = rb.IsKinematic();
     bool switching = kinematic != body.kinematic || !body.inWorld;
-    if (glm::any(glm::notEqual(rb.centerOfMass, body.centerOfMass))) {
+    bool reframed = glm::any(glm::notEqual(rb.centerOfMass, body.centerOfMass));
+    if (reframed) {
         // The body turns about its new centre; the object itself stays where it is.
         body.centerOfMass = rb.centerOfMass;
         body.membersChanged = true;
@@ -226,6 +227,9 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
     }
 
     const Transform& t = rb.transform();
+    // A kinematic body stays where it was put, and a dynamic one where it wrote its transform, so while
+    // the transform is as it was then there is nothing to place.
+    if (!switching && !reframed && Unmoved(body)) return;
     if (kinematic) {
         btTransform pose = body.BodyPose();
         b.setWorldTransform(pose);
@@ -240,6 +244,22 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
         body.writtenPosition = t.Position();
         body.writtenRotation = t.Rotation();
     }
+    RememberPlace(body);
+}
+
+bool PhysicsSimulation::Unmoved(const BodyState& body) {
+    const Transform& t = body.rb->transform();
+    if (!body.placedNode || body.placedNode->transform != &t) return false;
+    PosePass pass(*this);
+    std::uint64_t stamp = 0;
+    return ChainStamp(*body.placedNode, t, stamp) && stamp == body.placedStamp;
+}
+
+void PhysicsSimulation::RememberPlace(BodyState& body) {
+    const Transform& t = body.rb->transform();
+    body.placedNode = NodeFor(t);
+    PosePass pass(*this);
+    ChainStamp(*body.placedNode, t, body.placedStamp);
 }
 
 void PhysicsSimulation::RebuildCompound(BodyState& body) {
@@ -283,6 +303,7 @@ void PhysicsSimulation::WriteBack(BodyState& body) {
     t.SetRotation(rotation);
     body.writtenPosition = t.Position();
     body.writtenRotation = t.Rotation();
+    RememberPlace(body);
 }
 
 // --- Colliders ---

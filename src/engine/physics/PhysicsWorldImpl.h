@@ -171,6 +171,10 @@ struct BodyState {
     Vec3 writtenPosition{0};
     Quat writtenRotation{1, 0, 0, 0};
     bool written = false;
+    // The node of its transform and the latest change at or above it when the body was last placed
+    // from it or wrote it: while both hold, the transform is where the body was, and need not be read.
+    std::shared_ptr<PoseNode> placedNode;
+    std::uint64_t placedStamp = 0;
     // Velocities as the step began, so that a contact tells how hard things met.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
@@ -288,6 +292,8 @@ struct PhysicsSimulation {
     // false when the tree above no longer matches, else the latest change among them in `stamp`.
     bool ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp);
     void SyncBody(BodyState& body);
+    bool Unmoved(const BodyState& body);
+    void RememberPlace(BodyState& body);
     void RebuildCompound(BodyState& body);
     void AttachWheel(WheelState& wheel);
     void DetachWheel(WheelState& wheel);
