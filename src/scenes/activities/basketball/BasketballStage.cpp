@@ -122,6 +122,19 @@ std::shared_ptr<const AnimatorController> ThrowerController(const BodyPlan& plan
     return c;
 }
 
+// The teacher of the celebration cheers from the moment the court cuts to her, and breaks into the
+// victory when the celebration calls for it, so the winning moment never shows her standing idle.
+std::shared_ptr<const AnimatorController> CelebrationController(const BodyPlan& plan) {
+    const CastClipSet& shared = CastClips::For(plan);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Win");
+    c->AddState("Cheer", shared.Get("Cheer")).looping = AnimatorState::Looping::Loop;
+    c->AddState("Win", shared.Get("Victory"));
+    c->AddAnyStateTransition("Win", 0.15f).If("Win");
+    c->AddTransition("Win", "Cheer", 0.3f).AtExitTime(0.95f);
+    return c;
+}
+
 const CharacterModel& Teacher(World& world) {
     const auto male = GameData::Flag(world, GameData::IsTeacherMale);
     return SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
@@ -274,7 +287,7 @@ Ref<Object> StageCelebration(Object& root, const CharacterModel& model, Vec3 rin
     rig.root->transform().localPosition = {-1.2f, 0, 0};
     rig.root->transform().localRotation = LookRotation(Axis::Right);
     Animator& animator = CastClips::Animate(rig, model.plan);
-    animator.SetController(ThrowerController(model.plan));
+    animator.SetController(CelebrationController(model.plan));
     Object& confetti = party.AddChild("Confetti");
     effects::AddConfettiBurst(confetti, {-1.2f, 2.2f, 0});
     effects::AddConfettiBurst(confetti, {ring.x, ring.y, 0});
