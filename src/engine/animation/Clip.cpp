@@ -1,9 +1,94 @@
 #include "engine/animation/Clip.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <utility>
 
 namespace hr {
+
+namespace {
+
+// How far a baked turn may stray from the angles as written: a hundredth of a degree.
+constexpr float TurnTolerance = 0.01f * DegToRad;
+constexpr std::uint32_t MaxPieces = 256;
+
+// The angle between two rotations, from the chord between them (exact for small angles, where the
+// cosine of their dot product rounds to 1).
+float TurnBetween(Vec4 a, Vec4 b) {
+    if (glm::dot(a, b) < 0) b = -b;
+    return 4 * std::asin(std::min(1.0f, glm::length(a - b) / 2));
+}
+
+Vec4 BlendTurn(Vec4 a, Vec4 b, float t) {
+    return glm::normalize(a + (b - a) * t);
+}
+
+// The lowest and highest progress an easing reaches on its way from 0 to 1 (back and elastic
+// easings overshoot both ends).
+struct EasedRange {
+    float low = 0;
+    float high = 1;
+};
+
+EasedRange RangeOf(Ease ease) {
+    static const auto ranges = [] {
+        constexpr int easings = static_cast<int>(Ease::OutElastic) + 1;
+        constexpr int samples = 512;
+        std::array<EasedRange, easings> out{};
+        for (int e = 0; e < easings; ++e)
+            for (int i = 0; i <= samples; ++i) {
+                float u = Evaluate(static_cast<Ease>(e), static_cast<float>(i) / samples);
+                out[e].low = std::min(out[e].low, u);
+                out[e].high = std::max(out[e].high, u);
+            }
+        return out;
+    }();
+    auto index = static_cast<std::size_t>(ease);
+    return index < ranges.size() ? ranges[index] : EasedRange{};
+}
+
+// Turns a track's Euler keys into quaternions: first each key's own pose, then for each stretch the
+// fewest even pieces over its eased range whose blends keep within the tolerance of the written angles.
+void BakeTurns(Clip::Track& track) {
+    const std::size_t keys = track.values.size();
+    track.turns.clear();
+    track.stretches.assign(keys, {});
+    for (const Vec4& v : track.values) track.turns.push_back(PackRotation(FromEuler(Vec3(v))));
+    std::vector<Vec4> nodes;
+    for (std::size_t k = 1; k < keys; ++k) {
+        const Vec3 a(track.values[k - 1]);
+        const Vec3 b(track.values[k]);
+        const EasedRange range = RangeOf(track.eases[k]);
+        const float width = range.high - range.low;
+        auto written = [&](float u) { return PackRotation(FromEuler(a + (b - a) * u)); };
+        std::uint32_t pieces = 1;
+        for (;; pieces *= 2) {
+            nodes.clear();
+            for (std::uint32_t i = 0; i <= pieces; ++i) {
+                Vec4 q = written(range.low + width * static_cast<float>(i) / static_cast<float>(pieces));
+                // Neighbours on the same side, so a blend between them takes the short way.
+                if (!nodes.empty() && glm::dot(nodes.back(), q) < 0) q = -q;
+                nodes.push_back(q);
+            }
+            bool close = true;
+            for (std::uint32_t i = 0; i < pieces && close; ++i)
+                for (float along : {0.25f, 0.5f, 0.75f}) {
+                    float u = range.low + width * (static_cast<float>(i) + along) / static_cast<float>(pieces);
+                    if (TurnBetween(BlendTurn(nodes[i], nodes[i + 1], along), written(u)) > TurnTolerance) {
+                        close = false;
+                        break;
+                    }
+                }
+            if (close || pieces >= MaxPieces) break;
+        }
+        track.stretches[k] = {range.low, static_cast<float>(pieces) / width,
+                              static_cast<std::uint32_t>(track.turns.size()), pieces};
+        track.turns.insert(track.turns.end(), nodes.begin(), nodes.end());
+    }
+}
+
+} // namespace
 
 Clip::Clip(std::string name, float seconds, bool loop)
     : name_(std::move(name)), length_(std::max(0.0f, seconds)), loop_(loop) {}
@@ -30,6 +115,7 @@ Clip& Clip::Rotate(std::string path, const std::vector<VectorKey>& eulerKeys) {
         t.values.emplace_back(k.value, 0.0f);
         t.eases.push_back(k.ease);
     }
+    BakeTurns(t);
     return *this;
 }
 
@@ -124,27 +210,46 @@ float Clip::LocalTime(double seconds, bool loop) const {
 }
 
 Vec4 Clip::Sample(const Track& track, float time) const {
+    std::uint32_t cursor = 0;
+    return Sample(track, time, cursor);
+}
+
+Vec4 Clip::Sample(const Track& track, float time, std::uint32_t& cursor) const {
     const auto& times = track.times;
-    if (times.empty()) return track.channel == Channel::Rotation ? Vec4(0, 0, 0, 1) : Vec4(0);
+    const bool rotation = track.channel == Channel::Rotation;
+    if (times.empty()) return rotation ? Vec4(0, 0, 0, 1) : Vec4(0);
+    const bool euler = rotation && !track.quaternionKeys;
 
-    auto finish = [&](Vec4 v) {
-        if (track.channel != Channel::Rotation || track.quaternionKeys) return v;
-        return PackRotation(FromEuler(Vec3(v)));
-    };
-    if (time <= times.front()) return finish(track.values.front());
-    if (time >= times.back()) return finish(track.values.back());
+    if (time <= times.front()) return euler ? track.turns.front() : track.values.front();
+    const std::size_t last = times.size() - 1;
+    if (time >= times.back()) return euler ? track.turns[last] : track.values.back();
 
-    std::size_t next = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    // The key after `time`: the one found last time, or the one after it, or a search.
+    std::size_t next = cursor;
+    auto brackets = [&](std::size_t k) { return k >= 1 && k <= last && times[k - 1] <= time && time < times[k]; };
+    if (!brackets(next)) {
+        if (brackets(next + 1))
+            ++next;
+        else
+            next = static_cast<std::size_t>(std::upper_bound(times.begin(), times.end(), time) - times.begin());
+    }
+    cursor = static_cast<std::uint32_t>(next);
     std::size_t prev = next - 1;
-    if (track.stepped) return track.values[prev];
+    if (track.stepped) return euler ? track.turns[prev] : track.values[prev];
     float span = times[next] - times[prev];
     float t = span > 0 ? (time - times[prev]) / span : 1.0f;
     float eased = Evaluate(track.eases[next], t);
+    if (euler) {
+        const Track::Stretch& stretch = track.stretches[next];
+        float at = (eased - stretch.from) * stretch.piecesPerUnit;
+        float piece = std::clamp(std::floor(at), 0.0f, static_cast<float>(stretch.pieces - 1));
+        std::size_t first = stretch.first + static_cast<std::size_t>(piece);
+        return BlendTurn(track.turns[first], track.turns[first + 1], at - piece);
+    }
     const Vec4& a = track.values[prev];
     const Vec4& b = track.values[next];
-    if (track.channel == Channel::Rotation && track.quaternionKeys)
-        return PackRotation(glm::slerp(UnpackRotation(a), UnpackRotation(b), eased));
-    return finish(a + (b - a) * eased);
+    if (rotation) return PackRotation(glm::slerp(UnpackRotation(a), UnpackRotation(b), eased));
+    return a + (b - a) * eased;
 }
 
 } // namespace hr

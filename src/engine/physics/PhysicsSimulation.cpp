@@ -206,7 +206,12 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
         b.setFriction(surface.friction);
         b.setRestitution(surface.bounciness);
     }
-    b.setDamping(DragToDamping(rb.drag), DragToDamping(rb.angularDrag));
+    if (rb.drag != body.drag || rb.angularDrag != body.angularDrag || !body.damped) {
+        body.drag = rb.drag;
+        body.angularDrag = rb.angularDrag;
+        body.damped = true;
+        b.setDamping(DragToDamping(rb.drag), DragToDamping(rb.angularDrag));
+    }
     b.setAngularFactor(
         btVector3(rb.freezeRotation.x ? 0 : 1, rb.freezeRotation.y ? 0 : 1, rb.freezeRotation.z ? 0 : 1));
     int flags = b.getFlags();

@@ -106,10 +106,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
     }
     sim.dynamics.stepSimulation(dt, 0);
     for (auto& body : sim.bodies) sim.WriteBack(*body);
-    // Lone colliders under bodies that just moved follow them before contacts are read.
+    // Lone colliders under bodies that just moved follow them before contacts are read. Nothing else has
+    // moved since the sync, which found every collider's rider.
     {
         PhysicsSimulation::PosePass pass(sim);
-        for (auto& state : sim.colliders) sim.PlaceLone(*state, false);
+        for (auto& state : sim.colliders)
+            if (state->rider) sim.PlaceLone(*state, false);
     }
     for (auto& body : sim.bodies) sim.ReadWheels(*body, dt);
     sim.FindTriggerContacts();

@@ -163,6 +163,10 @@ struct BodyState {
     float mass = -1;
     Vec3 centerOfMass{0};
     Vec3 inertia{0};
+    // The drags the damping was last worked out from.
+    float drag = 0;
+    float angularDrag = 0;
+    bool damped = false;
     // The pose last written to the transform, to tell a rule's move from our own.
     Vec3 writtenPosition{0};
     Quat writtenRotation{1, 0, 0, 0};
@@ -319,6 +323,9 @@ struct PhysicsSimulation {
     void SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction, float maxDistance,
                   const CastFilter& filter, const btCollisionObject* ignore, std::vector<RaycastHit>& hits);
     void Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin, std::vector<ColliderState*>& found);
+    // The same questions asked of anything at all, stopping at the first collider the filter accepts.
+    bool SweepAny(const btConvexShape& shape, Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter);
+    bool OverlapsAny(btCollisionObject& probe, const CastFilter& filter);
 
     // Lists the casts of every step fill, kept so that a steady frame asks nothing of the heap: one for
     // each use whose hits are still read while another cast runs.
