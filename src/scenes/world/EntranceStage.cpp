@@ -56,8 +56,8 @@ constexpr Vec3 UnlockShotLooksAt{1.05f, 1.45f, 0.2f};
 constexpr float UnlockShotFieldOfView = 52;
 // The framing above holds a sign this wide; a longer name's sign reaches further into the corridor,
 // towards the lens, and the shot steps back along its line of sight to keep the whole name in.
-constexpr float UnlockShotSignWidth = 1.6f;
-constexpr float UnlockShotBackPerMetre = 3.2f;
+constexpr float UnlockShotSignWidth = 1.1f;
+constexpr float UnlockShotBackPerMetre = 3.4f;
 constexpr float UnlockShotBlendSeconds = 0.5f;
 
 // Where the cooldown ring lies, in the entrance's frame, and how wide it is.
