@@ -48,26 +48,49 @@ EasedRange RangeOf(Ease ease) {
     return index < ranges.size() ? ranges[index] : EasedRange{};
 }
 
-// Turns a track's Euler keys into quaternions: first each key's own pose, then for each stretch the
-// fewest even pieces over its eased range whose blends keep within the tolerance of the written angles.
+// A stretch whose angles change about one axis only turns about a fixed axis at an even pace, so a
+// single blend between its keys follows it to within a thousandth of a degree up to this turn.
+constexpr float OneBlendDegrees = 10.0f;
+
+bool TurnsEvenlyAboutOneAxis(Vec3 a, Vec3 b) {
+    Vec3 d = glm::abs(b - a);
+    int moving = (d.x > 0) + (d.y > 0) + (d.z > 0);
+    return moving == 0 || (moving == 1 && std::max({d.x, d.y, d.z}) <= OneBlendDegrees);
+}
+
+// Turns a track's Euler keys into quaternions, each on the same side as the one before so that a
+// blend between them takes the short way. A stretch that one blend between its keys follows within
+// the tolerance, without overshooting them, needs nothing more; any other becomes a bend of the
+// fewest even pieces over its eased range that do.
 void BakeTurns(Clip::Track& track) {
     const std::size_t keys = track.values.size();
+    std::vector<Vec3> angles;
+    for (Vec4& v : track.values) {
+        angles.emplace_back(v);
+        Vec4 q = PackRotation(FromEuler(Vec3(v)));
+        if (angles.size() > 1 && glm::dot(track.values[angles.size() - 2], q) < 0) q = -q;
+        v = q;
+    }
+    track.bends.clear();
     track.turns.clear();
-    track.stretches.assign(keys, {});
-    for (const Vec4& v : track.values) track.turns.push_back(PackRotation(FromEuler(Vec3(v))));
     std::vector<Vec4> nodes;
     for (std::size_t k = 1; k < keys; ++k) {
-        const Vec3 a(track.values[k - 1]);
-        const Vec3 b(track.values[k]);
+        const Vec3 a = angles[k - 1];
+        const Vec3 b = angles[k];
         const EasedRange range = RangeOf(track.eases[k]);
+        const bool withinKeys = range.low > -1e-4f && range.high < 1 + 1e-4f;
+        if (withinKeys && TurnsEvenlyAboutOneAxis(a, b)) continue;
         const float width = range.high - range.low;
         auto written = [&](float u) { return PackRotation(FromEuler(a + (b - a) * u)); };
         std::uint32_t pieces = 1;
         for (;; pieces *= 2) {
             nodes.clear();
             for (std::uint32_t i = 0; i <= pieces; ++i) {
-                Vec4 q = written(range.low + width * static_cast<float>(i) / static_cast<float>(pieces));
-                // Neighbours on the same side, so a blend between them takes the short way.
+                // The ends of a stretch that stays within its keys are the keys' own poses.
+                Vec4 q = withinKeys && i == 0 ? track.values[k - 1]
+                         : withinKeys && i == pieces
+                             ? track.values[k]
+                             : written(range.low + width * static_cast<float>(i) / static_cast<float>(pieces));
                 if (!nodes.empty() && glm::dot(nodes.back(), q) < 0) q = -q;
                 nodes.push_back(q);
             }
@@ -82,8 +105,9 @@ void BakeTurns(Clip::Track& track) {
                 }
             if (close || pieces >= MaxPieces) break;
         }
-        track.stretches[k] = {range.low, static_cast<float>(pieces) / width,
-                              static_cast<std::uint32_t>(track.turns.size()), pieces};
+        if (withinKeys && pieces == 1) continue;
+        track.bends.push_back({static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(track.turns.size()), pieces,
+                               range.low, static_cast<float>(pieces) / width});
         track.turns.insert(track.turns.end(), nodes.begin(), nodes.end());
     }
 }
@@ -220,9 +244,9 @@ Vec4 Clip::Sample(const Track& track, float time, std::uint32_t& cursor) const {
     if (times.empty()) return rotation ? Vec4(0, 0, 0, 1) : Vec4(0);
     const bool euler = rotation && !track.quaternionKeys;
 
-    if (time <= times.front()) return euler ? track.turns.front() : track.values.front();
+    if (time <= times.front()) return track.values.front();
     const std::size_t last = times.size() - 1;
-    if (time >= times.back()) return euler ? track.turns[last] : track.values.back();
+    if (time >= times.back()) return track.values.back();
 
     // The key after `time`: the one found last time, or the one after it, or a search.
     std::size_t next = cursor;
@@ -235,19 +259,21 @@ Vec4 Clip::Sample(const Track& track, float time, std::uint32_t& cursor) const {
     }
     cursor = static_cast<std::uint32_t>(next);
     std::size_t prev = next - 1;
-    if (track.stepped) return euler ? track.turns[prev] : track.values[prev];
+    if (track.stepped) return track.values[prev];
     float span = times[next] - times[prev];
     float t = span > 0 ? (time - times[prev]) / span : 1.0f;
     float eased = Evaluate(track.eases[next], t);
-    if (euler) {
-        const Track::Stretch& stretch = track.stretches[next];
-        float at = (eased - stretch.from) * stretch.piecesPerUnit;
-        float piece = std::clamp(std::floor(at), 0.0f, static_cast<float>(stretch.pieces - 1));
-        std::size_t first = stretch.first + static_cast<std::size_t>(piece);
-        return BlendTurn(track.turns[first], track.turns[first + 1], at - piece);
-    }
     const Vec4& a = track.values[prev];
     const Vec4& b = track.values[next];
+    if (euler) {
+        auto bend = std::lower_bound(track.bends.begin(), track.bends.end(), next,
+                                     [](const Track::Bend& bend, std::size_t key) { return bend.key < key; });
+        if (bend == track.bends.end() || bend->key != next) return BlendTurn(a, b, eased);
+        float at = (eased - bend->from) * bend->piecesPerUnit;
+        float piece = std::clamp(std::floor(at), 0.0f, static_cast<float>(bend->pieces - 1));
+        std::size_t first = bend->first + static_cast<std::size_t>(piece);
+        return BlendTurn(track.turns[first], track.turns[first + 1], at - piece);
+    }
     if (rotation) return PackRotation(glm::slerp(UnpackRotation(a), UnpackRotation(b), eased));
     return a + (b - a) * eased;
 }

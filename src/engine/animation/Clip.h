@@ -93,15 +93,17 @@ public:
         std::vector<float> times;
         std::vector<Vec4> values;
         std::vector<Ease> eases;
-        // Euler keys turned once into quaternions. The stretch that arrives at key k follows its
-        // angles as a chain of `pieces` short blends over its eased progress from `from` on.
-        struct Stretch {
-            float from = 0;
-            float piecesPerUnit = 0;
-            std::uint32_t first = 0;
+        // Euler keys are turned into quaternions once, as they are written: `values` then holds each
+        // key's pose, and the stretches that one blend between their keys would not follow closely
+        // are kept, in key order, as chains of `pieces` short blends over their eased progress.
+        struct Bend {
+            std::uint32_t key = 0;   // the key the stretch arrives at
+            std::uint32_t first = 0; // its first turn
             std::uint32_t pieces = 0;
+            float from = 0; // the eased progress at its first turn
+            float piecesPerUnit = 0;
         };
-        std::vector<Stretch> stretches;
+        std::vector<Bend> bends;
         std::vector<Vec4> turns;
     };
 

@@ -214,21 +214,30 @@ struct Painter {
                 batch.world = world;
                 out.batches.push_back(batch);
             }
-            // Copy this piece's vertices once, in the order its indices use them.
-            auto base = static_cast<std::uint32_t>(out.vertices.size());
+            // Copy this piece's vertices once, in the order its indices use them. Only x and y are
+            // placed, as the full product with (x, y, 0, 1) places them.
+            const std::uint32_t* pieceIndices = built.indices.data() + piece.firstIndex;
             std::uint32_t lo = UINT32_MAX, hi = 0;
             for (std::uint32_t k = 0; k < piece.indexCount; ++k) {
-                lo = std::min(lo, built.indices[piece.firstIndex + k]);
-                hi = std::max(hi, built.indices[piece.firstIndex + k]);
+                lo = std::min(lo, pieceIndices[k]);
+                hi = std::max(hi, pieceIndices[k]);
             }
-            for (std::uint32_t v = lo; v <= hi; ++v) {
-                UiVertex vertex = built.vertices[v];
-                vertex.position = Vec2(m * Vec4(vertex.position, 0, 1));
-                vertex.color.a *= alpha;
-                out.vertices.push_back(vertex);
+            const std::size_t base = out.vertices.size();
+            const std::size_t count = std::size_t(hi - lo) + 1;
+            out.vertices.resize(base + count);
+            const Vec2 alongX(m[0]), alongY(m[1]), origin(m[3]);
+            const UiVertex* from = built.vertices.data() + lo;
+            UiVertex* to = out.vertices.data() + base;
+            for (std::size_t v = 0; v < count; ++v) {
+                to[v] = from[v];
+                to[v].position = (alongX * from[v].position.x + alongY * from[v].position.y) + origin;
+                to[v].color.a *= alpha;
             }
-            for (std::uint32_t k = 0; k < piece.indexCount; ++k)
-                out.indices.push_back(base + built.indices[piece.firstIndex + k] - lo);
+            const std::size_t firstIndex = out.indices.size();
+            out.indices.resize(firstIndex + piece.indexCount);
+            const auto shift = static_cast<std::uint32_t>(base) - lo;
+            std::uint32_t* placed = out.indices.data() + firstIndex;
+            for (std::uint32_t k = 0; k < piece.indexCount; ++k) placed[k] = pieceIndices[k] + shift;
             out.batches.back().indexCount += piece.indexCount;
         }
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/render/MeshData.h"
@@ -242,6 +244,49 @@ TEST_F(QueriesTest, CollidersFollowScaleAndTurnsAboveThem) {
     ASSERT_NEAR(std::abs(swung.x), 32, 1e-3f);
     EXPECT_NEAR(topAt(swung.x, 0), 0.1f, 1e-4f) << "swung a quarter turn about the stand";
     EXPECT_EQ(topAt(0, 32), -100.0f);
+}
+
+// A shape changed in place, with its transform untouched, is what the next cast meets, whatever kind of
+// collider holds it.
+TEST_F(QueriesTest, AShapeChangedInPlaceIsMetByTheNextCast) {
+    auto slab = std::make_shared<MeshData>();
+    for (Vec3 p : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(1, 0, 1), Vec3(-1, 0, 1)}) slab->vertices.push_back({p});
+    slab->indices = {0, 2, 1, 0, 3, 2};
+    auto raised = std::make_shared<MeshData>(*slab);
+    for (Vertex& v : raised->vertices) v.position.y = 1;
+
+    struct Case {
+        const char* kind;
+        std::function<void(Object&)> make;
+        std::function<void(Object&)> grow;
+        float topBefore;
+        float topAfter;
+    };
+    const Case cases[] = {
+        {"box", [](Object& o) { o.Add<BoxCollider>().size = Vec3(1); },
+         [](Object& o) { o.Get<BoxCollider>()->size = Vec3(3); }, 0.5f, 1.5f},
+        {"sphere", [](Object& o) { o.Add<SphereCollider>().radius = 0.5f; },
+         [](Object& o) { o.Get<SphereCollider>()->radius = 1; }, 0.5f, 1},
+        {"capsule", [](Object& o) { o.Add<CapsuleCollider>().height = 2; },
+         [](Object& o) { o.Get<CapsuleCollider>()->height = 4; }, 1, 2},
+        {"capsule turned", [](Object& o) { o.Add<CapsuleCollider>().height = 4; },
+         [](Object& o) { o.Get<CapsuleCollider>()->direction = 0; }, 2, 0.5f},
+        {"character", [](Object& o) { o.Add<CharacterController>().center = Vec3(0); },
+         [](Object& o) { o.Get<CharacterController>()->height = 3; }, 1, 1.5f},
+        {"mesh", [&](Object& o) { o.Add<MeshCollider>().mesh = slab; },
+         [&](Object& o) { o.Get<MeshCollider>()->mesh = raised; }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Object& thing = world.CreateObject("Thing");
+        thing.transform().SetPosition({40, 0, 0});
+        c.make(thing);
+        EXPECT_NEAR(physics.Raycast({40, 10, 0}, {0, -1, 0}).point.y, c.topBefore, 1e-3f) << c.kind;
+        c.grow(thing);
+        EXPECT_NEAR(physics.Raycast({40, 10, 0}, {0, -1, 0}).point.y, c.topAfter, 1e-3f) << c.kind;
+        thing.Hide();
+        thing.Destroy();
+        Frame();
+    }
 }
 
 TEST_F(QueriesTest, WorldBoundsFollowTheTransform) {
