@@ -61,7 +61,7 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan);
 // behind her.
 inline constexpr float DoorSignHeight = 2.45f;
 Vec3 SignPastDoor(const DoorPlan& door);
-// How far a classroom's door sign stands out from its wall: the room's name and a margin.
+// How wide a classroom's door sign is, out from its wall along its blade: the room's name and a margin.
 float DoorSignWidth(RoomTheme theme);
 
 // The walkable source for a set of solids; with `doorsClosed` the closed door leaves block too.
