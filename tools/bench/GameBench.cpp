@@ -1,13 +1,14 @@
 // The game's frame budget, measured on this machine at the phone size (540 x 960): an empty frame, the
 // busiest corridor view and every activity the game can stage, each drawn and simulated alone; the
-// stall of starting an activity, the first picture after launch, heap allocations in a walking frame
-// and the peak memory. It reports and never judges: the budget's figures are read from its output.
+// stall of starting an activity and of opening each panel the player can open, the first picture
+// after launch, heap allocations in a walking frame and the peak memory. It reports and never judges:
+// the budget's figures are read from its output.
 //
 //     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--only VIEW...]
 //
-// `--only corridor` or `--only <activity>...` measures those views alone; the simulation of each view
-// runs in Bench::Simulate and each start's first frame in Bench::Spawn, so a profiler can be told to count that
-// function only.
+// `--only corridor`, `--only <activity>...`, `--only panels` or `--only <panel>...` measures those
+// alone; the simulation of each view runs in Bench::Simulate and each start's first frame in
+// Bench::Spawn, so a profiler can be told to count that function only.
 
 #include <sys/resource.h>
 
@@ -19,8 +20,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -33,6 +37,9 @@
 #include "core/GameEvent.h"
 #include "core/GameManager.h"
 #include "core/GameTypes.h"
+#include "core/PreferenceHandler.h"
+#include "core/screens/CompletionPanelController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuContext.h"
 #include "engine/render/Renderer.h"
@@ -40,12 +47,16 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/timing/Clock.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiModule.h"
+#include "engine/ui/UiRect.h"
 #include "platform/PreferenceStore.h"
 #include "platform/desktop/Window.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/EnterClass.h"
 #include "world/IneractionActivity.h"
+#include "world/SchoolKids.h"
 
 #include "CountingAllocator.h"
 
@@ -77,6 +88,16 @@ struct Figures {
     std::size_t triangles = 0;
     double stallMs = -1; // starting it, where it is an activity
 };
+
+// Opening one panel: the longest drawn frame of its first second.
+struct PanelStall {
+    std::string name;
+    double stallMs = 0;
+};
+
+// The panels the player can open, by the names the bench reports them under.
+constexpr std::array<std::string_view, 9> PanelNames = {
+    "settings", "consent", "leaveSchool", "shop", "freeCashAd", "unlock", "selector", "classQuit", "completion"};
 
 class Bench {
 public:
@@ -248,7 +269,192 @@ public:
         Frame();
     }
 
+    // Opens each panel the player can open, as the player does (a tap on the button that opens it, or
+    // a walk into the doorway), times the first second it shows, and closes it again by touch. One
+    // that cannot be opened from where the game stands is left out, and named on the error stream.
+    std::vector<PanelStall> Panels(const std::function<bool(std::string_view)>& wanted) {
+        std::vector<PanelStall> stalls;
+        for (std::string_view name : PanelNames) {
+            if (!wanted(name)) continue;
+            const std::optional<double> stall = OpenPanel(name);
+            if (stall)
+                stalls.push_back({std::string(name), *stall});
+            else
+                std::fprintf(stderr, "homeroom-bench: the %.*s panel could not be opened\n",
+                             static_cast<int>(name.size()), name.data());
+            // Back in the school, still.
+            Frames(60);
+        }
+        return stalls;
+    }
+
+    std::optional<double> OpenPanel(std::string_view name) {
+        if (name == "settings") return TapAndClose("SettingsButton", "SettingsClose");
+        if (name == "leaveSchool") return TapAndClose("ExitSchoolButton", "SchoolQuitNo");
+        if (name == "shop") return TapAndClose(ShopButton, "ShopClose");
+        if (name == "consent") {
+            // The privacy choice, asked again from the settings.
+            if (!Tap("SettingsButton")) return std::nullopt;
+            Frames(30);
+            auto stall = TimedTap("ConsentButton");
+            if (stall && WaitToTap("Consent Allow", 5)) Tap("Consent Allow");
+            Frames(30);
+            Tap("SettingsClose");
+            return stall;
+        }
+        if (name == "freeCashAd") {
+            // The shop's offer of free cash for a video: the rewarded ad that plays.
+            if (!Tap(ShopButton)) return std::nullopt;
+            Frames(30);
+            auto stall = TimedTap("FreeCashButton");
+            // It counts down before it can be closed, and pays a moment after.
+            if (stall && WaitToTap("HouseAd Close", 8)) Tap("HouseAd Close");
+            Frames(180);
+            Tap("ShopClose");
+            return stall;
+        }
+        if (name == "unlock") return WalkIntoClass(ClassName::Art, true);
+        if (name == "selector") return WalkIntoClass(ClassName::Science, false);
+        if (name == "classQuit" || name == "completion") return InActivity(name == "completion");
+        return std::nullopt;
+    }
+
 private:
+    // The cash counter's plus, which opens the shop.
+    static constexpr std::string_view ShopButton = "glyph_plus Button";
+
+    std::optional<double> TapAndClose(std::string_view opener, std::string_view closer) {
+        auto stall = TimedTap(opener);
+        if (!stall) return std::nullopt;
+        if (WaitToTap(closer, 3)) Tap(closer);
+        return stall;
+    }
+
+    // The teacher steps into a class's doorway: an open class offers its lessons, a locked one (the
+    // room is locked for the visit and opened again after) its unlock panel, closed again by touch.
+    std::optional<double> WalkIntoClass(ClassName room, bool locked) {
+        Object* teacher = world().FindObject("Player");
+        if (!teacher) return std::nullopt;
+        const std::string roomName(NameOf(room));
+        const ClassStatus was = PreferenceHandler::GetClassLockStatus(roomName);
+        if (locked) PreferenceHandler::SetClassLockStatus(roomName, ClassStatus::Closed);
+        const Vec3 standing = teacher->transform().Position();
+        const Vec3 door = FloorPlan::Get().entrances[static_cast<std::size_t>(room)].trigger.center;
+        const double stall = TimedFrames({[&] { teacher->transform().SetPosition(door); }});
+        const std::string_view closer = locked ? "CloseUnlock" : "SkipActivity";
+        const bool opened = WaitToTap(closer, 3);
+        if (opened) Tap(closer);
+        Frames(60);
+        PreferenceHandler::SetClassLockStatus(roomName, was);
+        teacher->transform().SetPosition(standing);
+        Frames(30);
+        if (!opened) return std::nullopt;
+        return stall;
+    }
+
+    // A lesson is started, then paused by its quit button and carried on, or brought to its end as
+    // its last marking does, showing the completion panel, whose pay is collected.
+    std::optional<double> InActivity(bool completion) {
+        auto* flow = GameManager::instance.Get();
+        Transform* holder = HolderFor(Activities::QuestionAnswer);
+        if (!flow || !holder) return std::nullopt;
+        if (auto visited = GameData::NameClass(world())) visited->SetValue("Science");
+        GameEvent::InvokeSpawnActivity(Activities::QuestionAnswer, holder);
+        Frames(120);
+        std::optional<double> stall;
+        if (!completion) {
+            stall = TapAndClose("ClassQuitButton", "ClassQuitNo");
+            Frames(30);
+            GameEvent::OnClassExit();
+        } else {
+            // The class's results, one a student as the markings record them.
+            StudentResults results;
+            for (auto* kid : world().FindComponents<KidsSprite>())
+                if (kid->kidImage && results.size() < 3) results.push_back({kid->kidImage, results.size() != 1});
+            // The panel opens a moment after it is asked for: that wait is part of its first second.
+            const int delayFrames = static_cast<int>(std::ceil(GameManager::CompletionDelaySeconds / Step));
+            stall = TimedFrames({[&] {
+                                    GameEvent::InvokeCompletionPopup(true);
+                                    GameEvent::InvokeActivityComplete(results);
+                                }},
+                                StartFrames + delayFrames);
+            CollectPay();
+        }
+        Frames(120);
+        return stall;
+    }
+
+    // Closes the interstitial the completion brings, if one came, and takes the single pay.
+    void CollectPay() {
+        if (WaitToTap("HouseAd Close", 8)) Tap("HouseAd Close");
+        auto* panel = world().FindComponent<CompletionPanelController>();
+        Object* collect = panel && panel->singleRewardButton ? panel->singleRewardButton.Get() : nullptr;
+        for (int i = 0; i < 60 * 5 && collect && !TappableAt(*collect); ++i) Frame();
+        if (collect && TappableAt(*collect)) Tap(*TappableAt(*collect));
+        // The coins fly; the class is left after them.
+        for (int i = 0; i < 60 * 5 && world().FindComponent<CompletionPanelController>(); ++i) Frame();
+        if (world().FindComponent<CompletionPanelController>()) GameEvent::OnClassExit();
+    }
+
+    // Where the finger lands on that widget now, when nothing lies over it.
+    std::optional<Vec2> TappableAt(Object& widget) {
+        auto* ui = world().Module<UiModule>();
+        UiRect* rect = widget.Get<UiRect>();
+        if (!ui || !rect || !widget.ActiveInHierarchy()) return std::nullopt;
+        ui->Refresh();
+        const Vec2 centre = rect->ScreenCenter();
+        Graphic* hit = ui->Raycast(centre);
+        for (Object* at = hit ? &hit->object() : nullptr; at; at = at->Parent())
+            if (at == &widget) return centre;
+        return std::nullopt;
+    }
+    std::optional<Vec2> TappableAt(std::string_view name) {
+        Object* widget = world().FindObject(name);
+        return widget ? TappableAt(*widget) : std::nullopt;
+    }
+
+    bool WaitToTap(std::string_view name, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / Step) && !TappableAt(name); ++i) Frame();
+        return TappableAt(name).has_value();
+    }
+
+    // A finger down in one frame and up in the next.
+    void Tap(Vec2 at) {
+        world().Module<InputModule>()->PointerDown(0, at);
+        Frame();
+        world().Module<InputModule>()->PointerUp(0, at);
+        Frame();
+    }
+    bool Tap(std::string_view name) {
+        const std::optional<Vec2> at = TappableAt(name);
+        if (at) Tap(*at);
+        return at.has_value();
+    }
+
+    // The tap that opens a panel and its first second, timed: none when the widget cannot be tapped.
+    std::optional<double> TimedTap(std::string_view name) {
+        const std::optional<Vec2> at = TappableAt(name);
+        if (!at) return std::nullopt;
+        auto* input = world().Module<InputModule>();
+        return TimedFrames({[&] { input->PointerDown(0, *at); }, [&] { input->PointerUp(0, *at); }});
+    }
+
+    // The longest drawn frame of `frames`, each of the first few led by its step.
+    double TimedFrames(const std::vector<std::function<void()>>& steps, int frames = StartFrames) {
+        double longest = 0;
+        for (int i = 0; i < frames; ++i) {
+            const auto t = Clock::now();
+            if (i < static_cast<int>(steps.size())) steps[static_cast<std::size_t>(i)]();
+            Frame();
+            longest = std::max(longest, Ms(Clock::now() - t));
+        }
+        return longest;
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+
     World& world() { return game_->world(); }
     void Tick() {
         clock_->Advance(Step);
@@ -352,6 +558,10 @@ int main(int argc, char** argv) {
             if (!wanted(NameOf(activity))) continue;
             if (auto f = bench.Activity(activity, frames)) report["activities"].push_back(ToJson(*f, empty.medianMs));
         }
+        report["panels"] = nlohmann::json::array();
+        for (const PanelStall& panel :
+             bench.Panels([&](std::string_view panel) { return wanted("panels") || wanted(panel); }))
+            report["panels"].push_back({{"name", panel.name}, {"stallMs", panel.stallMs}});
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -377,5 +587,8 @@ int main(int argc, char** argv) {
     line(report["empty"]);
     if (report.contains("corridor")) line(report["corridor"]);
     for (const auto& f : report["activities"]) line(f);
+    for (const auto& panel : report["panels"])
+        std::printf("%-24s opening %6.1f ms\n", ("panel " + panel["name"].get<std::string>()).c_str(),
+                    panel["stallMs"].get<double>());
     return 0;
 }

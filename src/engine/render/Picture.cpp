@@ -64,6 +64,11 @@ Picture::Picture(int w, int h, Color fill) : width(std::max(w, 0)), height(std::
     for (std::size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], bytes, 4);
 }
 
+Picture::Picture(int w, int h, PixelFormat pixelFormat)
+    : width(std::max(w, 0)), height(std::max(h, 0)), format(pixelFormat) {
+    pixels.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
+}
+
 PixelRect PixelRect::Union(const PixelRect& other) const {
     if (Empty()) return other;
     if (other.Empty()) return *this;
@@ -98,12 +103,17 @@ std::optional<PixelRect> Picture::ChangedSince(std::uint64_t since) const {
 
 Color Picture::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    if (format == PixelFormat::Coverage) return {1, 1, 1, pixels[static_cast<std::size_t>(y) * width + x] / 255.0f};
     const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Picture::Set(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (format == PixelFormat::Coverage) {
+        pixels[static_cast<std::size_t>(y) * width + x] = ToByte(c.a);
+        return;
+    }
     std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -133,12 +143,19 @@ std::shared_ptr<Picture> Picture::Load(const std::string& path, int width, int h
 }
 
 bool Picture::SavePng(const std::string& path) const {
-    if (Empty() || pixels.size() < static_cast<std::size_t>(width) * height * 4) {
+    if (Empty() || pixels.size() < static_cast<std::size_t>(width) * height * BytesPerPixel()) {
         spdlog::error("Picture {} is empty and was not saved to {}", name, path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height,
-                                                              32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    // Coverage is saved as the white it draws.
+    std::vector<std::uint8_t> rgba;
+    if (format == PixelFormat::Coverage) {
+        rgba.assign(pixels.size() * 4, 255);
+        for (std::size_t i = 0; i < pixels.size(); ++i) rgba[i * 4 + 3] = pixels[i];
+    }
+    const std::uint8_t* bytes = rgba.empty() ? pixels.data() : rgba.data();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     int result = IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);

@@ -1,7 +1,8 @@
 #pragma once
 
 // A picture in memory: 8-bit RGBA rows, top row first. Loaded from PNG, JPEG or SVG (at any size),
-// drawn into by the text and art code, and uploaded by the renderer.
+// drawn into by the text and art code, and uploaded by the renderer. A picture of coverage alone (the
+// glyph atlas's pages of letters) keeps one byte a pixel and is drawn as white of that alpha.
 
 #include <cstdint>
 #include <memory>
@@ -21,10 +22,17 @@ struct PixelRect {
     PixelRect Union(const PixelRect& other) const;
 };
 
+// What each pixel holds.
+enum class PixelFormat : std::uint8_t {
+    Rgba,     // colour and alpha, four bytes
+    Coverage, // alpha alone, one byte: white of that alpha
+};
+
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels; // width * height * 4
+    PixelFormat format = PixelFormat::Rgba;
+    std::vector<std::uint8_t> pixels; // width * height * BytesPerPixel()
     // Bumped whenever the pixels change, so the renderer knows to upload again.
     std::uint64_t version = 1;
     std::string name;
@@ -35,7 +43,10 @@ struct Picture {
 
     Picture() = default;
     Picture(int w, int h, Color fill = {0, 0, 0, 0});
+    // Clear pixels of that format.
+    Picture(int w, int h, PixelFormat format);
     bool Empty() const { return width == 0 || height == 0; }
+    int BytesPerPixel() const { return format == PixelFormat::Coverage ? 1 : 4; }
     Color At(int x, int y) const;
     void Set(int x, int y, Color c);
     // Everything may have changed.

@@ -14,38 +14,57 @@ namespace {
 // The most a picture's upload holds beside the picture itself.
 constexpr std::size_t UploadBandBytes = std::size_t{256} * 1024;
 
-// The next smaller level of a premultiplied picture, `rows` rows of it from row `top` (an even row):
-// each texel the mean of the two by two it covers, the last row or column repeated where the
-// level above has only one.
-void Halve(const std::uint8_t* from, int width, int height, int top, int rows, std::vector<std::uint8_t>& to) {
+// The next smaller level of a premultiplied picture of `channels` bytes a pixel, `rows` rows of it from
+// row `top` (an even row): each texel the mean of the two by two it covers, the last row or column
+// repeated where the level above has only one.
+void Halve(const std::uint8_t* from, int width, int height, int top, int rows, int channels,
+           std::vector<std::uint8_t>& to) {
     const int halfWidth = std::max(1, width / 2), halfHeight = std::max(1, height / 2);
-    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    const auto rowBytes = static_cast<std::size_t>(width) * channels;
     for (int y = top / 2; y < halfHeight && 2 * y < top + rows; ++y) {
         const std::uint8_t* upper = from + static_cast<std::size_t>(2 * y - top) * rowBytes;
         const std::uint8_t* lower = 2 * y + 1 < std::min(height, top + rows) ? upper + rowBytes : upper;
-        std::uint8_t* out = to.data() + static_cast<std::size_t>(y) * halfWidth * 4;
+        std::uint8_t* out = to.data() + static_cast<std::size_t>(y) * halfWidth * channels;
         for (int x = 0; x < halfWidth; ++x) {
-            const int left = 2 * x * 4, right = std::min(2 * x + 1, width - 1) * 4;
-            for (int c = 0; c < 4; ++c)
-                out[x * 4 + c] = static_cast<std::uint8_t>(
+            const int left = 2 * x * channels, right = std::min(2 * x + 1, width - 1) * channels;
+            for (int c = 0; c < channels; ++c)
+                out[x * channels + c] = static_cast<std::uint8_t>(
                     (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4);
         }
     }
 }
 
 // Premultiplies `rows` rows of `width` pixels starting at `from` (rows `stride` bytes apart) into `to`.
-void Premultiply(const std::uint8_t* from, int width, int rows, std::size_t stride, std::vector<std::uint8_t>& to) {
-    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+// Coverage is white premultiplied already, and is copied as it is.
+void Premultiply(const std::uint8_t* from, int width, int rows, std::size_t stride, int channels,
+                 std::vector<std::uint8_t>& to) {
+    const auto rowBytes = static_cast<std::size_t>(width) * channels;
     to.resize(static_cast<std::size_t>(rows) * rowBytes);
     for (int y = 0; y < rows; ++y) {
         const std::uint8_t* in = from + static_cast<std::size_t>(y) * stride;
         std::uint8_t* out = to.data() + static_cast<std::size_t>(y) * rowBytes;
+        if (channels == 1) {
+            std::copy(in, in + rowBytes, out);
+            continue;
+        }
         for (std::size_t i = 0; i < rowBytes; i += 4) {
             unsigned a = in[i + 3];
             for (int c = 0; c < 3; ++c) out[i + c] = static_cast<std::uint8_t>((in[i + c] * a + 127) / 255);
             out[i + 3] = static_cast<std::uint8_t>(a);
         }
     }
+}
+
+// How the picture's pixels are held on the GPU and handed over.
+struct PixelLayout {
+    GLint inside = GL_RGBA8;
+    GLenum given = GL_RGBA;
+    int channels = 4;
+};
+
+PixelLayout LayoutOf(const Picture& p) {
+    if (p.format == PixelFormat::Coverage) return {GL_R8, GL_RED, 1};
+    return {};
 }
 
 // The levels made below the picture's own: all of them down to one pixel, or as many as it keeps.
@@ -60,26 +79,36 @@ int SmallerLevels(const Picture& p) {
 // smaller levels are made here, not by the driver: a software driver draws them with shaders it
 // compiles for each new kind of picture, a stall of tens of milliseconds the first time.
 void SendWhole(const Picture& p, bool allocate) {
-    if (allocate) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
+    const PixelLayout layout = LayoutOf(p);
+    const int channels = layout.channels;
+    if (allocate) {
+        glTexImage2D(GL_TEXTURE_2D, 0, layout.inside, p.width, p.height, 0, layout.given, GL_UNSIGNED_BYTE, nullptr);
+        // Coverage samples as white of that alpha, premultiplied: the same four values from its one.
+        if (channels == 1)
+            for (GLenum swizzle :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, swizzle, GL_RED);
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(p.width) * channels;
     const int bandRows = std::max(2, static_cast<int>(UploadBandBytes / rowBytes) & ~1);
     const int levels = SmallerLevels(p);
     // Made for this upload alone: kept between uploads, the scratch of the largest picture ever sent
     // would stay for the rest of the run.
     std::vector<std::uint8_t> band, level, smaller;
-    level.resize(static_cast<std::size_t>(std::max(1, p.width / 2)) * std::max(1, p.height / 2) * 4);
+    level.resize(static_cast<std::size_t>(std::max(1, p.width / 2)) * std::max(1, p.height / 2) * channels);
     for (int top = 0; top < p.height; top += bandRows) {
         const int rows = std::min(bandRows, p.height - top);
-        Premultiply(p.pixels.data() + static_cast<std::size_t>(top) * rowBytes, p.width, rows, rowBytes, band);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, p.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-        if (levels > 0) Halve(band.data(), p.width, p.height, top, rows, level);
+        Premultiply(p.pixels.data() + static_cast<std::size_t>(top) * rowBytes, p.width, rows, rowBytes, channels,
+                    band);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, p.width, rows, layout.given, GL_UNSIGNED_BYTE, band.data());
+        if (levels > 0) Halve(band.data(), p.width, p.height, top, rows, channels, level);
     }
     int width = std::max(1, p.width / 2), height = std::max(1, p.height / 2);
     for (int mip = 1; mip <= levels; ++mip) {
-        glTexImage2D(GL_TEXTURE_2D, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexImage2D(GL_TEXTURE_2D, mip, layout.inside, width, height, 0, layout.given, GL_UNSIGNED_BYTE, level.data());
         if (mip == levels) break;
-        smaller.resize(static_cast<std::size_t>(std::max(1, width / 2)) * std::max(1, height / 2) * 4);
-        Halve(level.data(), width, height, 0, height, smaller);
+        smaller.resize(static_cast<std::size_t>(std::max(1, width / 2)) * std::max(1, height / 2) * channels);
+        Halve(level.data(), width, height, 0, height, channels, smaller);
         std::swap(level, smaller);
         width = std::max(1, width / 2);
         height = std::max(1, height / 2);
@@ -109,18 +138,21 @@ std::optional<PixelRect> PartToSend(const Picture& p, std::uint64_t since) {
 // That part of each level kept.
 void SendPart(const Picture& p, const PixelRect& part) {
     if (part.Empty()) return;
-    const std::size_t rowBytes = static_cast<std::size_t>(p.width) * 4;
+    const PixelLayout layout = LayoutOf(p);
+    const int channels = layout.channels;
+    const std::size_t rowBytes = static_cast<std::size_t>(p.width) * channels;
     std::vector<std::uint8_t> level, smaller;
-    Premultiply(p.pixels.data() + static_cast<std::size_t>(part.y) * rowBytes + static_cast<std::size_t>(part.x) * 4,
-                part.width, part.height, rowBytes, level);
+    Premultiply(p.pixels.data() + static_cast<std::size_t>(part.y) * rowBytes +
+                    static_cast<std::size_t>(part.x) * channels,
+                part.width, part.height, rowBytes, channels, level);
     int width = part.width, height = part.height;
     const int levels = SmallerLevels(p);
     for (int mip = 0;; ++mip) {
-        glTexSubImage2D(GL_TEXTURE_2D, mip, part.x >> mip, part.y >> mip, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, mip, part.x >> mip, part.y >> mip, width, height, layout.given, GL_UNSIGNED_BYTE,
                         level.data());
         if (mip == levels) break;
-        smaller.resize(static_cast<std::size_t>(width / 2) * (height / 2) * 4);
-        Halve(level.data(), width, height, 0, height, smaller);
+        smaller.resize(static_cast<std::size_t>(width / 2) * (height / 2) * channels);
+        Halve(level.data(), width, height, 0, height, channels, smaller);
         std::swap(level, smaller);
         width /= 2;
         height /= 2;

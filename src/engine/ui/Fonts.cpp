@@ -59,6 +59,13 @@ std::string DefaultFolder() {
     return folder;
 }
 
+// The text library keeps its own copy of every glyph it has drawn, one face at a time, until that
+// face's settings change. Once the glyph is in the atlas or in a picture of its own that copy is never
+// read again, and setting the face's hinting again lets it go.
+void ForgetDrawnGlyphs(TTF_Font* font) {
+    TTF_SetFontHinting(font, TTF_GetFontHinting(font));
+}
+
 } // namespace
 
 std::vector<Cluster> SplitClusters(std::string_view s) {
@@ -174,8 +181,8 @@ struct Fonts::Impl {
         return &(files[path] = std::move(bytes));
     }
 
-    // Copies the inked part of a rendered glyph into the atlas.
-    bool Store(SDL_Surface* surface, Vec2 origin, GlyphImage& out) {
+    // Copies the inked part of a rendered glyph into the atlas: in colour for an emoji, else its alpha.
+    bool Store(SDL_Surface* surface, Vec2 origin, bool colour, GlyphImage& out) {
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         if (!rgba) return false;
         SDL_LockSurface(rgba);
@@ -188,7 +195,7 @@ struct Fonts::Impl {
                     y0 = std::min(y0, y), y1 = std::max(y1, y);
                 }
         bool stored = x1 >= 0 && atlas.Add(bytes + std::ptrdiff_t(y0) * rgba->pitch + std::ptrdiff_t(x0) * 4,
-                                           x1 - x0 + 1, y1 - y0 + 1, rgba->pitch, out);
+                                           x1 - x0 + 1, y1 - y0 + 1, rgba->pitch, colour, out);
         // `origin` is where the surface's top left lies from the pen, y up.
         if (stored) out.offset = {origin.x + x0, origin.y - (y1 + 1)};
         SDL_UnlockSurface(rgba);
@@ -309,8 +316,9 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
         origin.x = static_cast<float>(-outline);
     }
     GlyphImage image;
-    bool stored = surface && impl_->Store(surface, origin, image);
+    bool stored = surface && impl_->Store(surface, origin, shape.emoji, image);
     if (surface) SDL_FreeSurface(surface);
+    ForgetDrawnGlyphs(f);
     if (!stored) {
         if (!impl_->atlas.Full()) impl_->blanks.insert(key);
         return nullptr;
@@ -324,6 +332,7 @@ std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
     std::vector<Cluster> clusters = SplitClusters(utf8);
     if (!emoji || clusters.empty() || !TTF_GlyphIsProvided32(emoji, clusters[0][0])) return nullptr;
     SDL_Surface* surface = TTF_RenderUTF8_Blended(emoji, ToUtf8(clusters[0]).c_str(), SDL_Color{255, 255, 255, 255});
+    ForgetDrawnGlyphs(emoji);
     if (!surface) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(surface);

@@ -18,9 +18,10 @@ constexpr int SmallerLevels = 3;
 
 } // namespace
 
-GlyphAtlas::Spot GlyphAtlas::Place(int w, int h) {
+GlyphAtlas::Spot GlyphAtlas::Place(int w, int h, PixelFormat format) {
     if (w + 2 * Gap > PageSize || h + 2 * Gap > PageSize) return {};
     for (Page& page : pages_) {
+        if (page.picture->format != format) continue;
         if (page.cursorX + w + Gap <= PageSize && page.shelfY + h + Gap <= PageSize) {
             Spot spot{&page, page.cursorX, page.shelfY};
             page.cursorX += w + Gap;
@@ -39,7 +40,7 @@ GlyphAtlas::Spot GlyphAtlas::Place(int w, int h) {
         full_ = true;
         return {};
     }
-    auto picture = std::make_shared<Picture>(PageSize, PageSize);
+    auto picture = std::make_shared<Picture>(PageSize, PageSize, format);
     picture->name = "glyph atlas " + std::to_string(pages_.size());
     picture->smallerLevels = SmallerLevels;
     pages_.push_back({picture, Gap, h, Gap + w + Gap});
@@ -49,14 +50,21 @@ GlyphAtlas::Spot GlyphAtlas::Place(int w, int h) {
     return {&pages_.back(), Gap, Gap};
 }
 
-bool GlyphAtlas::Add(const std::uint8_t* rgba, int w, int h, int stride, GlyphImage& out) {
+bool GlyphAtlas::Add(const std::uint8_t* rgba, int w, int h, int stride, bool colour, GlyphImage& out) {
     if (w <= 0 || h <= 0) return false;
-    Spot spot = Place(w, h);
+    Spot spot = Place(w, h, colour ? PixelFormat::Rgba : PixelFormat::Coverage);
     if (!spot.page) return false;
     Picture& picture = *spot.page->picture;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&picture.pixels[(static_cast<std::size_t>(spot.y + y) * picture.width + spot.x) * 4],
-                    rgba + static_cast<std::size_t>(y) * stride, static_cast<std::size_t>(w) * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* from = rgba + static_cast<std::size_t>(y) * stride;
+        std::uint8_t* to =
+            &picture.pixels[(static_cast<std::size_t>(spot.y + y) * picture.width + spot.x) * picture.BytesPerPixel()];
+        if (colour) {
+            std::memcpy(to, from, static_cast<std::size_t>(w) * 4);
+        } else {
+            for (int x = 0; x < w; ++x) to[x] = from[x * 4 + 3];
+        }
+    }
     picture.Touch({spot.x, spot.y, w, h});
     out.page = spot.page->picture;
     out.uvMin = Vec2(static_cast<float>(spot.x), static_cast<float>(spot.y)) / static_cast<float>(PageSize);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The pages every text's glyphs are drawn into, so that texts batch together. Glyphs sit on shelves,
-// rows filled left to right; when every page is full the atlas is emptied at the start of a frame and
-// texts draw their glyphs again as they need them.
+// The pages every text's glyphs are drawn into, so that texts batch together. Letters, white with alpha,
+// go on pages of coverage alone (a byte a pixel); colour emoji go on colour pages of their own. Glyphs
+// sit on shelves, rows filled left to right; when every page is full the atlas is emptied at the start
+// of a frame and texts draw their glyphs again as they need them.
 
 #include <cstdint>
 #include <memory>
@@ -31,8 +32,9 @@ public:
     static constexpr int MaxPages = 16;
 
     // Copies `width` x `height` RGBA pixels (rows `stride` bytes apart) into a free spot and fills in
-    // where they went (page, uv and size). False when no page has room.
-    bool Add(const std::uint8_t* rgba, int width, int height, int stride, GlyphImage& out);
+    // where they went (page, uv and size): onto a colour page when `colour`, else onto a coverage page,
+    // which keeps their alpha alone. False when no page has room.
+    bool Add(const std::uint8_t* rgba, int width, int height, int stride, bool colour, GlyphImage& out);
     const std::vector<std::shared_ptr<Picture>>& Pages() const { return pictures_; }
     // Set once an Add found no room.
     bool Full() const { return full_; }
@@ -47,7 +49,7 @@ private:
         Page* page = nullptr;
         int x = 0, y = 0;
     };
-    Spot Place(int width, int height);
+    Spot Place(int width, int height, PixelFormat format);
 
     std::vector<Page> pages_;
     std::vector<std::shared_ptr<Picture>> pictures_;

@@ -15,7 +15,9 @@ Vec4 Sample(const Picture& p, Vec2 uv) {
     auto texel = [&](int tx, int ty) {
         tx = std::clamp(tx, 0, p.width - 1);
         ty = std::clamp(ty, 0, p.height - 1);
-        const std::uint8_t* d = &p.pixels[(static_cast<std::size_t>(ty) * p.width + tx) * 4];
+        const std::size_t at = static_cast<std::size_t>(ty) * p.width + tx;
+        if (p.format == PixelFormat::Coverage) return Vec4(1, 1, 1, p.pixels[at] / 255.0f);
+        const std::uint8_t* d = &p.pixels[at * 4];
         return Vec4(d[0], d[1], d[2], d[3]) / 255.0f;
     };
     return glm::mix(glm::mix(texel(x0, y0), texel(x0 + 1, y0), fx),

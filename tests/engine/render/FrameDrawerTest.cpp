@@ -282,6 +282,40 @@ TEST_F(FrameDrawerTest, APictureChangedInPartsShowsAsIfSentWholeAtEveryLevelItKe
     EXPECT_EQ(changed.pixels, sentWhole.pixels);
 }
 
+// A page of coverage draws as white of its alpha: the same pixels as that white page in colour, sent
+// whole and changed in parts, at its own size and at its smallest level.
+TEST_F(FrameDrawerTest, ACoveragePageDrawsAsTheWhitePageOfItsAlphaWholeAndInParts) {
+    LookFrom({0, 1, 0}, {0, 1.5f, 10});
+    auto Noise = [](Picture& coverage, Picture& colour, PixelRect r, unsigned seed) {
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int x = r.x; x < r.x + r.width; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const Color white{1, 1, 1, (seed >> 24 & 255) / 255.0f};
+                coverage.Set(x, y, white);
+                colour.Set(x, y, white);
+            }
+        coverage.Touch(r);
+        colour.Touch(r);
+    };
+    auto coverage = std::make_shared<Picture>(256, 256, PixelFormat::Coverage);
+    auto colour = std::make_shared<Picture>(256, 256);
+    coverage->smallerLevels = colour->smallerLevels = 3;
+    Noise(*coverage, *colour, {0, 0, 256, 256}, 1);
+    auto Show = [&](const std::shared_ptr<const Picture>& picture) {
+        UiDrawList ui;
+        // Four reference pixels to a pixel: its own size, tinted, and an eighth of it.
+        AddRect(ui, {0, 0}, {1024, 1024}, Color::Hex(0xF2545B));
+        ui.batches.back().picture = picture;
+        AddRect(ui, {0, 1100}, {128, 1228}, {1, 1, 1, 1});
+        ui.batches.back().picture = picture;
+        return Draw({}, &ui);
+    };
+    EXPECT_EQ(Show(coverage).pixels, Show(colour).pixels) << "sent whole";
+    Noise(*coverage, *colour, {5, 9, 13, 7}, 2);
+    Noise(*coverage, *colour, {100, 30, 21, 17}, 3);
+    EXPECT_EQ(Show(coverage).pixels, Show(colour).pixels) << "changed in parts";
+}
+
 TEST_F(FrameDrawerTest, AWorldCanvasSitsInTheSceneBehindWhatIsNearer) {
     LookFrom({0, 0, -4}, {0, 0, 0});
     // A 2 m square label at z = 2, canvas pixels scaled to centimetres, and a wall in front of its left
