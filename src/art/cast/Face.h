@@ -26,6 +26,7 @@ using FacePoseScales = std::array<BoneScale, ExpressionCount + 4>;
 // The local scales of the face's bones that show `expression`, with the eyes open by `eyeOpen`
 // (1 wide open, 0 shut: a blink runs it down and back up in about 0.15 s). Apply all of them;
 // every other bone keeps scale 1. Every face asks for it every frame, so it is kept off the heap.
+// The expression bones come first, in the order of their expressions, then EyeL, EyeR, PupilL, PupilR.
 FacePoseScales FacePose(Expression expression, float eyeOpen = 1);
 
 std::string_view ExpressionBone(Expression expression);

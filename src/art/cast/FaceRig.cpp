@@ -1,5 +1,6 @@
 #include "art/cast/FaceRig.h"
 
+#include <array>
 #include <cmath>
 
 #include "art/cast/CastBones.h"
@@ -65,15 +66,12 @@ void FaceRig::Apply() {
             p->localPosition = pupilRest_[i] + Vec3(g, along + bulge);
         }
     }
-    for (const BoneScale& s : FacePose(expression_, EyeOpenness())) {
-        Transform* bone = nullptr;
-        for (int e = 0; e < ExpressionCount; ++e)
-            if (s.bone == ExpressionBone(static_cast<Expression>(e))) bone = expressionBones[std::size_t(e)].Get();
-        if (s.bone == CastBone::EyeL) bone = eyes[0].Get();
-        if (s.bone == CastBone::EyeR) bone = eyes[1].Get();
-        if (s.bone == CastBone::PupilL) bone = pupils[0].Get();
-        if (s.bone == CastBone::PupilR) bone = pupils[1].Get();
-        if (bone) bone->localScale = s.scale;
+    // The pose lists the expression bones in the order of their expressions, then the eyes and the pupils.
+    const FacePoseScales pose = FacePose(expression_, EyeOpenness());
+    const std::array<Transform*, 4> rest = {eyes[0].Get(), eyes[1].Get(), pupils[0].Get(), pupils[1].Get()};
+    for (std::size_t i = 0; i < pose.size(); ++i) {
+        Transform* bone = i < std::size_t(ExpressionCount) ? expressionBones[i].Get() : rest[i - ExpressionCount];
+        if (bone) bone->localScale = pose[i].scale;
     }
 }
 

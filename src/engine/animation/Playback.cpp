@@ -232,20 +232,38 @@ bool Playback::ExitTimeReached(const AnimatorTransition& transition, float befor
     return std::floor(after - exit) > std::floor(before - exit);
 }
 
-void Playback::TakeTransition(float normalizedBefore) {
+void Playback::SortTransitions() {
+    // A controller may gain transitions after play began; they join in their place.
     const auto& transitions = controller_->Transitions();
+    fromAnyState_.clear();
+    fromState_.assign(controller_->States().size(), {});
+    for (const AnimatorTransition& t : transitions) {
+        if (t.from < 0)
+            fromAnyState_.push_back(&t);
+        else if (t.from < static_cast<int>(fromState_.size()))
+            fromState_[t.from].push_back(&t);
+    }
+    transitionsSeen_ = transitions.size();
+}
+
+void Playback::TakeTransition(float normalizedBefore) {
+    if (transitionsSeen_ != controller_->Transitions().size() || fromState_.size() != controller_->States().size())
+        SortTransitions();
     float after = NormalizedTime(current_);
     const AnimatorTransition* chosen = nullptr;
-    for (int pass = 0; pass < 2 && !chosen; ++pass) {
-        for (const AnimatorTransition& t : transitions) {
-            bool fromAny = t.from < 0;
-            if (pass == 0 ? !fromAny : t.from != current_.state) continue;
-            if (fromAny && t.to == current_.state && !t.canTransitionToSelf) continue;
-            if (!ExitTimeReached(t, normalizedBefore, after) || !ConditionsHold(t)) continue;
-            chosen = &t;
+    // Transitions from any state are offered first, then those from the current one.
+    for (const AnimatorTransition* t : fromAnyState_) {
+        if (t->to == current_.state && !t->canTransitionToSelf) continue;
+        if (!ExitTimeReached(*t, normalizedBefore, after) || !ConditionsHold(*t)) continue;
+        chosen = t;
+        break;
+    }
+    if (!chosen && current_.state < static_cast<int>(fromState_.size()))
+        for (const AnimatorTransition* t : fromState_[current_.state]) {
+            if (!ExitTimeReached(*t, normalizedBefore, after) || !ConditionsHold(*t)) continue;
+            chosen = t;
             break;
         }
-    }
     if (!chosen) return;
     for (const TransitionCondition& c : chosen->conditions)
         if (controller_->Parameters()[c.parameter].type == ParameterType::Trigger) values_[c.parameter] = 0;

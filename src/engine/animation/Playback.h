@@ -123,6 +123,7 @@ private:
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimeReached(const AnimatorTransition& transition, float before, float after) const;
     void TakeTransition(float normalizedBefore);
+    void SortTransitions();
     void PoseOf(const Visit& visit, std::vector<Vec4>& out);
     Vec3 Travel(const Visit& visit, double from, double to) const;
 
@@ -133,6 +134,10 @@ private:
     std::vector<int> rootTracks_;                     // per state, its clip's root position track or -1
     std::vector<int> speedParameters_;                // per state, its float speed parameter or -1
     std::vector<std::vector<std::uint32_t>> cursors_; // per state, where each track's key search starts
+    // The controller's transitions in its order: those from any state, and those from each state.
+    std::vector<const AnimatorTransition*> fromAnyState_;
+    std::vector<std::vector<const AnimatorTransition*>> fromState_;
+    std::size_t transitionsSeen_ = 0;
     int rootSlot_ = -1;
 
     Visit current_;

@@ -132,6 +132,26 @@ TEST(AnimatorTransitions, UseATriggerUpOnceItIsTakenAndKeepItUntilThen) {
     EXPECT_EQ(Current(p), "Idle");
 }
 
+TEST(AnimatorTransitions, OfferThoseFromAnyStateFirstAndTakeOnesAddedAfterPlayBegan) {
+    auto c = KidController();
+    Playback p(c);
+    p.SetParameter("Walk", ParameterType::Bool, 1);
+    p.SetParameter("Happy", ParameterType::Trigger, 1);
+    // Both Idle -> Walk and the any-state Happy hold: the any-state one wins.
+    Play(p, 0.05f);
+    EXPECT_EQ(Current(p), "Happy");
+    Play(p, 1.0f);
+    EXPECT_EQ(Current(p), "Walk");
+
+    // A transition the controller gains while it plays is offered from the next step.
+    p.SetParameter("Speed", ParameterType::Float, 0.3f);
+    Play(p, 0.05f);
+    EXPECT_EQ(Current(p), "Walk");
+    c->AddTransition("Walk", "Punch", 0).Less("Speed", 0.4f);
+    Play(p, 0.05f);
+    EXPECT_EQ(Current(p), "Punch");
+}
+
 TEST(AnimatorTransitions, ReportExitBeforeEntryAndEachVisitOnce) {
     Playback p(KidController());
     EXPECT_EQ(Play(p, 0.1f), (std::vector<std::string>{"enter Idle"}));
