@@ -171,8 +171,8 @@ void EntranceMarker::Pose() {
     }
     if (badge) {
         // It shrinks towards its top, away from the head below it.
-        badge->localPosition = badgeAt + Vec3(0, BadgeSize * 0.5f * away, 0);
-        badge->localScale = Vec3(std::max(1 - away, 0.001f));
+        badge->localPosition = badgeAt + Vec3(0, BadgeSize * badgeScale * 0.5f * away, 0);
+        badge->localScale = Vec3(badgeScale * std::max(1 - away, 0.001f));
     }
 }
 

@@ -45,6 +45,7 @@ public:
     float arrowHeight = 1.0f; // metres above the floor at the bottom of a bob
     float arrowScale = 1.3f;
     Vec3 badgeAt{0, 2.3f, 0}; // the badge's middle, in the marker's frame
+    float badgeScale = 1;     // the badge's size, against a marker's usual one
     float makeWaySeconds = 0.25f;
     Color color{};
 

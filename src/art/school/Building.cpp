@@ -35,11 +35,17 @@ std::string_view SignWord(RoomTheme theme) {
     return "";
 }
 
+// How tall a door sign's letters are, and how wide its board is for a word.
+constexpr float SignLetter = 0.3f;
+
+float BladeSignWidth(std::string_view word) {
+    return std::max(LetteringWidth(word, SignLetter) + 0.4f, 1.0f);
+}
+
 // A sign that sticks out from the wall over a door, readable from both ends of the corridor: a
 // coloured board with cream letters, hung from a bracket.
 void BladeSign(const Assembly& world, Vec3 wallPoint, float outward, std::string_view word, Color color) {
-    const float letter = 0.3f;
-    float width = std::max(LetteringWidth(word, letter) + 0.4f, 1.0f);
+    float width = BladeSignWidth(word);
     Vec3 middle = wallPoint + Vec3(outward * (width * 0.5f + 0.12f), SignHeight, 0);
     world.Box(wallPoint + Vec3(outward * (width * 0.5f + 0.1f), SignHeight + 0.36f, 0), {width + 0.2f, 0.06f, 0.06f},
               Palette::Ink.Scaled(1.5f), 0.02f);
@@ -48,7 +54,7 @@ void BladeSign(const Assembly& world, Vec3 wallPoint, float outward, std::string
                   0.01f);
     world.Box(middle, {width, 0.5f, 0.1f}, color, 0.05f);
     world.Box(middle, {width - 0.1f, 0.4f, 0.11f}, color.Scaled(1.1f), 0.04f);
-    MeshData letters = Lettering(word, letter, 0.22f);
+    MeshData letters = Lettering(word, SignLetter, 0.22f);
     world.Add(letters, Palette::Paper, middle + Vec3(0, 0, -0.06f));
     world.Add(letters, Palette::Paper, middle + Vec3(0, 0, 0.06f), AngleAxis(180, Axis::Up));
 }
@@ -355,6 +361,10 @@ MeshData BuildCorridorRoof(const SchoolPlan& plan) {
 
 Vec3 SignPastDoor(const DoorPlan& door) {
     return {0, 0, door.width * 0.5f + 0.3f};
+}
+
+float DoorSignWidth(RoomTheme theme) {
+    return BladeSignWidth(SignWord(theme));
 }
 
 } // namespace hr::school

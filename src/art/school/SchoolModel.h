@@ -61,6 +61,8 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan);
 // behind her.
 inline constexpr float DoorSignHeight = 2.45f;
 Vec3 SignPastDoor(const DoorPlan& door);
+// How far a classroom's door sign stands out from its wall: the room's name and a margin.
+float DoorSignWidth(RoomTheme theme);
 
 // The walkable source for a set of solids; with `doorsClosed` the closed door leaves block too.
 WalkableSource BuildWalkable(const SchoolPlan& plan, const std::vector<Bounds>& solids,

@@ -93,6 +93,18 @@ public:
         std::vector<float> times;
         std::vector<Vec4> values;
         std::vector<Ease> eases;
+        // Euler keys are turned into quaternions once, as they are written: `values` then holds each
+        // key's pose, and the stretches that one blend between their keys would not follow closely
+        // are kept, in key order, as chains of `pieces` short blends over their eased progress.
+        struct Bend {
+            std::uint32_t key = 0;   // the key the stretch arrives at
+            std::uint32_t first = 0; // its first turn
+            std::uint32_t pieces = 0;
+            float from = 0; // the eased progress at its first turn
+            float piecesPerUnit = 0;
+        };
+        std::vector<Bend> bends;
+        std::vector<Vec4> turns;
     };
 
     Clip(std::string name, float seconds, bool loop = false);
@@ -123,6 +135,9 @@ public:
     // The track's value at `time` seconds, clamped to the clip. Rotations come back as a quaternion
     // (x, y, z, w) whichever way they were keyed.
     Vec4 Sample(const Track& track, float time) const;
+    // The same, starting the key search from `cursor`, which it leaves at the key it found: play that
+    // moves on a little at a time finds its keys at once.
+    Vec4 Sample(const Track& track, float time, std::uint32_t& cursor) const;
 
     // The events in the stretch of play from `from` to `to` seconds, in order. Times run on past the
     // length when looping (1.5 is half way into the second lap); play that does not loop holds the

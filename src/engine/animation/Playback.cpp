@@ -27,9 +27,16 @@ Playback::Playback(std::shared_ptr<const AnimatorController> controller) : contr
     const auto& states = controller_->States();
     trackSlots_.resize(states.size());
     rootTracks_.assign(states.size(), -1);
+    speedParameters_.assign(states.size(), -1);
+    cursors_.resize(states.size());
     for (std::size_t s = 0; s < states.size(); ++s) {
+        if (!states[s].speedParameter.empty()) {
+            int p = controller_->FindParameter(states[s].speedParameter);
+            if (p >= 0 && controller_->Parameters()[p].type == ParameterType::Float) speedParameters_[s] = p;
+        }
         if (!states[s].clip) continue;
         const auto& tracks = states[s].clip->Tracks();
+        cursors_[s].assign(tracks.size(), 0);
         for (std::size_t t = 0; t < tracks.size(); ++t) {
             const Clip::Track& track = tracks[t];
             int slot = -1;
@@ -138,10 +145,7 @@ void Playback::StartTransition(int state, float fadeSeconds) {
 float Playback::StateRate(int state) const {
     const AnimatorState& s = controller_->States()[state];
     float rate = s.speed;
-    if (!s.speedParameter.empty()) {
-        float multiplier = 1;
-        if (GetParameter(s.speedParameter, ParameterType::Float, multiplier)) rate *= multiplier;
-    }
+    if (int p = speedParameters_[state]; p >= 0) rate *= values_[p];
     // Play runs forwards only.
     return std::max(0.0f, rate);
 }
@@ -250,7 +254,7 @@ void Playback::TakeTransition(float normalizedBefore) {
 
 // --- Pose ---
 
-void Playback::PoseOf(const Visit& visit, std::vector<Vec4>& out) const {
+void Playback::PoseOf(const Visit& visit, std::vector<Vec4>& out) {
     out.resize(slots_.size());
     for (std::size_t i = 0; i < slots_.size(); ++i) out[i] = slots_[i].rest;
     const AnimatorState& state = controller_->States()[visit.state];
@@ -259,7 +263,9 @@ void Playback::PoseOf(const Visit& visit, std::vector<Vec4>& out) const {
     float local = clip.LocalTime(visit.seconds, state.Loops());
     const auto& tracks = clip.Tracks();
     const auto& slots = trackSlots_[visit.state];
-    for (std::size_t t = 0; t < tracks.size() && t < slots.size(); ++t) out[slots[t]] = clip.Sample(tracks[t], local);
+    auto& cursors = cursors_[visit.state];
+    for (std::size_t t = 0; t < tracks.size() && t < slots.size(); ++t)
+        out[slots[t]] = clip.Sample(tracks[t], local, cursors[t]);
 }
 
 void Playback::Evaluate() {

@@ -123,14 +123,16 @@ private:
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimeReached(const AnimatorTransition& transition, float before, float after) const;
     void TakeTransition(float normalizedBefore);
-    void PoseOf(const Visit& visit, std::vector<Vec4>& out) const;
+    void PoseOf(const Visit& visit, std::vector<Vec4>& out);
     Vec3 Travel(const Visit& visit, double from, double to) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<float> values_;
     std::vector<PoseSlot> slots_;
-    std::vector<std::vector<int>> trackSlots_; // per state, the slot of each track of its clip
-    std::vector<int> rootTracks_;              // per state, its clip's root position track or -1
+    std::vector<std::vector<int>> trackSlots_;        // per state, the slot of each track of its clip
+    std::vector<int> rootTracks_;                     // per state, its clip's root position track or -1
+    std::vector<int> speedParameters_;                // per state, its float speed parameter or -1
+    std::vector<std::vector<std::uint32_t>> cursors_; // per state, where each track's key search starts
     int rootSlot_ = -1;
 
     Visit current_;

@@ -1,5 +1,6 @@
 #include "engine/navigation/NavigationModule.h"
 
+#include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <spdlog/spdlog.h>
 
@@ -23,6 +24,10 @@ constexpr float TurningSpeed = 0.05f;
 // How far ahead agents look for one another and how far along their corridor they smooth it, in radii.
 constexpr float NeighbourRangeRadii = 12.0f;
 constexpr float OptimizeRangeRadii = 30.0f;
+// Room kept, in metres, beyond what the crowd itself would weigh, before a still agent is left out of
+// the velocity sampling.
+constexpr float EdgeMargin = 0.05f;
+constexpr float NeighbourMargin = 0.5f;
 
 dtObstacleAvoidanceParams AvoidanceParams() {
     dtObstacleAvoidanceParams p{};
@@ -52,6 +57,33 @@ dtCrowdAgentParams ParamsFor(const NavAgent& agent) {
     params.updateFlags =
         DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     return params;
+}
+
+// Whether steering round the others can move this agent at all this step. A walker with no target that
+// stands still wants no speed, and sampling velocities chooses standing still for it unless another
+// walker is near enough to be weighed, or it stands within its radius of an edge of the surface (then
+// it steps off the edge). Past both, the sampling is skipped: the answer is the same.
+bool StandsAlone(dtCrowd& crowd, int slot) {
+    const dtCrowdAgent& agent = *crowd.getAgent(slot);
+    if (agent.targetState != DT_CROWDAGENT_TARGET_NONE) return false;
+    for (int i = 0; i < 3; ++i)
+        if (agent.vel[i] != 0 || agent.dvel[i] != 0) return false;
+    // The crowd refreshes the edges it knows once the agent has gone this far from where it last did.
+    const float refresh = agent.params.collisionQueryRange * 0.25f;
+    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) > dtSqr(refresh)) return false;
+    const float clear = agent.params.radius + EdgeMargin;
+    for (int i = 0; i < agent.boundary.getSegmentCount(); ++i) {
+        const float* edge = agent.boundary.getSegment(i);
+        float along = 0;
+        if (dtDistancePtSegSqr2D(agent.npos, edge, edge + 3, along) < dtSqr(clear)) return false;
+    }
+    const float reach = agent.params.collisionQueryRange + NeighbourMargin;
+    for (int i = 0; i < crowd.getAgentCount(); ++i) {
+        const dtCrowdAgent* other = crowd.getAgent(i);
+        if (i == slot || !other->active) continue;
+        if (dtVdist2DSqr(agent.npos, other->npos) <= dtSqr(reach)) return false;
+    }
+    return true;
 }
 
 float HorizontalLength(Vec3 v) {
@@ -199,10 +231,9 @@ void NavigationModule::BeforeStep(NavAgent& agent) {
 
     dtCrowd& crowd = *crowd_->crowd;
     // The agent's fields may have changed since the last frame.
-    const dtCrowdAgentParams params = ParamsFor(agent);
-    crowd.updateAgentParameters(agent.slot_, &params);
-
+    dtCrowdAgentParams params = ParamsFor(agent);
     if (agent.isStopped) {
+        crowd.updateAgentParameters(agent.slot_, &params);
         if (!agent.stopApplied_) {
             const float still[3] = {0, 0, 0};
             crowd.requestMoveVelocity(agent.slot_, still);
@@ -223,6 +254,10 @@ void NavigationModule::BeforeStep(NavAgent& agent) {
         dtPolyRef ref = mesh_->baked_->Nearest(agent.target_, nav::SnapReach, onMesh);
         if (!ref || !crowd.requestMoveTarget(agent.slot_, ref, nav::Ptr(onMesh))) agent.ForgetPath();
     }
+    // Told what it is to do this step, a still agent with nobody near is spared the velocity sampling.
+    if (StandsAlone(crowd, agent.slot_))
+        params.updateFlags = static_cast<unsigned char>(params.updateFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE);
+    crowd.updateAgentParameters(agent.slot_, &params);
 }
 
 void NavigationModule::AfterStep(NavAgent& agent, float deltaTime) {

@@ -120,14 +120,13 @@ void PhysicsSimulation::FindTriggerContacts() {
         TouchedBy(trigger, triggerOverlaps);
         for (ColliderState* other : triggerOverlaps) {
             if (other == &trigger || (trigger.rider && other->rider == trigger.rider)) continue;
-            auto it = std::find_if(triggerPairs.begin(), triggerPairs.end(), [&](const TriggerPair& p) {
-                return p.trigger == trigger.collider && p.other == other->collider;
-            });
+            auto it = std::find_if(triggerPairs.begin(), triggerPairs.end(),
+                                   [&](const TriggerPair& p) { return p.Of(trigger.collider, other->collider); });
             if (it != triggerPairs.end()) {
                 it->seen = true;
                 continue;
             }
-            triggerPairs.push_back({trigger.ref, other->ref, true});
+            triggerPairs.push_back({trigger.ref, other->ref, true, trigger.collider, other->collider});
             pending.push_back({PendingContact::Kind::TriggerEnter, trigger.ref, other->ref, {}});
             pending.push_back({PendingContact::Kind::TriggerEnter, other->ref, trigger.ref, {}});
         }

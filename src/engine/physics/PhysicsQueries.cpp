@@ -57,9 +57,10 @@ void FinishHits(std::vector<RaycastHit>& hits, Vec3 dir) {
 } // namespace
 
 bool PhysicsSimulation::Accepts(const ColliderState* state, const CastFilter& filter) const {
-    return state && (!state->trigger || filter.includeTriggers) &&
-           InMask(filter.layers, state->collider->object().layer) &&
-           (!filter.stillOnly || (!state->body && !state->rider && !state->character));
+    if (!state) return false;
+    const int layer = state->collider->object().layer;
+    return (!state->trigger || (filter.includeTriggers && InMask(filter.triggerLayers, layer))) &&
+           InMask(filter.layers, layer) && (!filter.stillOnly || (!state->body && !state->rider && !state->character));
 }
 
 void PhysicsSimulation::KeepContact(const btCollisionObject* probe, const btCollisionObjectWrapper* a, int indexA,
@@ -156,6 +157,62 @@ void PhysicsSimulation::SweepAll(const btConvexShape& shape, Vec3 origin, Quat r
     FinishHits(hits, dir);
 }
 
+bool PhysicsSimulation::SweepAny(const btConvexShape& shape, Vec3 origin, Vec3 direction, float maxDistance,
+                                 const CastFilter& filter) {
+    const std::optional<CastLine> line = LineOf(direction, maxDistance);
+    if (!line) return false;
+
+    struct Callback : btCollisionWorld::ConvexResultCallback {
+        PhysicsSimulation& sim;
+        const CastFilter& filter;
+        bool hit = false;
+        Callback(PhysicsSimulation& s, const CastFilter& f) : sim(s), filter(f) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return !hit && ConvexResultCallback::needsCollision(proxy) && sim.MayHit(proxy, filter);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool) override {
+            int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            if (!sim.Accepts(sim.Resolve(r.m_hitCollisionObject, child), filter)) return m_closestHitFraction;
+            // A closest fraction of zero ends the sweep.
+            hit = true;
+            m_closestHitFraction = 0;
+            return 0;
+        }
+    } callback(*this, filter);
+    callback.m_collisionFilterGroup = Group::Query;
+    callback.m_collisionFilterMask = QueryMask(filter);
+    const Quat upright(1, 0, 0, 0);
+    dynamics.convexSweepTest(&shape, ToBt(origin, upright), ToBt(origin + line->dir * line->reach, upright), callback,
+                             0);
+    return callback.hit;
+}
+
+bool PhysicsSimulation::OverlapsAny(btCollisionObject& probe, const CastFilter& filter) {
+    struct Callback : btCollisionWorld::ContactResultCallback {
+        PhysicsSimulation& sim;
+        const CastFilter& filter;
+        const btCollisionObject* probe;
+        std::vector<ColliderState*>& found;
+        Callback(PhysicsSimulation& s, const CastFilter& f, const btCollisionObject* p,
+                 std::vector<ColliderState*>& into)
+            : sim(s), filter(f), probe(p), found(into) {}
+        // Once something is found the rest need not be tested.
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            return found.empty() && ContactResultCallback::needsCollision(proxy) && sim.MayHit(proxy, filter);
+        }
+        btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int indexA,
+                                 const btCollisionObjectWrapper* b, int, int indexB) override {
+            if (cp.getDistance() <= 0) sim.KeepContact(probe, a, indexA, b, indexB, filter, found);
+            return 0;
+        }
+    } callback(*this, filter, &probe, overlapping);
+    overlapping.clear();
+    callback.m_collisionFilterGroup = Group::Query;
+    callback.m_collisionFilterMask = QueryMask(filter);
+    dynamics.contactTest(&probe, callback);
+    return !overlapping.empty();
+}
+
 void PhysicsSimulation::Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin,
                                  std::vector<ColliderState*>& found) {
     found.clear();
@@ -233,6 +290,16 @@ void PhysicsWorld::SphereCastAll(std::vector<RaycastHit>& hits, Vec3 origin, flo
         std::erase_if(hits, [&](const RaycastHit& h) { return h.collider == state->collider; });
         hits.insert(hits.begin(), {state->ref, origin, back, 0});
     }
+}
+
+bool PhysicsWorld::SphereCastAny(Vec3 origin, float radius, Vec3 direction, float maxDistance, CastFilter filter) {
+    sim_->SyncForCasts();
+    btSphereShape sphere(std::max(radius, 1e-3f));
+    if (sim_->SweepAny(sphere, origin, direction, maxDistance, filter)) return true;
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(ToBt(origin, Quat(1, 0, 0, 0)));
+    return sim_->OverlapsAny(probe, filter);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 center, float radius, CastFilter filter) {

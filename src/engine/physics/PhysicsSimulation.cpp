@@ -149,7 +149,8 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
 
     bool kinematic = rb.IsKinematic();
     bool switching = kinematic != body.kinematic || !body.inWorld;
-    if (glm::any(glm::notEqual(rb.centerOfMass, body.centerOfMass))) {
+    bool reframed = glm::any(glm::notEqual(rb.centerOfMass, body.centerOfMass));
+    if (reframed) {
         // The body turns about its new centre; the object itself stays where it is.
         body.centerOfMass = rb.centerOfMass;
         body.membersChanged = true;
@@ -206,7 +207,12 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
         b.setFriction(surface.friction);
         b.setRestitution(surface.bounciness);
     }
-    b.setDamping(DragToDamping(rb.drag), DragToDamping(rb.angularDrag));
+    if (rb.drag != body.drag || rb.angularDrag != body.angularDrag || !body.damped) {
+        body.drag = rb.drag;
+        body.angularDrag = rb.angularDrag;
+        body.damped = true;
+        b.setDamping(DragToDamping(rb.drag), DragToDamping(rb.angularDrag));
+    }
     b.setAngularFactor(
         btVector3(rb.freezeRotation.x ? 0 : 1, rb.freezeRotation.y ? 0 : 1, rb.freezeRotation.z ? 0 : 1));
     int flags = b.getFlags();
@@ -221,6 +227,9 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
     }
 
     const Transform& t = rb.transform();
+    // A kinematic body stays where it was put, and a dynamic one where it wrote its transform, so while
+    // the transform is as it was then there is nothing to place.
+    if (!switching && !reframed && Unmoved(body)) return;
     if (kinematic) {
         btTransform pose = body.BodyPose();
         b.setWorldTransform(pose);
@@ -235,6 +244,22 @@ void PhysicsSimulation::SyncBody(BodyState& body) {
         body.writtenPosition = t.Position();
         body.writtenRotation = t.Rotation();
     }
+    RememberPlace(body);
+}
+
+bool PhysicsSimulation::Unmoved(const BodyState& body) {
+    const Transform& t = body.rb->transform();
+    if (!body.placedNode || body.placedNode->transform != &t) return false;
+    PosePass pass(*this);
+    std::uint64_t stamp = 0;
+    return ChainStamp(*body.placedNode, t, stamp) && stamp == body.placedStamp;
+}
+
+void PhysicsSimulation::RememberPlace(BodyState& body) {
+    const Transform& t = body.rb->transform();
+    body.placedNode = NodeFor(t);
+    PosePass pass(*this);
+    ChainStamp(*body.placedNode, t, body.placedStamp);
 }
 
 void PhysicsSimulation::RebuildCompound(BodyState& body) {
@@ -278,6 +303,7 @@ void PhysicsSimulation::WriteBack(BodyState& body) {
     t.SetRotation(rotation);
     body.writtenPosition = t.Position();
     body.writtenRotation = t.Rotation();
+    RememberPlace(body);
 }
 
 // --- Colliders ---
@@ -491,14 +517,62 @@ void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
     state.syncedCenter = state.collider->center;
     state.syncedScale = scale;
     state.syncedBodies = bodiesChanged;
+    RememberShapeFields(state);
+}
+
+namespace {
+
+// The fields each known kind makes its shape from.
+std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, const MeshData*& mesh) {
+    using Kind = ColliderState::Kind;
+    const Collider& c = *state.collider;
+    std::array<std::uint32_t, 3> fields{};
+    mesh = nullptr;
+    switch (state.kind) {
+    case Kind::Other: break;
+    case Kind::Box:
+        fields = std::bit_cast<std::array<std::uint32_t, 3>>(static_cast<const BoxCollider&>(c).size);
+        break;
+    case Kind::Sphere: fields[0] = std::bit_cast<std::uint32_t>(static_cast<const SphereCollider&>(c).radius); break;
+    case Kind::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        fields = {std::bit_cast<std::uint32_t>(capsule.radius), std::bit_cast<std::uint32_t>(capsule.height),
+                  std::bit_cast<std::uint32_t>(capsule.direction)};
+        break;
+    }
+    case Kind::Mesh: mesh = static_cast<const MeshCollider&>(c).mesh.get(); break;
+    case Kind::Character: {
+        const auto& character = static_cast<const CharacterController&>(c);
+        fields = {std::bit_cast<std::uint32_t>(character.radius), std::bit_cast<std::uint32_t>(character.height), 0};
+        break;
+    }
+    }
+    return fields;
+}
+
+} // namespace
+
+bool PhysicsSimulation::SameShapeFields(const ColliderState& state) {
+    if (state.kind == ColliderState::Kind::Other) return false;
+    const MeshData* mesh = nullptr;
+    return ShapeFields(state, mesh) == state.syncedFields && mesh == state.syncedMesh;
+}
+
+void PhysicsSimulation::RememberShapeFields(ColliderState& state) {
+    state.syncedFields = ShapeFields(state, state.syncedMesh);
 }
 
 void PhysicsSimulation::SyncCollider(ColliderState& state) {
     Collider& c = *state.collider;
-    if (state.built && Unmoved(state)) {
-        // Where it was and on the same rider: only its own settings may have changed.
-        ColliderShape shape = c.Shape(state.syncedScale);
-        if (shape == state.applied && c.isTrigger == state.trigger) {
+    if (state.built && c.isTrigger == state.trigger && Unmoved(state)) {
+        // Where it was and on the same rider: only its own settings may have changed. Made from the same
+        // fields at the same scale, its shape is the one it has.
+        bool sameShape = SameShapeFields(state);
+        if (!sameShape && c.Shape(state.syncedScale) == state.applied) {
+            sameShape = true;
+            RememberShapeFields(state);
+        }
+        if (sameShape) {
             if (state.object) {
                 state.object->setFriction(c.friction);
                 state.object->setRestitution(c.bounciness);

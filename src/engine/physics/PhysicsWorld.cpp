@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <typeinfo>
+
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +16,21 @@ Rigidbody* RaycastHit::rigidbody() const {
 Transform* RaycastHit::transform() const {
     return collider ? &collider->transform() : nullptr;
 }
+
+namespace {
+
+ColliderState::Kind KindOf(const Collider& collider) {
+    using Kind = ColliderState::Kind;
+    const std::type_info& type = typeid(collider);
+    if (type == typeid(BoxCollider)) return Kind::Box;
+    if (type == typeid(SphereCollider)) return Kind::Sphere;
+    if (type == typeid(CapsuleCollider)) return Kind::Capsule;
+    if (type == typeid(MeshCollider)) return Kind::Mesh;
+    if (type == typeid(CharacterController)) return Kind::Character;
+    return Kind::Other;
+}
+
+} // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : sim_(std::make_unique<PhysicsSimulation>(world)) {}
 
@@ -43,6 +60,7 @@ void PhysicsWorld::Register(Collider& collider) {
     state->ref = Ref<Collider>(collider);
     state->owner.collider = state.get();
     state->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
+    state->kind = KindOf(collider);
     ColliderState& added = *state;
     sim_->colliders.push_back(std::move(state));
     sim_->colliderIndex[&collider] = &added;
@@ -106,10 +124,12 @@ void PhysicsWorld::PhysicsStep(float dt) {
     }
     sim.dynamics.stepSimulation(dt, 0);
     for (auto& body : sim.bodies) sim.WriteBack(*body);
-    // Lone colliders under bodies that just moved follow them before contacts are read.
+    // Lone colliders under bodies that just moved follow them before contacts are read. Nothing else has
+    // moved since the sync, which found every collider's rider.
     {
         PhysicsSimulation::PosePass pass(sim);
-        for (auto& state : sim.colliders) sim.PlaceLone(*state, false);
+        for (auto& state : sim.colliders)
+            if (state->rider) sim.PlaceLone(*state, false);
     }
     for (auto& body : sim.bodies) sim.ReadWheels(*body, dt);
     sim.FindTriggerContacts();

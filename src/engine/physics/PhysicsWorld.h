@@ -47,6 +47,8 @@ struct CastFilter {
     bool includeTriggers = false;
     // Still scenery only: no body, nothing that moves with one, no character.
     bool stillOnly = false;
+    // Of the triggers included, only those on these layers.
+    LayerMask triggerLayers = AllLayers;
 };
 
 inline constexpr float Gravity = 9.81f;
@@ -90,6 +92,10 @@ public:
                           CastFilter filter = {});
     std::vector<RaycastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
                                           CastFilter filter = {});
+    // Whether the sphere meets anything the filter accepts, at the start or along the way: the question
+    // when the hits themselves are not wanted, answered at the first one found.
+    bool SphereCastAny(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
+                       CastFilter filter = {});
     // The same into a list the caller keeps, for a cast made every frame.
     void SphereCastAll(std::vector<RaycastHit>& hits, Vec3 origin, float radius, Vec3 direction,
                        float maxDistance = Unlimited, CastFilter filter = {});

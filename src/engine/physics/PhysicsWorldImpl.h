@@ -5,6 +5,8 @@
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -90,8 +92,13 @@ struct PoseNode {
 };
 
 struct ColliderState {
+    // Which of the runtime's own collider types it is exactly, so that a sync can tell an unchanged shape
+    // from the fields it is made of without making it again. Any other type makes it every time.
+    enum class Kind : std::uint8_t { Other, Box, Sphere, Capsule, Mesh, Character };
+
     Collider* collider = nullptr;
     Ref<Collider> ref;
+    Kind kind = Kind::Other;
     ColliderShape applied;
     bool built = false;
     std::shared_ptr<MeshShape> meshShape;
@@ -116,6 +123,9 @@ struct ColliderState {
     Vec3 syncedCenter{0};
     Vec3 syncedScale{1};
     std::uint64_t syncedBodies = 0;
+    // The fields its shape was last made from, bit for bit, where its kind is known.
+    std::array<std::uint32_t, 3> syncedFields{};
+    const MeshData* syncedMesh = nullptr;
     // For a trigger: what its last contact search found of each lone collider it could reach, made
     // with this pose and shape, while the world's objects were those of `touchesMade`.
     std::vector<TouchMemo> touches;
@@ -163,10 +173,18 @@ struct BodyState {
     float mass = -1;
     Vec3 centerOfMass{0};
     Vec3 inertia{0};
+    // The drags the damping was last worked out from.
+    float drag = 0;
+    float angularDrag = 0;
+    bool damped = false;
     // The pose last written to the transform, to tell a rule's move from our own.
     Vec3 writtenPosition{0};
     Quat writtenRotation{1, 0, 0, 0};
     bool written = false;
+    // The node of its transform and the latest change at or above it when the body was last placed
+    // from it or wrote it: while both hold, the transform is where the body was, and need not be read.
+    std::shared_ptr<PoseNode> placedNode;
+    std::uint64_t placedStamp = 0;
     // Velocities as the step began, so that a contact tells how hard things met.
     btVector3 linearBefore{0, 0, 0};
     btVector3 angularBefore{0, 0, 0};
@@ -185,6 +203,14 @@ struct TriggerPair {
     Ref<Collider> trigger;
     Ref<Collider> other;
     bool seen = false;
+    // The colliders the pair was made for, to pass over the pairs of others without resolving the refs;
+    // the refs alone say whether those colliders are still the same ones.
+    const Collider* triggerWas = nullptr;
+    const Collider* otherWas = nullptr;
+
+    bool Of(const Collider* t, const Collider* o) const {
+        return triggerWas == t && otherWas == o && trigger == t && other == o;
+    }
 };
 
 struct CollisionPair {
@@ -277,6 +303,10 @@ struct PhysicsSimulation {
     // Whether nothing a collider's last sync was made from has changed since.
     bool Unmoved(const ColliderState& state);
     void RememberSync(ColliderState& state, Vec3 scale);
+    // Whether the fields a collider's shape is made from are as its last sync saw them (never, for a
+    // kind it does not know), and remembering them.
+    static bool SameShapeFields(const ColliderState& state);
+    static void RememberShapeFields(ColliderState& state);
     // The node of a transform, made or found, with the nodes above it linked as the tree now stands;
     // each is compared afresh by the next check.
     std::shared_ptr<PoseNode> NodeFor(const Transform& transform);
@@ -284,6 +314,8 @@ struct PhysicsSimulation {
     // false when the tree above no longer matches, else the latest change among them in `stamp`.
     bool ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp);
     void SyncBody(BodyState& body);
+    bool Unmoved(const BodyState& body);
+    void RememberPlace(BodyState& body);
     void RebuildCompound(BodyState& body);
     void AttachWheel(WheelState& wheel);
     void DetachWheel(WheelState& wheel);
@@ -319,6 +351,9 @@ struct PhysicsSimulation {
     void SweepAll(const btConvexShape& shape, Vec3 origin, Quat rotation, Vec3 direction, float maxDistance,
                   const CastFilter& filter, const btCollisionObject* ignore, std::vector<RaycastHit>& hits);
     void Overlaps(btCollisionObject& probe, const CastFilter& filter, float margin, std::vector<ColliderState*>& found);
+    // The same questions asked of anything at all, stopping at the first collider the filter accepts.
+    bool SweepAny(const btConvexShape& shape, Vec3 origin, Vec3 direction, float maxDistance, const CastFilter& filter);
+    bool OverlapsAny(btCollisionObject& probe, const CastFilter& filter);
 
     // Lists the casts of every step fill, kept so that a steady frame asks nothing of the heap: one for
     // each use whose hits are still read while another cast runs.

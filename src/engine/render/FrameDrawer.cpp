@@ -89,12 +89,14 @@ FrameDrawer::~FrameDrawer() {
 
 bool FrameDrawer::Prepare() {
     if (!GpuContext::Available()) return false;
-    if (generation_ == GpuContext::Generation() && sky_ && interface_) return true;
+    if (generation_ == GpuContext::Generation() && sky_ && interface_ && plainInterface_ && maskInterface_) return true;
     generation_ = GpuContext::Generation();
     std::string log;
     sky_ = ShaderProgram::Build(ShaderSources::SkyVertex, ShaderSources::SkyFragment, &log);
     interface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfaceFragment, &log);
-    if (!sky_ || !interface_) {
+    plainInterface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfacePlainFragment, &log);
+    maskInterface_ = ShaderProgram::Build(ShaderSources::InterfaceVertex, ShaderSources::InterfaceMaskFragment, &log);
+    if (!sky_ || !interface_ || !plainInterface_ || !maskInterface_) {
         spdlog::error("The renderer's own shaders did not compile: {}", log);
         return false;
     }
@@ -286,23 +288,30 @@ void FrameDrawer::DrawSky(const FrameSetup& setup) {
     ++stats_.drawCalls;
 }
 
+void FrameDrawer::UploadInterface(const UiDrawList& ui) {
+    // Both passes share one upload a frame: the list's own vertices and indices, then the plan's.
+    if (uiUploadedFrame_ == frame_) return;
+    uiUploadedFrame_ = frame_;
+    plan_.Build(ui);
+    auto bytes = [](const auto& v) { return static_cast<GLsizeiptr>(v.size() * sizeof(v[0])); };
+    const std::vector<UiVertex>& added = plan_.AddedVertices();
+    const std::vector<std::uint32_t>& planned = plan_.Indices();
+    glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+    glBufferData(GL_ARRAY_BUFFER, bytes(ui.vertices) + bytes(added), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes(ui.vertices), ui.vertices.data());
+    if (!added.empty()) glBufferSubData(GL_ARRAY_BUFFER, bytes(ui.vertices), bytes(added), added.data());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(ui.indices) + bytes(planned), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, bytes(ui.indices), ui.indices.data());
+    if (!planned.empty()) glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, bytes(ui.indices), bytes(planned), planned.data());
+}
+
 void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, bool worldSpace) {
     if (ui.batches.empty() || ui.vertices.empty()) return;
     bool any = std::any_of(ui.batches.begin(), ui.batches.end(),
                            [&](const UiBatch& b) { return b.worldSpace == worldSpace && b.indexCount > 0; });
     if (!any) return;
-    interface_->Use();
-    interface_->Set(interface_->Location("uPicture"), 0);
     glBindVertexArray(uiVao_);
-    // Both passes share one upload a frame.
-    if (uiUploadedFrame_ != frame_) {
-        glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.vertices.size() * sizeof(UiVertex)),
-                     ui.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(ui.indices.size() * sizeof(std::uint32_t)),
-                     ui.indices.data(), GL_STREAM_DRAW);
-        uiUploadedFrame_ = frame_;
-    }
+    UploadInterface(ui);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
@@ -313,20 +322,45 @@ void FrameDrawer::DrawInterface(const UiDrawList& ui, const FrameSetup& setup, b
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    Mat4 screen = glm::orthoLH_NO(0.0f, ReferenceWidth, 0.0f, ReferenceHeight, -1.0f, 1.0f);
-    for (const UiBatch& batch : ui.batches) {
-        if (batch.worldSpace != worldSpace || batch.indexCount == 0) continue;
-        if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
-        interface_->Set(interface_->Location("uTransform"),
-                        worldSpace ? setup.camera.viewProjection * batch.world : screen);
+    auto drawIndices = [this](std::uint32_t first, std::uint32_t count) {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(first) * 4));
+        ++stats_.drawCalls;
+    };
+    auto sampled = [&](const UiBatch& batch, const Mat4& transform) {
+        ShaderProgram& program = batch.stencilWrite > 0 ? *maskInterface_ : *interface_;
+        program.Use();
+        program.Set(program.Location("uPicture"), 0);
+        program.Set(program.Location("uTransform"), transform);
         ApplyStencil(batch);
-        // A mask's shape is where its picture is more than half covered.
-        interface_->Set(interface_->Location("uMaskCutoff"), batch.stencilWrite > 0 ? 0.5f : 0.0f);
         Texture& texture = batch.picture ? textures_.For(batch.picture, true) : textures_.White();
         texture.Bind(0);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(batch.firstIndex) * 4));
-        ++stats_.drawCalls;
+    };
+    if (worldSpace) {
+        for (const UiBatch& batch : ui.batches) {
+            if (!batch.worldSpace || batch.indexCount == 0) continue;
+            if (batch.firstIndex + static_cast<std::size_t>(batch.indexCount) > ui.indices.size()) continue;
+            sampled(batch, setup.camera.viewProjection * batch.world);
+            drawIndices(batch.firstIndex, batch.indexCount);
+        }
+    } else {
+        Mat4 screen = glm::orthoLH_NO(0.0f, ReferenceWidth, 0.0f, ReferenceHeight, -1.0f, 1.0f);
+        for (const InterfaceRun& run : plan_.Runs()) {
+            const UiBatch& batch = ui.batches[run.batch];
+            if (!run.plain) {
+                sampled(batch, screen);
+                drawIndices(run.firstIndex, run.indexCount);
+                continue;
+            }
+            plainInterface_->Use();
+            plainInterface_->Set(plainInterface_->Location("uTransform"), screen);
+            plainInterface_->Set(plainInterface_->Location("uTexel"), run.texel);
+            ApplyStencil(batch);
+            // Opaque all over: blending would give the same.
+            if (run.opaque) glDisable(GL_BLEND);
+            drawIndices(run.firstIndex, run.indexCount);
+            if (run.opaque) glEnable(GL_BLEND);
+        }
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDisable(GL_STENCIL_TEST);

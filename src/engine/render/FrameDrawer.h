@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/InterfacePlan.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiDrawList.h"
@@ -74,9 +75,11 @@ private:
     void DrawItemNow(const DrawItem& item, const FrameSetup& setup);
     void DrawSky(const FrameSetup& setup);
     void DrawInterface(const UiDrawList& ui, const FrameSetup& setup, bool worldSpace);
+    void UploadInterface(const UiDrawList& ui);
     void SetFrameValues(ShaderProgram& program, const FrameSetup& setup);
 
-    std::unique_ptr<ShaderProgram> sky_, interface_;
+    std::unique_ptr<ShaderProgram> sky_, interface_, plainInterface_, maskInterface_;
+    InterfacePlan plan_;
     unsigned skyVao_ = 0, uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
     std::uint64_t generation_ = 0;
     std::uint64_t frame_ = 0;

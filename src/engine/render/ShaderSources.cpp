@@ -273,12 +273,36 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 fragColor;
 uniform sampler2D uPicture;
-uniform float uMaskCutoff;  // masks: their shape is where the picture covers more than this
 void main() {
     // The picture is premultiplied; the vertex colour is straight.
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
     fragColor = texture(uPicture, vUv) * tint;
-    if (uMaskCutoff > 0.0 && texture(uPicture, vUv).a <= uMaskCutoff) discard;
+}
+)";
+
+// A mask's shape: where its picture covers more than half. Only the stencil sees it.
+const char* const InterfaceMaskFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uPicture;
+void main() {
+    vec4 picture = texture(uPicture, vUv);
+    if (picture.a <= 0.5) discard;
+    fragColor = picture;
+}
+)";
+
+// Quads that show one texel of their picture all over: that texel instead of a sample, to the same
+// effect at far less work a pixel.
+const char* const InterfacePlainFragment = R"(#version 300 es
+precision highp float;
+in vec4 vColor;
+out vec4 fragColor;
+uniform vec4 uTexel;  // premultiplied
+void main() {
+    vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
+    fragColor = uTexel * tint;
 }
 )";
 

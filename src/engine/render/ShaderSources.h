@@ -22,5 +22,7 @@ extern const char* const SkyVertex;
 extern const char* const SkyFragment;
 extern const char* const InterfaceVertex;
 extern const char* const InterfaceFragment;
+extern const char* const InterfacePlainFragment;
+extern const char* const InterfaceMaskFragment;
 
 } // namespace hr::ShaderSources

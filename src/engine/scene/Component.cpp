@@ -15,6 +15,19 @@ World& Component::world() const {
     return object_->world();
 }
 
+// The defaults of the per-frame hooks only mark that the component has no work there.
+void Component::OnFrame() {
+    idleHooks_ |= Bit(FrameHook::Frame);
+}
+
+void Component::OnLateFrame() {
+    idleHooks_ |= Bit(FrameHook::LateFrame);
+}
+
+void Component::OnPhysicsStep() {
+    idleHooks_ |= Bit(FrameHook::PhysicsStep);
+}
+
 bool Component::IsLive() const {
     return enabled_ && object_ && object_->ActiveInHierarchy();
 }

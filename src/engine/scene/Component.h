@@ -4,6 +4,8 @@
 // - OnCreated and OnEnabled run once the object is live and wired (a template's whole tree first).
 // - OnStarted runs once, before the component's first frame, after everything live has been created.
 // - OnFrame every frame and OnPhysicsStep every 0.02 s of scaled time, while enabled and live.
+//   A component that leaves one of the per-frame hooks (OnFrame, OnLateFrame, OnPhysicsStep) to the
+//   empty default is called there once and then no more; an override never calls the base.
 // - OnDisabled when hidden or disabled; OnDestroyed at the end of the frame of its destruction.
 
 #include <cstdint>
@@ -66,9 +68,9 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnStarted() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
-    virtual void OnPhysicsStep() {}
+    virtual void OnFrame();
+    virtual void OnLateFrame();
+    virtual void OnPhysicsStep();
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
 
@@ -105,7 +107,15 @@ private:
     void CancelCalls(std::uintptr_t key);
     bool HasCall(std::uintptr_t key) const;
 
+    // The per-frame hooks, each a bit of `idleHooks_` once its empty default has run.
+    enum class FrameHook : std::uint8_t { Frame, LateFrame, PhysicsStep };
+    static constexpr std::uint8_t Bit(FrameHook hook) {
+        return static_cast<std::uint8_t>(1u << static_cast<int>(hook));
+    }
+    bool Idle(FrameHook hook) const { return (idleHooks_ & Bit(hook)) != 0; }
+
     Object* object_ = nullptr;
+    std::uint8_t idleHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -79,6 +79,8 @@ void World::ComponentBecameLive(Component& c) {
     if (!c.enabled_ || c.enabledHookRan_) return;
     c.enabledHookRan_ = true;
     live_.push_back(&c);
+    for (std::size_t hook = 0; hook < hookLists_.size(); ++hook)
+        if (!c.Idle(static_cast<Component::FrameHook>(hook))) hookLists_[hook].push_back(&c);
     if (!c.started_) toStart_.push_back(Ref<Component>(&c));
     c.OnEnabled();
 }
@@ -89,7 +91,15 @@ void World::ComponentLeftLive(Component& c, bool objectHidden) {
     c.enabledHookRan_ = false;
     auto it = std::find(live_.begin(), live_.end(), &c);
     if (it != live_.end()) *it = nullptr;
+    DropFromHooks(c);
     c.OnDisabled();
+}
+
+void World::DropFromHooks(const Component& c) {
+    for (auto& list : hookLists_) {
+        auto it = std::find(list.begin(), list.end(), &c);
+        if (it != list.end()) *it = nullptr;
+    }
 }
 
 Object* World::FindObject(std::string_view name) const {
@@ -137,6 +147,7 @@ void World::FlushDestroyed() {
         }
     }
     std::erase(live_, nullptr);
+    for (auto& list : hookLists_) std::erase(list, nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -233,6 +244,7 @@ void World::UnloadScene() {
     for (auto& ref : doomed)
         if (Object* o = ref.Get()) FreeObject(*o);
     std::erase(live_, nullptr);
+    for (auto& list : hookLists_) std::erase(list, nullptr);
 }
 
 void World::BuildScene(const SceneInfo& info) {
@@ -285,12 +297,24 @@ void World::ForEachModule(const std::function<void(WorldModule&)>& call) {
     for (std::size_t i = 0; i < count; ++i) call(*modules_[i]);
 }
 
-void World::ForEachLive(const std::function<void(Component&)>& call) {
-    // Components made live during the pass join from the next one.
-    std::size_t count = live_.size();
+void World::RunHook(Component::FrameHook hook) {
+    // Components made live during the pass join from the next one; one that leaves is nulled at once.
+    auto& list = hookLists_[static_cast<std::size_t>(hook)];
+    std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = live_[i];
-        if (c && c->started_ && !c->object_->destroying_) call(*c);
+        Component* c = list[i];
+        if (!c) continue;
+        if (c->Idle(hook)) {
+            // Its last call ran the empty default: it has no work here.
+            list[i] = nullptr;
+            continue;
+        }
+        if (!c->started_ || c->object_->destroying_) continue;
+        switch (hook) {
+        case Component::FrameHook::Frame: c->OnFrame(); break;
+        case Component::FrameHook::LateFrame: c->OnLateFrame(); break;
+        case Component::FrameHook::PhysicsStep: c->OnPhysicsStep(); break;
+        }
     }
 }
 
@@ -310,7 +334,7 @@ void World::RunPhysics() {
         physicsDebt_ -= Time::PhysicsStep;
         time_.inPhysicsStep = true;
         ForEachModule([&](WorldModule& m) { m.BeforePhysicsStep(Time::PhysicsStep); });
-        ForEachLive([](Component& c) { c.OnPhysicsStep(); });
+        RunHook(Component::FrameHook::PhysicsStep);
         ForEachModule([&](WorldModule& m) { m.PhysicsStep(Time::PhysicsStep); });
         ++time_.physicsStep;
         time_.inPhysicsStep = false;
@@ -338,12 +362,12 @@ void World::RunFrame(float realDelta) {
     RunPhysics();
     ForEachModule([&](WorldModule& m) { m.Input(); });
     StartPending();
-    ForEachLive([](Component& c) { c.OnFrame(); });
+    RunHook(Component::FrameHook::Frame);
     routines_->Tick();
     calls_->Tick();
     tweens_->Tick(time_.deltaTime, time_.unscaledDeltaTime);
     ForEachModule([&](WorldModule& m) { m.Frame(time_.deltaTime); });
-    ForEachLive([](Component& c) { c.OnLateFrame(); });
+    RunHook(Component::FrameHook::LateFrame);
     ForEachModule([&](WorldModule& m) { m.LateFrame(time_.deltaTime); });
     FlushDestroyed();
     ForEachModule([&](WorldModule& m) { m.EndOfFrame(); });
@@ -377,6 +401,7 @@ void World::Clear() {
     for (auto& ref : all)
         if (Object* o = ref.Get()) FreeObject(*o);
     live_.clear();
+    for (auto& list : hookLists_) list.clear();
     toStart_.clear();
     toDestroy_.clear();
     routines_->Clear();

@@ -9,6 +9,7 @@
 //   routines -> delayed calls -> tweens -> module frame work (animation, ...) -> OnLateFrame ->
 //   destruction -> a pending scene load.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -197,7 +198,9 @@ private:
     void RunFrame(float realDelta);
     void StartPending();
     void RunPhysics();
-    void ForEachLive(const std::function<void(Component&)>& call);
+    // Calls one per-frame hook of every started live component that may have work in it.
+    void RunHook(Component::FrameHook hook);
+    void DropFromHooks(const Component& c);
     void ForEachModule(const std::function<void(WorldModule&)>& call);
     void FlushDestroyed();
     void SwapScene();
@@ -219,6 +222,8 @@ private:
     int constructing_ = 0;
     std::uint64_t nextOrder_ = 1;
     std::vector<Component*> live_; // live and enabled, in the order they became so
+    // Per frame hook, those of `live_` (in the same order) not yet seen to leave it to the default.
+    std::array<std::vector<Component*>, 3> hookLists_;
     std::vector<Ref<Component>> toStart_;
     std::vector<Ref<Object>> toDestroy_;
 

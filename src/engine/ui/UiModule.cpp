@@ -25,7 +25,7 @@ namespace {
 constexpr int MaxMasks = 255;
 
 // The component as a T, or null. Whether a concrete type is a T is remembered, as the object's own
-// lookups do, since layout and painting ask it of every component of every live widget each frame.
+// lookups do, since hit tests and pointer routing ask it of components of live widgets.
 template <typename T>
 T* As(Component& c) {
     static thread_local std::unordered_map<const std::type_info*, bool> known;
@@ -40,6 +40,60 @@ template <typename T, typename F>
 void ForEachOf(const Object& o, F&& visit) {
     for (const auto& c : o.Components())
         if (T* t = As<T>(*c)) visit(*t);
+}
+
+// What layout and painting read of an object's components, sorted out in one look at each component:
+// they visit every component of every live widget each frame, and a type asked once for all it may be
+// costs one lookup where asking it for each kind in turn costs six.
+enum Kind : unsigned {
+    KindRect = 1U << 0,
+    KindLayout = 1U << 1,
+    KindButton = 1U << 2,
+    KindGroup = 1U << 3,
+    KindGraphic = 1U << 4,
+    KindMask = 1U << 5,
+};
+
+unsigned KindsOf(const Component& c) {
+    static thread_local std::unordered_map<const std::type_info*, unsigned> known;
+    const std::type_info* type = &typeid(c);
+    auto it = known.find(type);
+    if (it == known.end()) {
+        unsigned kinds = 0;
+        if (dynamic_cast<const UiRect*>(&c)) kinds |= KindRect;
+        if (dynamic_cast<const LayoutGroup*>(&c)) kinds |= KindLayout;
+        if (dynamic_cast<const Button*>(&c)) kinds |= KindButton;
+        if (dynamic_cast<const CanvasGroup*>(&c)) kinds |= KindGroup;
+        if (dynamic_cast<const Graphic*>(&c)) kinds |= KindGraphic;
+        if (dynamic_cast<const Mask*>(&c)) kinds |= KindMask;
+        it = known.emplace(type, kinds).first;
+    }
+    return it->second;
+}
+
+// The first rectangle and the first mask of an object, as Get finds them, and every kind it holds.
+struct Parts {
+    UiRect* rect = nullptr;
+    Mask* mask = nullptr;
+    unsigned kinds = 0;
+};
+
+Parts PartsOf(const Object& o) {
+    Parts parts;
+    for (const auto& c : o.Components()) {
+        const unsigned k = KindsOf(*c);
+        parts.kinds |= k;
+        if ((k & KindRect) && !parts.rect) parts.rect = static_cast<UiRect*>(c.get());
+        if ((k & KindMask) && !parts.mask) parts.mask = static_cast<Mask*>(c.get());
+    }
+    return parts;
+}
+
+// Calls `visit` with each component of `o` of this kind, in the order they were added.
+template <typename T, typename F>
+void ForEachKind(const Object& o, unsigned kind, F&& visit) {
+    for (const auto& c : o.Components())
+        if (KindsOf(*c) & kind) visit(*static_cast<T*>(c.get()));
 }
 
 // The live canvases at or below `o`.
@@ -84,28 +138,33 @@ Mask* ActiveMask(const Object& o) {
 bool GroupsInteractable(const Object& o, bool above) {
     bool allowed = true;
     for (const auto& c : o.Components()) {
-        const CanvasGroup* group = As<CanvasGroup>(*c);
-        if (!group || !group->Enabled()) continue;
-        allowed = allowed && group->interactable;
-        if (group->ignoreParentGroups) return allowed;
+        if (!(KindsOf(*c) & KindGroup)) continue;
+        const auto& group = static_cast<const CanvasGroup&>(*c);
+        if (!group.Enabled()) continue;
+        allowed = allowed && group.interactable;
+        if (group.ignoreParentGroups) return allowed;
     }
     return allowed && above;
 }
 
-// Lays out one canvas's tree, parents before children. `groupsInteractable` is what the canvas groups
-// at and above `o` allow.
-void Arrange(Object& o, const UiRect::Within& within, bool groupsInteractable) {
+// Lays out one canvas's tree, parents before children. `above` is what the canvas groups above `o`
+// allow, or, with `ownGroupsCounted`, what those at and above it allow.
+void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroupsCounted) {
     if (!o.ActiveSelf()) return;
-    UiRect* rect = o.Get<UiRect>();
-    if (!rect) return;
-    rect->SyncWithin(within);
-    ForEachOf<LayoutGroup>(o, [](LayoutGroup& group) {
-        if (group.Enabled()) group.Arrange();
-    });
-    ForEachOf<Button>(o, [&](Button& button) { button.RefreshLook(groupsInteractable); });
-    const UiRect::Within inner = rect->ChildrenWithin(within);
+    const Parts parts = PartsOf(o);
+    if (!parts.rect) return;
+    const bool groupsInteractable =
+        ownGroupsCounted || !(parts.kinds & KindGroup) ? above : GroupsInteractable(o, above);
+    parts.rect->SyncWithin(within);
+    if (parts.kinds & KindLayout)
+        ForEachKind<LayoutGroup>(o, KindLayout, [](LayoutGroup& group) {
+            if (group.Enabled()) group.Arrange();
+        });
+    if (parts.kinds & KindButton)
+        ForEachKind<Button>(o, KindButton, [&](Button& button) { button.RefreshLook(groupsInteractable); });
+    const UiRect::Within inner = parts.rect->ChildrenWithin(within);
     for (auto& child : o.Children())
-        if (child->ActiveSelf()) Arrange(*child, inner, GroupsInteractable(*child, groupsInteractable));
+        if (child->ActiveSelf()) Arrange(*child, inner, groupsInteractable, false);
 }
 
 // How a canvas's root rectangle is placed.
@@ -155,44 +214,56 @@ struct Painter {
                 batch.world = world;
                 out.batches.push_back(batch);
             }
-            // Copy this piece's vertices once, in the order its indices use them.
-            auto base = static_cast<std::uint32_t>(out.vertices.size());
+            // Copy this piece's vertices once, in the order its indices use them. Only x and y are
+            // placed, as the full product with (x, y, 0, 1) places them.
+            const std::uint32_t* pieceIndices = built.indices.data() + piece.firstIndex;
             std::uint32_t lo = UINT32_MAX, hi = 0;
             for (std::uint32_t k = 0; k < piece.indexCount; ++k) {
-                lo = std::min(lo, built.indices[piece.firstIndex + k]);
-                hi = std::max(hi, built.indices[piece.firstIndex + k]);
+                lo = std::min(lo, pieceIndices[k]);
+                hi = std::max(hi, pieceIndices[k]);
             }
-            for (std::uint32_t v = lo; v <= hi; ++v) {
-                UiVertex vertex = built.vertices[v];
-                vertex.position = Vec2(m * Vec4(vertex.position, 0, 1));
-                vertex.color.a *= alpha;
-                out.vertices.push_back(vertex);
+            const std::size_t base = out.vertices.size();
+            const std::size_t count = std::size_t(hi - lo) + 1;
+            out.vertices.resize(base + count);
+            const Vec2 alongX(m[0]), alongY(m[1]), origin(m[3]);
+            const UiVertex* from = built.vertices.data() + lo;
+            UiVertex* to = out.vertices.data() + base;
+            for (std::size_t v = 0; v < count; ++v) {
+                to[v] = from[v];
+                to[v].position = (alongX * from[v].position.x + alongY * from[v].position.y) + origin;
+                to[v].color.a *= alpha;
             }
-            for (std::uint32_t k = 0; k < piece.indexCount; ++k)
-                out.indices.push_back(base + built.indices[piece.firstIndex + k] - lo);
+            const std::size_t firstIndex = out.indices.size();
+            out.indices.resize(firstIndex + piece.indexCount);
+            const auto shift = static_cast<std::uint32_t>(base) - lo;
+            std::uint32_t* placed = out.indices.data() + firstIndex;
+            for (std::uint32_t k = 0; k < piece.indexCount; ++k) placed[k] = pieceIndices[k] + shift;
             out.batches.back().indexCount += piece.indexCount;
         }
     }
 
     void Paint(Object& o, State state, const UiRect::Within& within, bool root) {
         if (!o.ActiveSelf()) return;
-        UiRect* rect = o.Get<UiRect>();
+        const Parts parts = PartsOf(o);
+        UiRect* rect = parts.rect;
         if (!rect) return;
         if (!(root && worldSpace)) state.matrix = state.matrix * rect->LocalMatrixWithin(within, true);
-        ForEachOf<CanvasGroup>(o, [&](CanvasGroup& group) {
-            if (group.Enabled()) state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
-        });
+        if (parts.kinds & KindGroup)
+            ForEachKind<CanvasGroup>(o, KindGroup, [&](CanvasGroup& group) {
+                if (group.Enabled()) state.alpha = group.ignoreParentGroups ? group.alpha : state.alpha * group.alpha;
+            });
 
         const std::size_t first = graphics.size();
-        ForEachOf<Graphic>(o, [&](Graphic& g) {
-            if (g.Enabled()) graphics.push_back(&g);
-        });
+        if (parts.kinds & KindGraphic)
+            ForEachKind<Graphic>(o, KindGraphic, [&](Graphic& g) {
+                if (g.Enabled()) graphics.push_back(&g);
+            });
         const std::size_t last = graphics.size();
         const UiRect::Within inner = rect->ChildrenWithin(within);
         // Its own rect, as LocalRect works it out.
         const Vec2 min = -rect->pivot * inner.parentSize;
         const Rect area{min, min + inner.parentSize};
-        Mask* mask = ActiveMask(o);
+        Mask* mask = parts.mask && parts.mask->Enabled() ? parts.mask : nullptr;
         if (mask && last > first && masks < MaxMasks) {
             int value = ++masks;
             for (std::size_t i = first; i < last; ++i)
@@ -284,12 +355,30 @@ void UiModule::Canvases(bool screenOnly, std::vector<Object*>& out) const {
     for (Canvas* c : found) out.push_back(&c->object());
 }
 
+void UiModule::KeepInDrawingOrder() {
+    // The canvases just sorted go first, in their order, so that the next sort finds them in order
+    // already and passes over each once; the rest keep theirs behind them.
+    const std::vector<Canvas*>& sorted = scratch_->found;
+    std::size_t next = 0;
+    for (Canvas* canvas : sorted) {
+        for (std::size_t i = next; i < enlisted_.size(); ++i) {
+            if (enlisted_[i].Get() != canvas) continue;
+            std::rotate(enlisted_.begin() + static_cast<std::ptrdiff_t>(next),
+                        enlisted_.begin() + static_cast<std::ptrdiff_t>(i),
+                        enlisted_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            ++next;
+            break;
+        }
+    }
+}
+
 void UiModule::Refresh() {
     Fonts::Shared().TrimAtlas();
     drawList_.Clear();
     std::vector<Object*>& canvases = scratch_->drawn;
     Canvases(false, canvases);
-    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable);
+    KeepInDrawingOrder();
+    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true);
     scratch_->graphics.clear();
     Painter painter{drawList_, scratch_->mesh, scratch_->graphics, 0, false, Mat4{1.0f}};
     for (Object* canvas : canvases) {

@@ -89,6 +89,8 @@ private:
 
     // The live canvas roots in drawing order.
     void Canvases(bool screenOnly, std::vector<Object*>& out) const;
+    // Puts the enlisted canvases in the order the last call to Canvases found.
+    void KeepInDrawingOrder();
     Pointer* Find(int id);
     Object* WidgetTarget(Graphic* hit) const;
     PointerEvent EventFor(const Pointer& p, Vec2 position, Vec2 delta) const;

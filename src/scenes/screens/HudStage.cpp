@@ -247,7 +247,9 @@ StagedHud StageHud(Object& parent) {
     toast.root->object().Hide();
     manager.AdToast = toast.root;
 
-    Ref<Image> overlay = Overlay(hud);
+    // Over the display while a door unlocks or a ring is entered: it takes the touches and greys the
+    // buttons a little, but leaves the door's own shot bright.
+    Ref<Image> overlay = Overlay(hud, 0.2f);
     overlay->object().Hide();
     manager.OverlayPanel = overlay;
 

@@ -1,5 +1,6 @@
 #include "scenes/world/EntranceStage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/Palette.h"
@@ -36,8 +37,10 @@ namespace {
 // What marks each classroom's door, in class order.
 constexpr const char* ClassIcons[] = {"🎨", "📐", "🪐", "🧪", "🏛", "🌍"};
 constexpr int IconPixels = 150;
-// A door marker's badge: a little lower than an outdoor one's, and shifted along the corridor.
-constexpr float DoorBadgeHeight = 2.15f;
+// A door marker's badge: smaller and lower than an outdoor one's, under the height of the door's sign,
+// and shifted along the corridor away from it.
+constexpr float DoorBadgeHeight = 1.9f;
+constexpr float DoorBadgeScale = 0.75f;
 constexpr float DoorBadgeShift = 0.5f;
 
 // How far the leaves swing into the room (the left leaf turns this way, the right the other), and how
@@ -51,6 +54,10 @@ constexpr float LeafSwingSeconds = 0.8f;
 constexpr Vec3 UnlockShotAt{-3.1f, 3.5f, 3.5f};
 constexpr Vec3 UnlockShotLooksAt{1.05f, 1.45f, 0.2f};
 constexpr float UnlockShotFieldOfView = 52;
+// The framing above holds a sign this wide; a longer name's sign reaches further into the corridor,
+// towards the lens, and the shot steps back along its line of sight to keep the whole name in.
+constexpr float UnlockShotSignWidth = 1.1f;
+constexpr float UnlockShotBackPerMetre = 3.4f;
 constexpr float UnlockShotBlendSeconds = 0.5f;
 
 // Where the cooldown ring lies, in the entrance's frame, and how wide it is.
@@ -106,7 +113,7 @@ Object& OpenLeaf(Object& openDoor, const Object& leaf, float yaw) {
 }
 
 // The door's moving parts, as the door handler plays them.
-void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name, Vec3 signAt) {
+void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name, Vec3 signAt, float signWidth) {
     Object& closed = *door.door;
     Object& open = closed.Parent()->AddChild(closed.name + "Open");
     open.transform().localPosition = closed.transform().localPosition;
@@ -154,8 +161,10 @@ void StageDoor(ClassDoorHandler& handler, const StagedDoor& door, ClassName name
     // Doors on either side of the corridor hang their signs on either side of the doorway.
     const Vec3 towardsSign{closed.transform().InverseTransformPoint(signAt).x >= 0 ? 1.0f : -1.0f, 1, 1};
     Object& shot = closed.AddChild("UnlockShot");
-    shot.transform().localPosition = UnlockShotAt * towardsSign;
-    shot.transform().localRotation = LookRotation((UnlockShotLooksAt - UnlockShotAt) * towardsSign);
+    const float stepBack = std::max(signWidth - UnlockShotSignWidth, 0.0f) * UnlockShotBackPerMetre;
+    const Vec3 shotAt = UnlockShotAt - glm::normalize(UnlockShotLooksAt - UnlockShotAt) * stepBack;
+    shot.transform().localPosition = shotAt * towardsSign;
+    shot.transform().localRotation = LookRotation((UnlockShotLooksAt - shotAt) * towardsSign);
     auto& view = shot.Add<Shot>();
     view.fieldOfView = UnlockShotFieldOfView;
     view.blendSeconds = UnlockShotBlendSeconds;
@@ -189,15 +198,17 @@ StagedEntrances StageEntrances(Object& sceneRoot, const StagedSchool& school) {
         auto& door = entrance.Add<ClassDoorHandler>();
         const school::DoorPlan& doorway = plan.school.classrooms[i].door;
         StageDoor(door, e.door, name,
-                  doorway.sill.position + school::SignPastDoor(doorway) + Vec3(0, school::DoorSignHeight, 0));
+                  doorway.sill.position + school::SignPastDoor(doorway) + Vec3(0, school::DoorSignHeight, 0),
+                  school::DoorSignWidth(plan.school.classrooms[i].theme));
 
         auto icon = PaintText(ClassIcons[i], {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
         auto& marker = effects::AddEntranceMarker(*e.entranceParticle, Vec3(0), icon, colour);
-        // The badge leans away from the door's sign, so seen along the corridor either way it never
-        // covers the room's name.
+        // The badge leans away from the door's sign and keeps below it, so seen along the corridor
+        // either way, even from the gate, it never covers the room's name.
         const Vec3 awayFromSign = -glm::normalize(school::SignPastDoor(doorway));
         marker.badgeAt = Vec3(0, DoorBadgeHeight, 0) +
                          e.entranceParticle->transform().InverseTransformDirection(awayFromSign) * DoorBadgeShift;
+        marker.badgeScale = DoorBadgeScale;
         MakeWayForPlayer(entrance, marker);
 
         auto& rule = entrance.Add<EnterClass>();

@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/physics/CharacterController.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/Object.h"
 
 namespace hr {
 
@@ -19,12 +15,10 @@ constexpr float CameraMargin = 0.2f;
 // The head, above the point looked at: it must show too.
 constexpr float HeadAbove = 0.65f;
 
-// Only still scenery blocks the view; children and balls walking past do not move the camera.
-bool IsScenery(const Collider& collider) {
-    if (collider.isTrigger) return collider.object().layer == FollowCamera::SightLayer;
-    if (collider.AttachedRigidbody()) return false;
-    return dynamic_cast<const CharacterController*>(&collider) == nullptr;
-}
+// Only still scenery blocks the view, and of triggers only those that hide as walls do; children and
+// balls walking past do not move the camera.
+constexpr CastFilter Scenery{
+    .includeTriggers = true, .stillOnly = true, .triggerLayers = MaskOf(FollowCamera::SightLayer)};
 
 } // namespace
 
@@ -57,10 +51,8 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         Vec3 towards = camera - from;
         float length = glm::length(towards);
         if (length < 1e-3f) continue;
-        Physics::SphereCastAll(hits_, from, clearance, towards / length, length + CameraMargin,
-                               {.includeTriggers = true, .stillOnly = true});
-        for (const RaycastHit& hit : hits_)
-            if (hit.collider && IsScenery(*hit.collider)) return true;
+        if (PhysicsWorld::Of(world()).SphereCastAny(from, clearance, towards / length, length + CameraMargin, Scenery))
+            return true;
     }
     return false;
 }

@@ -6,8 +6,6 @@
 // something solid blocks the line to the teacher the camera cuts up to the lowest clear, steeper angle,
 // and eases back down once the way is clear again.
 
-#include <vector>
-
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
@@ -53,8 +51,6 @@ private:
     Vec3 lookVelocity_{0};
     float currentPitch_ = 0;
     float pitchVelocity_ = 0;
-    // The line-of-sight casts' hits, kept so that following asks nothing of the heap.
-    mutable std::vector<RaycastHit> hits_;
 };
 
 } // namespace hr

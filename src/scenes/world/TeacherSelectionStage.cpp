@@ -75,9 +75,11 @@ void RegisterTeacherModel(World& world, const char* name, Figure (*figure)()) {
 }
 
 // The staff room the two teachers stand in, seen from the door: a wood floor with a rug under them,
-// a panelled back wall with a window between them, a bookshelf on the left, the clock over the notice
-// board and a plant on the right. The wall stands far enough behind them that nothing crosses a
-// teacher, and what hangs on it keeps above their heads or beside them, clear of the waving hand.
+// a panelled back wall with a window between them, a bookshelf on the left, the clock and a plant on
+// the right and the notice board beyond them. The wall stands far enough behind them that nothing
+// crosses a teacher, and what hangs on it keeps beside them, clear of the waving hand. The clock
+// hangs low enough to stay under the title in each teacher's close-up, and wide enough of Ms. Rose
+// to clear her hair there.
 constexpr float WallFront = -1.45f;
 constexpr float PanelHeight = 0.95f;
 constexpr Color Panelling = Color::Hex(0xBFE3D9);
@@ -93,10 +95,10 @@ void StaffRoom(Object& set) {
 
     // The camera looks back along -z, so +x is the left of the picture.
     school::props::Window(room.At({0, 2.25f, WallFront}), 1.2f, 0.8f, Palette::Paper);
-    school::props::WallClock(room.At({-1.3f, 2.1f, WallFront}));
+    school::props::WallClock(room.At({-1.4f, 1.55f, WallFront}));
     school::props::Bookshelf(room.At({1.75f, 0, WallFront + 0.2f}), Palette::Wood.Scaled(0.85f));
     school::props::Plant(room.At({1.45f, 1.3f, WallFront + 0.2f}), 0.55f);
-    school::props::NoticeBoard(room.At({-1.85f, 1.2f, WallFront}));
+    school::props::NoticeBoard(room.At({-2.75f, 1.2f, WallFront}));
     school::props::Plant(room.At({-1.3f, 0, -0.7f}), 1.05f);
     school::props::Rug(room.At({0, 0, 0.15f}), {3.0f, 1.7f}, Palette::Brick, Palette::Paper);
     Object& dressing = set.AddChild("StaffRoom");

@@ -122,30 +122,34 @@ TEST_F(DwellRingTest, MarkersWithTheSameIconAndColourShareOneBadge) {
 }
 
 // Standing in a ring must leave the teacher's head clear: the arrow would sit on it and the badge
-// just over it.
+// just over it. A door's smaller badge comes back at its own size.
 TEST_F(DwellRingTest, AnEntranceMarkerShrinksAwayWhileSomeoneStandsInItsRingAndComesBackAfter) {
     Object& corridor = world.CreateObject("Corridor");
     auto icon = std::make_shared<Picture>(8, 8, Color{1, 0, 0, 1});
-    effects::EntranceMarker& marker = effects::AddEntranceMarker(corridor, Vec3(0), icon);
-    Frame();
-    ASSERT_TRUE(marker.badge);
-    const Vec3 badgeAt = marker.badge->localPosition;
-    EXPECT_FLOAT_EQ(marker.badge->localScale.x, 1);
-    EXPECT_FLOAT_EQ(marker.arrow->localScale.x, marker.arrowScale);
+    for (float scale : {1.0f, 0.75f}) {
+        SCOPED_TRACE(scale);
+        effects::EntranceMarker& marker = effects::AddEntranceMarker(corridor, Vec3(0), icon);
+        marker.badgeScale = scale;
+        Frame();
+        ASSERT_TRUE(marker.badge);
+        const Vec3 badgeAt = marker.badge->localPosition;
+        EXPECT_FLOAT_EQ(marker.badge->localScale.x, scale);
+        EXPECT_FLOAT_EQ(marker.arrow->localScale.x, marker.arrowScale);
 
-    marker.SetOccupied(true);
-    RunFor(marker.makeWaySeconds + 0.1f);
-    EXPECT_FLOAT_EQ(marker.MadeWay(), 1);
-    EXPECT_LT(marker.arrow->localScale.x, 0.01f);
-    EXPECT_LT(marker.badge->localScale.x, 0.01f);
-    EXPECT_GT(marker.badge->localPosition.y, badgeAt.y) << "it shrinks upwards, away from the head";
+        marker.SetOccupied(true);
+        RunFor(marker.makeWaySeconds + 0.1f);
+        EXPECT_FLOAT_EQ(marker.MadeWay(), 1);
+        EXPECT_LT(marker.arrow->localScale.x, 0.01f);
+        EXPECT_LT(marker.badge->localScale.x, 0.01f);
+        EXPECT_GT(marker.badge->localPosition.y, badgeAt.y) << "it shrinks upwards, away from the head";
 
-    marker.SetOccupied(false);
-    RunFor(marker.makeWaySeconds + 0.1f);
-    EXPECT_FLOAT_EQ(marker.MadeWay(), 0);
-    EXPECT_FLOAT_EQ(marker.badge->localScale.x, 1);
-    EXPECT_NEAR(marker.badge->localPosition.y, badgeAt.y, 1e-4f);
-    EXPECT_FLOAT_EQ(marker.arrow->localScale.x, marker.arrowScale);
+        marker.SetOccupied(false);
+        RunFor(marker.makeWaySeconds + 0.1f);
+        EXPECT_FLOAT_EQ(marker.MadeWay(), 0);
+        EXPECT_FLOAT_EQ(marker.badge->localScale.x, scale);
+        EXPECT_NEAR(marker.badge->localPosition.y, badgeAt.y, 1e-4f);
+        EXPECT_FLOAT_EQ(marker.arrow->localScale.x, marker.arrowScale);
+    }
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,14 @@ namespace {
 
 Quat AsQuat(Vec4 v) {
     return Quat(v.w, v.x, v.y, v.z);
+}
+
+// The angle between two rotations in degrees, read from their chord so that hundredths show.
+float TurnDegrees(Quat a, Quat b) {
+    Vec4 u(a.x, a.y, a.z, a.w);
+    Vec4 v(b.x, b.y, b.z, b.w);
+    if (glm::dot(u, v) < 0) v = -v;
+    return 4 * std::asin(std::min(1.0f, glm::length(u - v) / 2)) * RadToDeg;
 }
 
 const Clip::Track& OnlyTrack(const Clip& clip) {
@@ -58,6 +69,53 @@ TEST(ClipSampling, QuaternionKeysTakeTheShortArc) {
     clip.RotateQuat("Lid", {{0, FromEuler({0, 0, 0})}, {1, FromEuler({0, 270, 0}), Ease::Linear}});
     Quat half = AsQuat(clip.Sample(OnlyTrack(clip), 0.5f));
     EXPECT_LT(Angle(half, FromEuler({0, 315, 0})), 0.1f);
+}
+
+TEST(ClipSampling, EulerKeysFollowTheirAnglesWhateverTheTurnAndTheEasing) {
+    // Each row: two keys and the easing of the stretch between them, sampled along the stretch
+    // against the angles blended as written.
+    struct Case {
+        Vec3 from, to;
+        Ease ease;
+    };
+    const Case cases[] = {
+        {{10, 20, 30}, {-40, 95, 170}, Ease::InOutSine}, // all three axes at once
+        {{0, 0, 0}, {0, 350, 0}, Ease::Linear},          // nearly a whole turn
+        {{80, 0, 0}, {-80, 0, 200}, Ease::OutBack},      // overshoots past the last key
+        {{0, -30, 0}, {20, 60, -10}, Ease::InBack},      // winds back before the first
+        {{5, 5, 5}, {60, -120, 45}, Ease::OutElastic},   {{30, 40, 50}, {30, 40, 50}, Ease::InOutSine}, // a held pose
+    };
+    for (const Case& c : cases) {
+        Clip clip("Turn", 1, false);
+        clip.Rotate("Bone", {{0, c.from}, {1, c.to, c.ease}});
+        const Clip::Track& track = OnlyTrack(clip);
+        float worst = 0;
+        for (int i = 0; i <= 200; ++i) {
+            float t = static_cast<float>(i) / 200;
+            Quat written = FromEuler(glm::mix(c.from, c.to, Evaluate(c.ease, t)));
+            worst = std::max(worst, TurnDegrees(AsQuat(clip.Sample(track, t)), written));
+        }
+        EXPECT_LT(worst, 0.02f) << c.from.x << "," << c.from.y << "," << c.from.z << " to " << c.to.x << "," << c.to.y
+                                << "," << c.to.z;
+    }
+}
+
+TEST(ClipSampling, ASampleFromAnyEarlierPlaceFindsTheSameKeys) {
+    Clip clip("Walk", 2, true);
+    clip.Rotate("Leg",
+                {{0, Vec3(0)}, {0.5f, Vec3(30, 0, 0)}, {0.5f, Vec3(40, 0, 0)}, {1.2f, Vec3(-20, 10, 0)}, {2, Vec3(0)}});
+    clip.Move("Hips", {{0, Vec3(0)}, {1, Vec3(0, 0.1f, 0)}, {2, Vec3(0)}});
+    // Forwards in small steps, across the wrap, backwards, and jumps in both directions.
+    const float times[] = {0.0f,  0.1f, 0.49f, 0.5f, 0.51f, 1.19f, 1.2f, 1.9f,
+                           0.05f, 1.5f, 0.7f,  0.3f, 2.0f,  -1.0f, 1.1f};
+    for (const Clip::Track& track : clip.Tracks()) {
+        std::uint32_t cursor = 0;
+        for (float t : times) {
+            Vec4 fresh = clip.Sample(track, t);
+            Vec4 followed = clip.Sample(track, t, cursor);
+            EXPECT_EQ(fresh, followed) << track.path << " at " << t;
+        }
+    }
 }
 
 TEST(ClipSampling, APoseTableKeysEachBoneAndLetsShortRowsSkipTheLastBones) {

@@ -137,6 +137,35 @@ TEST_F(NavAgentTest, AGroupSwappingSidesAllArriveAmongTheOthersStandingNearby) {
         EXPECT_LE(glm::distance(group[i]->transform().Position(), goals[i]), ArrivalSlack) << "agent " << i;
 }
 
+// Walkers standing alone with nowhere to go keep their places to the last bit; sent off again they give
+// way to one another as before, and one standing near a walker's line is walked round.
+TEST_F(NavAgentTest, StandingWalkersKeepTheirPlacesAndGiveWayOnceSentAgain) {
+    NavAgent& a = MakeAgent("A", {-5, 0, -8});
+    NavAgent& b = MakeAgent("B", {5, 0, -8});
+    NavAgent& still = MakeAgent("Still", {0, 0, -8});
+    ASSERT_TRUE(a.SetDestination({-5, 0, -5}));
+    ASSERT_TRUE(b.SetDestination({5, 0, -5}));
+    ASSERT_TRUE(still.SetDestination({0, 0, -3}));
+    RunFor(4);
+    const Vec3 aAt = a.transform().Position(), bAt = b.transform().Position();
+    RunFor(1);
+    EXPECT_EQ(a.transform().Position(), aAt);
+    EXPECT_EQ(b.transform().Position(), bAt);
+
+    ASSERT_TRUE(a.SetDestination({5, 0, -5}));
+    ASSERT_TRUE(b.SetDestination({-5, 0, -5}));
+    float closest = 100, byStill = 100;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            closest = std::min(closest, glm::distance(a.transform().Position(), b.transform().Position()));
+            byStill = std::min(byStill, glm::distance(a.transform().Position(), still.transform().Position()));
+            return a.HasArrived() && b.HasArrived();
+        },
+        20));
+    EXPECT_GE(closest, (a.radius + b.radius) * 0.9f) << "they pass without walking through each other";
+    EXPECT_GE(byStill, (a.radius + still.radius) * 0.9f);
+}
+
 TEST_F(NavAgentTest, HidingLeavesTheCrowdAndShowingRejoinsWithoutAPath) {
     NavAgent& agent = MakeAgent("Kid", {-5, 0, -5});
     ASSERT_TRUE(agent.SetDestination({5, 0, -5}));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/render/MeshData.h"
@@ -62,11 +64,48 @@ TEST_F(QueriesTest, LayersAndTriggersChooseWhatACastSees) {
         {{AllLayers, true}, {"Near", "Middle", "Far"}},
         {{MaskOf(8), true}, {"Middle"}},
         {{AllLayers & ~MaskOf(8), false}, {"Far"}},
+        {{.layers = AllLayers, .includeTriggers = true, .triggerLayers = MaskOf(8)}, {"Middle", "Far"}},
+        {{.layers = AllLayers, .includeTriggers = true, .triggerLayers = MaskOf(Layer::Default)},
+         {"Near", "Middle", "Far"}},
+        {{.layers = MaskOf(Layer::Default), .includeTriggers = true}, {"Near"}},
+        {{.layers = MaskOf(Layer::Default)}, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Names(physics.RaycastAll({0, 0, 0}, {0, 0, 1}, Unlimited, c.filter)), c.seen);
         EXPECT_EQ(Names(physics.SphereCastAll({0, 0, 0}, 0.25f, {0, 0, 1}, Unlimited, c.filter)), c.seen);
+        EXPECT_EQ(physics.SphereCastAny({0, 0, 0}, 0.25f, {0, 0, 1}, Unlimited, c.filter), !c.seen.empty());
+        // Starting inside the trigger, with nowhere to go: only what it starts in can answer.
+        const bool startsInSeen = std::find(c.seen.begin(), c.seen.end(), "Near") != c.seen.end();
+        EXPECT_EQ(physics.SphereCastAny({0, 0, 3}, 0.25f, {0, 0, 0}, Unlimited, c.filter), startsInSeen);
     }
+}
+
+// Whether anything at all is met agrees with the full list of hits, whether the sphere starts inside
+// the first thing, meets it on the way or stops short of it.
+TEST_F(QueriesTest, ASphereCastForAnyHitAgreesWithTheFullCast) {
+    struct Case {
+        Vec3 origin;
+        Vec3 direction;
+        float reach;
+        CastFilter filter;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, 1}, Unlimited, {}},
+        {{0, 0, 0}, {0, 0, 1}, 1.5f, {}},
+        {{0, 0, 3}, {0, 0, 1}, 0.1f, {}},
+        {{0, 0, 0}, {0, 0, -1}, Unlimited, {}},
+        {{0, 0, 0}, {0, 0, 1}, Unlimited, {.layers = MaskOf(7)}},
+        {{0, 0, 0}, {0, 0, 1}, Unlimited, {.stillOnly = true}},
+        {{0, 0, 0}, {1, 0, 0}, Unlimited, {}},
+    };
+    near.Add<Rigidbody>().SetKinematic(true);
+    for (const Case& c : cases) {
+        const bool any = physics.SphereCastAny(c.origin, 0.3f, c.direction, c.reach, c.filter);
+        EXPECT_EQ(any, !physics.SphereCastAll(c.origin, 0.3f, c.direction, c.reach, c.filter).empty())
+            << "from z " << c.origin.z << " reaching " << c.reach;
+    }
+    EXPECT_FALSE(physics.SphereCastAny({0, 0, 0}, 0.3f, {0, 0, 1}, 1.5f));
+    EXPECT_TRUE(physics.SphereCastAny({0, 0, 0}, 0.3f, {0, 0, 1}, 2.5f));
 }
 
 // Still scenery alone: bodies, what rides one and characters are passed through, whether the cast
@@ -173,6 +212,81 @@ TEST_F(QueriesTest, CollidersFollowMovesAndReparentingAboveThem) {
     right.SetParent(&floor, false);
     EXPECT_NEAR(physics.Raycast({2, 10, 20}, {0, -1, 0}).point.y, -5.5f, 1e-4f);
     EXPECT_EQ(hitAt(8), "Left");
+}
+
+// A scale or a turn above a collider reaches it at the next cast, as a move does: a collider whose own
+// transform never changes must still grow and swing with its parents.
+TEST_F(QueriesTest, CollidersFollowScaleAndTurnsAboveThem) {
+    Object& stand = world.CreateObject("Stand");
+    Object& arm = world.CreateObject("Arm", &stand);
+    Object& plate = Box("Plate", {0, 0, 0}, {1, 0.2f, 1});
+    plate.SetParent(&arm, false);
+    arm.transform().localPosition = {0, 0, 30};
+    plate.transform().localPosition = {0, 0, 2};
+    auto topAt = [&](float x, float z) {
+        RaycastHit hit = physics.Raycast({x, 10, z}, {0, -1, 0});
+        return hit && hit.collider->object().name == "Plate" ? hit.point.y : -100.0f;
+    };
+    ASSERT_NEAR(topAt(0, 32), 0.1f, 1e-4f);
+    ASSERT_EQ(topAt(0.9f, 32), -100.0f);
+
+    arm.transform().localScale = {2, 2, 2};
+    EXPECT_NEAR(topAt(0.9f, 34), 0.2f, 1e-4f) << "twice as wide and thick, and twice as far out";
+    stand.transform().localScale = {0.5f, 0.5f, 0.5f};
+    EXPECT_NEAR(topAt(0.4f, 17), 0.1f, 1e-4f) << "the grandparent's scale undoes the parent's, and draws it in";
+    EXPECT_EQ(topAt(0.9f, 17), -100.0f);
+    EXPECT_EQ(topAt(0, 34), -100.0f);
+
+    stand.transform().localScale = Vec3(1);
+    arm.transform().localScale = Vec3(1);
+    stand.transform().localRotation = AngleAxis(90, Axis::Up);
+    const Vec3 swung = plate.transform().Position();
+    ASSERT_NEAR(std::abs(swung.x), 32, 1e-3f);
+    EXPECT_NEAR(topAt(swung.x, 0), 0.1f, 1e-4f) << "swung a quarter turn about the stand";
+    EXPECT_EQ(topAt(0, 32), -100.0f);
+}
+
+// A shape changed in place, with its transform untouched, is what the next cast meets, whatever kind of
+// collider holds it.
+TEST_F(QueriesTest, AShapeChangedInPlaceIsMetByTheNextCast) {
+    auto slab = std::make_shared<MeshData>();
+    for (Vec3 p : {Vec3(-1, 0, -1), Vec3(1, 0, -1), Vec3(1, 0, 1), Vec3(-1, 0, 1)}) slab->vertices.push_back({p});
+    slab->indices = {0, 2, 1, 0, 3, 2};
+    auto raised = std::make_shared<MeshData>(*slab);
+    for (Vertex& v : raised->vertices) v.position.y = 1;
+
+    struct Case {
+        const char* kind;
+        std::function<void(Object&)> make;
+        std::function<void(Object&)> grow;
+        float topBefore;
+        float topAfter;
+    };
+    const Case cases[] = {
+        {"box", [](Object& o) { o.Add<BoxCollider>().size = Vec3(1); },
+         [](Object& o) { o.Get<BoxCollider>()->size = Vec3(3); }, 0.5f, 1.5f},
+        {"sphere", [](Object& o) { o.Add<SphereCollider>().radius = 0.5f; },
+         [](Object& o) { o.Get<SphereCollider>()->radius = 1; }, 0.5f, 1},
+        {"capsule", [](Object& o) { o.Add<CapsuleCollider>().height = 2; },
+         [](Object& o) { o.Get<CapsuleCollider>()->height = 4; }, 1, 2},
+        {"capsule turned", [](Object& o) { o.Add<CapsuleCollider>().height = 4; },
+         [](Object& o) { o.Get<CapsuleCollider>()->direction = 0; }, 2, 0.5f},
+        {"character", [](Object& o) { o.Add<CharacterController>().center = Vec3(0); },
+         [](Object& o) { o.Get<CharacterController>()->height = 3; }, 1, 1.5f},
+        {"mesh", [&](Object& o) { o.Add<MeshCollider>().mesh = slab; },
+         [&](Object& o) { o.Get<MeshCollider>()->mesh = raised; }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        Object& thing = world.CreateObject("Thing");
+        thing.transform().SetPosition({40, 0, 0});
+        c.make(thing);
+        EXPECT_NEAR(physics.Raycast({40, 10, 0}, {0, -1, 0}).point.y, c.topBefore, 1e-3f) << c.kind;
+        c.grow(thing);
+        EXPECT_NEAR(physics.Raycast({40, 10, 0}, {0, -1, 0}).point.y, c.topAfter, 1e-3f) << c.kind;
+        thing.Hide();
+        thing.Destroy();
+        Frame();
+    }
 }
 
 TEST_F(QueriesTest, WorldBoundsFollowTheTransform) {

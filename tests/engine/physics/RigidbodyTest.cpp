@@ -64,6 +64,37 @@ TEST_F(RigidbodyTest, MovingABodysTransformPlacesItAndKeepsItsVelocity) {
     EXPECT_NEAR(ball.transform().Position().y, 4, 1e-4f) << "without gravity it does not fall";
 }
 
+// A body whose own transform is untouched is still placed when something above it moves, turns or
+// scales, whether it is kinematic or at rest asleep.
+TEST_F(RigidbodyTest, ABodyFollowsAMoveAboveItsOwnTransform) {
+    for (bool kinematic : {true, false}) {
+        Object& cart = world.CreateObject("Cart");
+        Object& ball = Ball("Ball", {0, 0, 0}, 0.2f);
+        ball.SetParent(&cart, false);
+        ball.transform().localPosition = {0, 0.2f, 0};
+        auto& rb = *ball.Get<Rigidbody>();
+        rb.SetKinematic(kinematic);
+        Steps(kinematic ? 5 : 150);
+        ASSERT_NEAR(physics.Raycast({0, 5, 0}, {0, -1, 0}).point.y, 0.4f, 0.01f) << "kinematic " << kinematic;
+
+        cart.transform().localPosition = {10, 2, 0};
+        Steps(1);
+        EXPECT_NEAR(ball.transform().Position().x, 10, 1e-3f) << "kinematic " << kinematic;
+        RaycastHit hit = physics.Raycast({10, 5, 0}, {0, -1, 0});
+        ASSERT_TRUE(hit) << "kinematic " << kinematic;
+        EXPECT_EQ(hit.collider->object().name, "Ball");
+        if (kinematic) {
+            EXPECT_NEAR(hit.point.y, 2.4f, 1e-3f);
+            cart.transform().localRotation = AngleAxis(90, Axis::Forward);
+            Steps(1);
+            EXPECT_NEAR(physics.Raycast({-5, 2, 0}, {1, 0, 0}).point.x, 10 - 0.4f, 1e-3f) << "turned over on its side";
+        }
+        cart.Hide();
+        cart.Destroy();
+        Frame();
+    }
+}
+
 TEST_F(RigidbodyTest, ABodyTurnsAboutItsCentreOfMassWhileTheObjectKeepsItsPlace) {
     Object& wand = Box("Wand", {0, 5, 0}, {2, 0.2f, 0.2f});
     auto& rb = wand.Add<Rigidbody>();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/WorldFixture.h"
 
 namespace hr {
@@ -130,6 +135,71 @@ TEST_F(Lifecycle, AComponentDisabledKeepsItsObjectLiveAndStopsItsFrames) {
     r.SetEnabled(true);
     Frame();
     EXPECT_EQ(r.frames, 2);
+}
+
+// Components that override some per-frame hooks and leave the rest to the default.
+class FrameOnly : public Component {
+public:
+    FrameOnly(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    Journal& journal;
+    std::string name;
+    std::function<void()> onFrame;
+
+private:
+    void OnFrame() override {
+        journal.Add(name + ".frame");
+        if (onFrame) onFrame();
+    }
+};
+
+class LateOnly : public Component {
+public:
+    LateOnly(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    Journal& journal;
+    std::string name;
+
+private:
+    void OnLateFrame() override { journal.Add(name + ".late"); }
+    void OnPhysicsStep() override { journal.Add(name + ".step"); }
+};
+
+class FrameAndLate : public FrameOnly {
+public:
+    using FrameOnly::FrameOnly;
+
+private:
+    void OnLateFrame() override { journal.Add(name + ".late"); }
+};
+
+TEST_F(Lifecycle, EachPerFrameHookReachesTheComponentsThatHaveOneInTheOrderTheyBecameLive) {
+    Object& o = world.CreateObject("o");
+    auto& a = o.Add<FrameAndLate>(journal, "a");
+    auto& b = o.Add<LateOnly>(journal, "b");
+    auto& c = o.Add<FrameOnly>(journal, "c");
+    auto expectFrame = [&](const std::vector<std::string>& lines, const char* when) {
+        journal.lines.clear();
+        Frame(0.02f);
+        EXPECT_EQ(journal.lines, lines) << when;
+    };
+    Frame(0.001f);
+    journal.lines.clear();
+    // The defaults a component left alone are skipped from the second frame on; its own hooks are not.
+    for (int i = 0; i < 3; ++i) expectFrame({"b.step", "a.frame", "c.frame", "a.late", "b.late"}, "steady");
+
+    // Coming back live joins each of its hooks at the end, the defaults it left still skipped.
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    b.SetEnabled(false);
+    b.SetEnabled(true);
+    expectFrame({"b.step", "c.frame", "a.frame", "a.late", "b.late"}, "re-enabled");
+
+    // One switched off by another's frame misses that frame's later hooks, and gets them again once back.
+    c.onFrame = [&] { b.SetEnabled(false); };
+    expectFrame({"b.step", "c.frame", "a.frame", "a.late"}, "disabled mid-frame");
+    c.onFrame = [&] { b.SetEnabled(true); };
+    expectFrame({"c.frame", "a.frame", "a.late", "b.late"}, "enabled mid-frame");
+    c.onFrame = nullptr;
+    expectFrame({"b.step", "c.frame", "a.frame", "a.late", "b.late"}, "after");
 }
 
 TEST_F(Lifecycle, ResourcesAreReleasedOnlyWhenNothingElseHoldsThem) {

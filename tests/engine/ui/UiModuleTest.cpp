@@ -76,6 +76,15 @@ TEST_F(InterfaceFrame, CanvasesOfOneOrderDrawInTreeOrderWhenEverTheyWereShown) {
     EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 0, 1), Color(1, 0, 0), Color(0, 1, 0)}));
     second.Get<Canvas>()->SetEnabled(false);
     EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 0, 1), Color(1, 0, 0)}));
+    // The order drawn last frame is where the next frame's sort begins, not where it ends.
+    second.Get<Canvas>()->SetEnabled(true);
+    first.Get<Canvas>()->sortOrder = 5;
+    EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 0, 1), Color(0, 1, 0), Color(1, 0, 0)}));
+    first.Get<Canvas>()->sortOrder = 0;
+    deep.Get<Canvas>()->sortOrder = 1;
+    EXPECT_EQ(colours(), (std::vector<Color>{Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)}));
+    deep.Get<Canvas>()->sortOrder = 0;
+    EXPECT_EQ(colours(), (std::vector<Color>{Color(0, 0, 1), Color(1, 0, 0), Color(0, 1, 0)}));
 }
 
 TEST_F(InterfaceFrame, TouchesFromTheInputModuleReachButtonsWhilePaused) {

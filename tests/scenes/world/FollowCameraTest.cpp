@@ -2,6 +2,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsFixture.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/View.h"
 #include "scenes/world/FollowCamera.h"
 
@@ -67,6 +68,36 @@ TEST_F(FollowView, ChildrenAndTheTeachersOwnWallsideDoNotRaiseIt) {
     Box("SideWall", {0.32f + 0.15f, 1.5f, 0}, {0.3f, 3, 6});
     RunFor(0.2f);
     EXPECT_NEAR(follow->CurrentPitch(), follow->pitch, 0.01f);
+}
+
+// Of what stands between, only still walls and the crowns on the sight layer raise the view: other
+// triggers, and walls that move with a body, are looked through.
+TEST_F(FollowView, OnlyWallsAndSightCrownsRaiseIt) {
+    struct Case {
+        const char* what;
+        bool trigger;
+        int layer;
+        bool onBody;
+        bool raises;
+    };
+    const Case cases[] = {
+        {"a wall", false, Layer::Default, false, true},
+        {"a crown", true, FollowCamera::SightLayer, false, true},
+        {"another trigger", true, Layer::Default, false, false},
+        {"a wall on a body", false, Layer::Default, true, false},
+        {"a crown on a body", true, FollowCamera::SightLayer, true, false},
+    };
+    for (const Case& c : cases) {
+        Object& screen = Box("Screen", {0, 2, -3}, {12, 4, 0.3f}, c.trigger);
+        screen.layer = c.layer;
+        if (c.onBody) screen.Add<Rigidbody>().SetKinematic(true);
+        Frame();
+        EXPECT_EQ(follow->CurrentPitch() > follow->pitch + 5, c.raises) << c.what;
+        screen.Hide();
+        screen.Destroy();
+        follow->Snap();
+        Frame();
+    }
 }
 
 } // namespace

@@ -12,12 +12,14 @@
 #include "activities/outdoor/corridor/SelectOptionBtn.h"
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "core/GameManager.h"
+#include "engine/render/Shot.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "scenes/GameData.h"
 #include "scenes/school/FloorPlan.h"
 #include "world/ActivitySelector.h"
+#include "world/ClassDoorHandler.h"
 #include "world/InteractionTrigger.h"
 
 namespace hr::playtest {
@@ -55,6 +57,14 @@ bool Running(std::string_view activity) {
 
 bool SelectorOpen(Player& player) {
     return player.world().FindComponent<ActivitySelector>() != nullptr;
+}
+
+// Whether the door of `name` shows its unlock in its own shot now.
+bool DoorShotLive(Player& player, ClassName name) {
+    for (auto* door : player.world().FindComponents<ClassDoorHandler>())
+        if (door->className == name && door->unlockCam)
+            if (auto* shot = door->unlockCam->Get<Shot>()) return shot->IsLive();
+    return false;
 }
 
 // The errand, played to its pay: OK, then the walk to the object.
@@ -180,8 +190,15 @@ void LockLessonAndSteps(Player& player) {
     player.Wait(1.0f);
     player.Shot("21-unlock-with-the-first-pay");
     player.TapWidget("UnlockCash");
-    player.Wait(2.5f);
+    // The history door is across the corridor from the classes on the west side: its own shot looks at
+    // it from the other hand.
+    player.WaitUntil([&] { return DoorShotLive(player, ClassName::History); }, 6, "the history door's unlock shot");
+    player.Wait(0.6f);
     player.Shot("22-the-door-unlocks");
+    player.Wait(2.2f);
+    player.Shot("22b-the-chain-falls");
+    player.Wait(1.1f);
+    player.Shot("22c-the-leaves-swing");
     player.WaitUntil([&] { return SelectorOpen(player); }, 10, "the history class's selector");
     player.Wait(0.8f);
     player.Shot("23-history-selector");

@@ -78,6 +78,11 @@ constexpr float AimAboveRing = 0.09f;
 constexpr Vec3 CameraAt{4.6f, 3.4f, 0};
 constexpr Vec3 CameraLooksAt{-3.0f, 2.3f, 0};
 constexpr float CameraFieldOfView = 60;
+// The celebration moves in on the teacher, with the hoop over her shoulder.
+constexpr Vec3 CelebrationCameraAt{2.2f, 2.0f, 0};
+constexpr Vec3 CelebrationLooksAt{-1.6f, 1.45f, 0};
+constexpr float CelebrationFieldOfView = 50;
+constexpr float CelebrationBlendSeconds = 0.5f;
 
 Vec3 RingLocal() {
     const FloorPlan& plan = FloorPlan::Get();
@@ -119,6 +124,19 @@ std::shared_ptr<const AnimatorController> ThrowerController(const BodyPlan& plan
     c->AddTransition("Throw", "Idle", 0.3f).AtExitTime(0.95f);
     c->AddAnyStateTransition("Win", 0.15f).If("Win");
     c->AddTransition("Win", "Idle", 0.3f).AtExitTime(0.95f);
+    return c;
+}
+
+// The teacher of the celebration cheers from the moment the court cuts to her, and breaks into the
+// victory when the celebration calls for it, so the winning moment never shows her standing idle.
+std::shared_ptr<const AnimatorController> CelebrationController(const BodyPlan& plan) {
+    const CastClipSet& shared = CastClips::For(plan);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Win");
+    c->AddState("Cheer", shared.Get("Cheer")).looping = AnimatorState::Looping::Loop;
+    c->AddState("Win", shared.Get("Victory"));
+    c->AddAnyStateTransition("Win", 0.15f).If("Win");
+    c->AddTransition("Win", "Cheer", 0.3f).AtExitTime(0.95f);
     return c;
 }
 
@@ -274,7 +292,15 @@ Ref<Object> StageCelebration(Object& root, const CharacterModel& model, Vec3 rin
     rig.root->transform().localPosition = {-1.2f, 0, 0};
     rig.root->transform().localRotation = LookRotation(Axis::Right);
     Animator& animator = CastClips::Animate(rig, model.plan);
-    animator.SetController(ThrowerController(model.plan));
+    animator.SetController(CelebrationController(model.plan));
+    Object& lens = party.AddChild("CelebrationShot");
+    lens.transform().localPosition = CelebrationCameraAt;
+    Object& aim = party.AddChild("CelebrationShotAim");
+    aim.transform().localPosition = CelebrationLooksAt;
+    auto& shot = lens.Add<Shot>();
+    shot.lookAt = aim.transform();
+    shot.fieldOfView = CelebrationFieldOfView;
+    shot.blendSeconds = CelebrationBlendSeconds;
     Object& confetti = party.AddChild("Confetti");
     effects::AddConfettiBurst(confetti, {-1.2f, 2.2f, 0});
     effects::AddConfettiBurst(confetti, {ring.x, ring.y, 0});

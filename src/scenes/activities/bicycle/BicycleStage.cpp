@@ -251,7 +251,8 @@ StagedRider StageRider(Object& course, const Figure& figure, Track::LanePose sta
     cycle.handle = handle.transform();
     cycle.rotationSpeed = glm::degrees(SprintSpeed / fit.wheelRadius);
     cycle.initialHandleRotation = {0, 0, 0};
-    cycle.handleRotationAngle = 18;
+    // The arms are solved for the bar held straight: a small turn keeps the grips in the fists.
+    cycle.handleRotationAngle = 8;
 
     auto& lean = figureRoot.Add<RiderLean>();
     lean.animator = animator;

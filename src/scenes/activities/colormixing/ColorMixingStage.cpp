@@ -326,8 +326,10 @@ StagedBoard StageBoard(Object& root, const std::shared_ptr<ColorQuestionListSO>&
     ui.colorQuestion = questions;
     ui.teacherScore = GameData::Score(world);
 
+    // The colour to make, under the table and the class's skip button: the children queueing up the
+    // aisle stand in the top of the picture, and the panel there would hide their heads.
     Widgets::PanelParts board = Widgets::Panel(canvas, "Colour Lab", Palette::ClothPurple, {900, 210});
-    board.root->Place({0.5f, 1}, {0, -290}, board.root->Size());
+    board.root->Place({0.5f, 0}, {0, 30}, board.root->Size());
     board.root->object().name = "Board";
     Object& title = board.content->object().AddChild("Question");
     auto& titleRect = title.Add<UiRect>();

@@ -80,15 +80,16 @@ struct Layout {
     school::Spot walkAway;
 };
 
-// The bully stands over the victim; both are seen side on from the teacher's approach.
+// The bully stands over the victim; both are seen side on from the teacher's approach, from a little
+// to the teacher's right, so she does not hide the victim.
 constexpr school::Spot BullySpot{{0.5f, 0, 0.8f}, 250};
 constexpr school::Spot VictimSpot{{-0.5f, 0, 0.9f}, 70};
 constexpr school::Spot VictimWalkAway{{-1.95f, 0, 1.4f}, 290};
 const Layout BullyLayout{
     .trigger = {{0, 0, -2.0f}, 0},
     .teacher = {{-0.45f, 0, -1.5f}, 25},
-    .camera = {0.25f, 2.05f, -4.6f},
-    .lookAt = {0.05f, -0.35f, 0.3f},
+    .camera = {0.8f, 2.05f, -4.6f},
+    .lookAt = {0.2f, -0.35f, 0.3f},
     .gloveSpawn = {{0.23f, 1.0f, -1.23f}, 5}, // on its box at the teacher's right hand
     .gloveHit = {{0.35f, 1.0f, 0.3f}, 5},
     .hit = {0.3f, 1.45f, 0.55f},
@@ -96,12 +97,13 @@ const Layout BullyLayout{
     .walkAway = {{1.3f, 0, 4.4f}, 12},
 };
 
-// The sprayer stands at the placement facing the wall.
+// The sprayer stands at the placement facing the wall. The shot looks down enough to set his picture
+// on the wall above the question over the options.
 const Layout GraffitiLayout{
     .trigger = {{0.3f, 0, -2.1f}, 0},
     .teacher = {{-0.7f, 0, -1.6f}, 20},
     .camera = {0.1f, 2.1f, -5.0f},
-    .lookAt = {-0.15f, -0.2f, 0.4f},
+    .lookAt = {-0.15f, -0.7f, 0.4f},
     .gloveSpawn = {{-0.09f, 1.0f, -1.26f}, 6},
     .gloveHit = {{0, 1.0f, -0.45f}, 6},
     .hit = {-0.15f, 1.45f, -0.2f},

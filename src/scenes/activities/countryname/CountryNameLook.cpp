@@ -35,8 +35,9 @@ namespace {
 
 using namespace Widgets;
 
-// Metres over a student's feet.
-constexpr Vec3 MarkerOffset{0.5f, 0.22f, -0.02f};
+// Metres from the bubble's middle: over its top right corner, where the bubble, drawn over it, hides
+// none of it.
+constexpr Vec3 MarkerOffset{0.66f, 0.42f, -0.02f};
 constexpr float MarkerSize = 0.32f;
 constexpr float BubbleHeight = 1.62f;
 constexpr Vec2 BubblePixels{560, 300};
@@ -155,7 +156,7 @@ void StudentCostumes(Object& student, KidCustomization& dress, WornPortrait& por
 }
 
 Ref<Object> ReactionMarker(Object& bubbleHolder, std::string name, const std::string& emoji) {
-    // On the speech bubble's top corner as the camera sees it, clear of every face.
+    // Over the speech bubble's top corner as the camera sees it, clear of every face.
     Object& marker = bubbleHolder.AddChild(std::move(name));
     marker.transform().localPosition = MarkerOffset;
     marker.Add<SpriteRenderer>(Fonts::Shared().EmojiPicture(emoji), MarkerSize);

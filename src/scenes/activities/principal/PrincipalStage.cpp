@@ -351,9 +351,9 @@ private:
 constexpr Vec3 BriefTeacher{0.9f, 0, -0.2f};
 constexpr Vec3 BriefPrincipal{-0.6f, 0, 0.6f};
 // The briefing over the teacher's shoulder, a little higher than her head and aimed low, so the
-// principal's face and waving hand stand whole above the order's panel.
+// principal stands to his chest above the order's panel with his waving hand, under a strip of sky.
 constexpr Vec3 BriefingCamera{2.35f, 2.1f, -3.4f};
-constexpr Vec3 BriefingLooksAt{-0.35f, 0.95f, 0.5f};
+constexpr Vec3 BriefingLooksAt{-0.35f, 0.55f, 0.5f};
 constexpr float BriefingFieldOfView = 44;
 
 } // namespace

@@ -50,36 +50,48 @@ constexpr float ClassViewFieldOfView = 78;
 // The close-up is taken from a step in front of the answering child, a little above its head and
 // towards the room's middle, so the rows between the child and the board never block it.
 constexpr Vec3 CloseUpAt{0.3f, 1.45f, 3.3f};
-constexpr float CloseUpAhead = 1.3f;      // metres towards the board from the child
-constexpr float CloseUpInward = 0.3f;     // metres towards the room's middle
-constexpr float CloseUpLift = 0.4f;       // metres above the head
-constexpr float CloseUpHalfHeight = 1.1f; // metres of the child shown above and below the head
+constexpr float CloseUpAhead = 1.3f;       // metres towards the board from the child
+constexpr float CloseUpInward = 0.3f;      // metres towards the room's middle
+constexpr float CloseUpLift = 0.4f;        // metres above the head
+constexpr float CloseUpHalfHeight = 1.35f; // metres of the child shown above and below the head
+// The lens aims this far over the head, which sets the face a little low in the picture, clear of the
+// answer bubble over it and above the marking panel under it.
+constexpr float CloseUpAimAbove = 0.1f;
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
 
 constexpr Vec2 BoardSize{1000, 300};
-constexpr Vec2 BubbleSize{860, 230};
+constexpr Vec2 BubbleSize{860, 190};
 constexpr Vec2 MarkingSize{1000, 300};
 constexpr Vec2 VerdictSize{420, 160};
 
 // Stands the close-up's lens in front of the answering child and keeps it on the head and shoulders,
-// wherever the child sits.
+// wherever the child sits. The lesson hands the shot each answering child's head to look at; the lens
+// looks at `aim`, kept just over that head, instead.
 class CloseUpFraming : public Component {
 public:
     Ref<Shot> shot;
+    Ref<Transform> aim;
 
 protected:
     void OnLateFrame() override {
-        if (!shot || !shot->lookAt) return;
+        if (!shot || !aim) return;
+        if (shot->lookAt && shot->lookAt != aim) head_ = shot->lookAt;
+        if (!head_) return;
+        shot->lookAt = aim;
+        aim->SetPosition(head_->Position() + Vec3(0, CloseUpAimAbove, 0));
         if (Transform* room = transform().Parent()) {
-            const Vec3 head = room->InverseTransformPoint(shot->lookAt->Position());
+            const Vec3 head = room->InverseTransformPoint(head_->Position());
             const float inward = head.x > 0 ? -CloseUpInward : CloseUpInward;
             transform().localPosition = {head.x + inward, head.y + CloseUpLift, head.z + CloseUpAhead};
         }
-        const float distance = glm::distance(transform().Position(), shot->lookAt->Position());
+        const float distance = glm::distance(transform().Position(), head_->Position());
         shot->fieldOfView = 2.0f * std::atan(CloseUpHalfHeight / std::max(distance, 0.5f)) * 57.29578f;
     }
+
+private:
+    Ref<Transform> head_;
 };
 
 // Tells the player what to do while hands are up, and gives every student the lesson's answer bubble
@@ -177,7 +189,9 @@ void StageLesson(Object& root) {
     Object& views = root.AddChild("Views");
     Object& classView = PlaceShot(views, "ClassView", ClassViewAt, ClassViewLooksAt, ClassViewFieldOfView, 0.5f);
     Object& closeUp = PlaceShot(views, "StudentCloseUp", CloseUpAt, {0, 1.1f, 0}, 30, 0.6f);
-    closeUp.Add<CloseUpFraming>().shot = closeUp.Get<Shot>();
+    auto& framing = closeUp.Add<CloseUpFraming>();
+    framing.shot = closeUp.Get<Shot>();
+    framing.aim = views.AddChild("StudentCloseUpAim").transform();
     closeUp.Hide();
     Object& endView = PlaceShot(views, "ActivityCompleted", EndViewAt, EndViewLooksAt, 62, 1.0f);
     effects::AddConfettiBurst(endView, {0, -3.0f, -4.2f}).playOnShow = true;
@@ -197,7 +211,7 @@ void StageLesson(Object& root) {
 
     BubbleParts bubble = SpeechBubble(canvas, "", BubbleSize, TailSide::Middle, true);
     bubble.root->object().name = "AnswerBubble";
-    bubble.root->Place({0.5f, 1}, {0, -575}, BubbleSize);
+    bubble.root->Place({0.5f, 1}, {0, -560}, BubbleSize);
     bubble.text->maxSize = 84;
     bubble.root->object().Hide();
 

@@ -1,0 +1,210 @@
+#include "engine/render/InterfacePlan.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/FrameDrawer.h"
+#include "engine/render/GpuFixture.h"
+
+namespace hr {
+namespace {
+
+// A 16-pixel round box picture: white, its rim fading out, its middle one texel all over.
+std::shared_ptr<Picture> Disc() {
+    auto p = std::make_shared<Picture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            float d = std::hypot(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f);
+            p->Set(x, y, {1, 1, 1, std::clamp(7.5f - d, 0.0f, 1.0f)});
+        }
+    return p;
+}
+
+// The same, darkening towards its middle, so no two neighbouring texels there are alike.
+std::shared_ptr<Picture> Shade() {
+    auto p = std::make_shared<Picture>(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            float d = std::hypot(static_cast<float>(x) - 7.5f, static_cast<float>(y) - 7.5f);
+            p->Set(x, y, {0.2f, 0.2f, 0.4f, std::clamp(0.6f - d * 0.07f + x * 0.01f, 0.0f, 1.0f)});
+        }
+    return p;
+}
+
+// A box sliced through the picture's middle as the interface's sliced images are: nine quads, the
+// middle one showing the picture's centre texel over all of it. `radius` in screen pixels.
+void Box(UiDrawList& list, std::shared_ptr<const Picture> picture, Vec2 min, Vec2 max, float radius, Color c,
+         int stencilTest = 0) {
+    if (list.batches.empty() || list.batches.back().picture != picture ||
+        list.batches.back().stencilTest != stencilTest) {
+        UiBatch batch;
+        batch.picture = std::move(picture);
+        batch.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+        batch.stencilTest = stencilTest;
+        list.batches.push_back(batch);
+    }
+    const float xs[4] = {min.x, min.x + radius, max.x - radius, max.x};
+    const float ys[4] = {min.y, min.y + radius, max.y - radius, max.y};
+    const float us[4] = {0, 0.5f, 0.5f, 1};
+    const float vs[4] = {1, 0.5f, 0.5f, 0};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+            auto base = static_cast<std::uint32_t>(list.vertices.size());
+            list.vertices.push_back({{xs[i], ys[j]}, {us[i], vs[j]}, c});
+            list.vertices.push_back({{xs[i], ys[j + 1]}, {us[i], vs[j + 1]}, c});
+            list.vertices.push_back({{xs[i + 1], ys[j + 1]}, {us[i + 1], vs[j + 1]}, c});
+            list.vertices.push_back({{xs[i + 1], ys[j]}, {us[i + 1], vs[j]}, c});
+            for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + k);
+            list.batches.back().indexCount += 6;
+        }
+}
+
+// A raised panel as the kit builds one: a soft shadow, a rim, a lip and a face, each a sliced box.
+UiDrawList Panel(const std::shared_ptr<const Picture>& disc, const std::shared_ptr<const Picture>& shade) {
+    UiDrawList list;
+    Box(list, shade, {80, 560}, {1000, 1280}, 160, {1, 1, 1, 1});
+    Box(list, disc, {100, 600}, {980, 1240}, 120, Color::Hex(0x2B2D5C));
+    Box(list, disc, {112, 612}, {968, 1228}, 108, Color::Hex(0x6C8CF5));
+    Box(list, disc, {112, 640}, {968, 1228}, 108, Color::Hex(0xFFF8E7));
+    // See-through and masked layers over it, and a plain strip of two colours without a picture.
+    Box(list, disc, {200, 900}, {880, 1100}, 40, Color::Hex(0xFFC93C, 0.5f));
+    UiBatch mask;
+    mask.picture = disc;
+    mask.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+    mask.stencilWrite = 1;
+    list.batches.push_back(mask);
+    Box(list, disc, {300, 700}, {700, 1000}, 60, {1, 1, 1, 1});
+    Box(list, disc, {200, 650}, {900, 800}, 30, Color::Hex(0xF2545B), 1);
+    UiBatch strip;
+    strip.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+    strip.indexCount = 6;
+    list.batches.push_back(strip);
+    auto base = static_cast<std::uint32_t>(list.vertices.size());
+    list.vertices.push_back({{0, 300}, {0, 1}, Color::Hex(0x4CC95B)});
+    list.vertices.push_back({{0, 400}, {0, 0}, Color::Hex(0x3FA7F5)});
+    list.vertices.push_back({{1080, 400}, {1, 0}, Color::Hex(0x3FA7F5)});
+    list.vertices.push_back({{1080, 300}, {1, 1}, Color::Hex(0x4CC95B)});
+    for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) list.indices.push_back(base + k);
+    return list;
+}
+
+int PlainQuads(const InterfacePlan& plan) {
+    int n = 0;
+    for (const InterfaceRun& run : plan.Runs())
+        if (run.plain) n += static_cast<int>(run.indexCount / 6);
+    return n;
+}
+
+TEST(InterfacePlanTest, OnlyQuadsShowingOneTexelAllOverArePlain) {
+    auto disc = Disc(), shade = Shade();
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Picture> picture;
+        Vec2 uv;
+        int stencilWrite;
+        float alpha;
+        bool plain, opaque;
+    };
+    const Case cases[] = {
+        {"a box's middle", disc, {0.5f, 0.5f}, 0, 1, true, true},
+        {"a see-through box's middle", disc, {0.5f, 0.5f}, 0, 0.5f, true, false},
+        {"no picture", nullptr, {0.5f, 0.5f}, 0, 1, true, true},
+        {"a middle whose texels differ", shade, {0.5f, 0.5f}, 0, 1, false, false},
+        {"a point on the picture's edge", disc, {0.0f, 0.5f}, 0, 1, false, false},
+        {"a mask's shape", disc, {0.5f, 0.5f}, 1, 1, false, false},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list;
+        UiBatch batch;
+        batch.picture = c.picture;
+        batch.indexCount = 6;
+        batch.stencilWrite = c.stencilWrite;
+        list.batches.push_back(batch);
+        for (Vec2 p : {Vec2(10, 10), Vec2(10, 90), Vec2(90, 90), Vec2(90, 10)})
+            list.vertices.push_back({p, c.uv, {1, 1, 1, c.alpha}});
+        list.indices = {0, 1, 2, 0, 2, 3};
+        InterfacePlan plan;
+        plan.Build(list);
+        ASSERT_EQ(plan.Runs().size(), 1u) << c.what;
+        EXPECT_EQ(plan.Runs()[0].plain, c.plain) << c.what;
+        EXPECT_EQ(plan.Runs()[0].opaque, c.opaque) << c.what;
+    }
+    // Texture coordinates that change across the quad sample the picture.
+    UiDrawList list;
+    UiBatch batch;
+    batch.picture = disc;
+    batch.indexCount = 6;
+    list.batches.push_back(batch);
+    list.vertices = {{{10, 10}, {0.5f, 0.5f}, {1, 1, 1, 1}},
+                     {{10, 90}, {0.5f, 0.5f}, {1, 1, 1, 1}},
+                     {{90, 90}, {0.55f, 0.5f}, {1, 1, 1, 1}},
+                     {{90, 10}, {0.55f, 0.5f}, {1, 1, 1, 1}}};
+    list.indices = {0, 1, 2, 0, 2, 3};
+    InterfacePlan plan;
+    plan.Build(list);
+    EXPECT_EQ(PlainQuads(plan), 0);
+}
+
+TEST(InterfacePlanTest, APlainQuadLosesWhatALaterOpaqueOneCoversButNotWhatAMaskedOneDoes) {
+    auto disc = Disc();
+    UiDrawList list;
+    Box(list, disc, {0, 0}, {100, 100}, 0, {1, 0, 0, 1});   // under the next one: dropped
+    Box(list, disc, {0, 0}, {100, 100}, 0, {0, 1, 0, 1});   // its top half under the last: trimmed
+    Box(list, disc, {0, 0}, {100, 40}, 0, {0, 0, 1, 1}, 1); // masked: may not cover its bottom
+    Box(list, disc, {-10, 50}, {110, 120}, 0, {0, 0, 1, 1});
+    InterfacePlan plan;
+    plan.Build(list);
+    EXPECT_EQ(PlainQuads(plan), 3);
+    ASSERT_EQ(plan.AddedVertices().size(), 4u) << "one quad trimmed";
+    EXPECT_EQ(plan.AddedVertices()[0].color.g, 1.0f);
+    EXPECT_EQ(plan.AddedVertices()[0].position, Vec2(0, 0));
+    EXPECT_EQ(plan.AddedVertices()[2].position, Vec2(100, 50));
+}
+
+class InterfacePlanDrawTest : public testing::GpuTest {};
+
+TEST_F(InterfacePlanDrawTest, PlainQuadsDrawExactlyAsTheirSampledPicture) {
+    auto disc = Disc(), shade = Shade();
+    UiDrawList planned = Panel(disc, shade);
+    // The same list drawn by sampling every picture, as before plain quads: the texture coordinates
+    // of each quad that shows one texel nudged at one corner, within the texels around it, and the
+    // strip given a white picture of its own.
+    UiDrawList sampled = planned;
+    for (std::size_t v = 0; v + 3 < sampled.vertices.size(); v += 4) {
+        const Vec2 uv = sampled.vertices[v].uv;
+        bool oneTexel = true;
+        for (std::size_t k = 1; k < 4; ++k) oneTexel = oneTexel && sampled.vertices[v + k].uv == uv;
+        if (oneTexel) sampled.vertices[v].uv += Vec2(1e-4f, 0);
+    }
+    sampled.batches.back().picture = std::make_shared<Picture>(1, 1, Color{1, 1, 1, 1});
+    InterfacePlan check;
+    check.Build(planned);
+    ASSERT_GE(PlainQuads(check), 5);
+    check.Build(sampled);
+    ASSERT_EQ(PlainQuads(check), 0);
+
+    FrameDrawer drawer;
+    FrameSetup setup;
+    setup.drawSky = false;
+    setup.background = Color::Hex(0x87CEEB);
+    auto draw = [&](const UiDrawList& ui) {
+        OffscreenTarget target(270, 480, 0);
+        EXPECT_TRUE(target.Ready());
+        target.Bind();
+        std::vector<DrawItem> none;
+        drawer.Draw(setup, none, &ui, ScreenFit::For(270, 480));
+        return target.Read();
+    };
+    Picture a = draw(planned), b = draw(sampled);
+    testing::Keep(a, "interface-plan");
+    ASSERT_EQ(a.pixels.size(), b.pixels.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(drawer.Stats().drawCalls, 0);
+}
+
+} // namespace
+} // namespace hr
