@@ -16,20 +16,27 @@ constexpr int Gap = 2;
 // a new glyph's upload to the few pixels round it.
 constexpr int SmallerLevels = 3;
 
+// Letters, a byte a pixel, go on pages of twice the side for the memory of one colour page: a run's
+// letters then mostly share one page, and a text's letters rarely straddle two and split its batch.
+int SideOf(PixelFormat format) {
+    return format == PixelFormat::Coverage ? 2 * GlyphAtlas::PageSize : GlyphAtlas::PageSize;
+}
+
 } // namespace
 
 GlyphAtlas::Spot GlyphAtlas::Place(int w, int h, PixelFormat format) {
-    if (w + 2 * Gap > PageSize || h + 2 * Gap > PageSize) return {};
+    const int side = SideOf(format);
+    if (w + 2 * Gap > side || h + 2 * Gap > side) return {};
     for (Page& page : pages_) {
         if (page.picture->format != format) continue;
-        if (page.cursorX + w + Gap <= PageSize && page.shelfY + h + Gap <= PageSize) {
+        if (page.cursorX + w + Gap <= side && page.shelfY + h + Gap <= side) {
             Spot spot{&page, page.cursorX, page.shelfY};
             page.cursorX += w + Gap;
             page.shelfHeight = std::max(page.shelfHeight, h);
             return spot;
         }
         int nextY = page.shelfY + page.shelfHeight + Gap;
-        if (nextY + h + Gap <= PageSize) {
+        if (nextY + h + Gap <= side) {
             page.shelfY = nextY;
             page.shelfHeight = h;
             page.cursorX = Gap + w + Gap;
@@ -40,7 +47,7 @@ GlyphAtlas::Spot GlyphAtlas::Place(int w, int h, PixelFormat format) {
         full_ = true;
         return {};
     }
-    auto picture = std::make_shared<Picture>(PageSize, PageSize, format);
+    auto picture = std::make_shared<Picture>(side, side, format);
     picture->name = "glyph atlas " + std::to_string(pages_.size());
     picture->smallerLevels = SmallerLevels;
     pages_.push_back({picture, Gap, h, Gap + w + Gap});
@@ -67,8 +74,9 @@ bool GlyphAtlas::Add(const std::uint8_t* rgba, int w, int h, int stride, bool co
     }
     picture.Touch({spot.x, spot.y, w, h});
     out.page = spot.page->picture;
-    out.uvMin = Vec2(static_cast<float>(spot.x), static_cast<float>(spot.y)) / static_cast<float>(PageSize);
-    out.uvMax = Vec2(static_cast<float>(spot.x + w), static_cast<float>(spot.y + h)) / static_cast<float>(PageSize);
+    const Vec2 side(static_cast<float>(picture.width), static_cast<float>(picture.height));
+    out.uvMin = Vec2(static_cast<float>(spot.x), static_cast<float>(spot.y)) / side;
+    out.uvMax = Vec2(static_cast<float>(spot.x + w), static_cast<float>(spot.y + h)) / side;
     out.size = {static_cast<float>(w), static_cast<float>(h)};
     return true;
 }

@@ -27,7 +27,8 @@ struct GlyphImage {
 class GlyphAtlas {
 public:
     // A new glyph sends only its own few rows of the page to the GPU, once a frame however many were
-    // added; the page's size only bounds how many glyphs share a texture.
+    // added; the page's size only bounds how many glyphs share a texture. This is a colour page's side;
+    // a page of letters has twice it, for the same memory.
     static constexpr int PageSize = 1024;
     static constexpr int MaxPages = 16;
 

@@ -56,7 +56,7 @@ TEST(GlyphAtlasTest, LettersKeepTheirAlphaAloneAndEmojiTheirColourOnPagesOfTheir
     EXPECT_NE(letter.page, emoji.page);
     EXPECT_EQ(letter.page->format, PixelFormat::Coverage);
     EXPECT_EQ(emoji.page->format, PixelFormat::Rgba);
-    EXPECT_EQ(letter.page->pixels.size() * 4, emoji.page->pixels.size());
+    EXPECT_EQ(letter.page->pixels.size(), static_cast<std::size_t>(letter.page->width) * letter.page->height);
 
     auto at = [](const GlyphImage& g, int dx) {
         return g.page->At(static_cast<int>(g.uvMin.x * g.page->width) + dx,
