@@ -64,6 +64,15 @@ void Box(UiDrawList& list, std::shared_ptr<const Picture> picture, Vec2 min, Vec
         }
 }
 
+// Opens a batch that writes the stencil: the shapes drawn into it next become a mask.
+void StartMask(UiDrawList& list, std::shared_ptr<const Picture> picture) {
+    UiBatch mask;
+    mask.picture = std::move(picture);
+    mask.firstIndex = static_cast<std::uint32_t>(list.indices.size());
+    mask.stencilWrite = 1;
+    list.batches.push_back(mask);
+}
+
 // A raised panel as the kit builds one: a soft shadow, a rim, a lip and a face, each a sliced box.
 UiDrawList Panel(const std::shared_ptr<const Picture>& disc, const std::shared_ptr<const Picture>& shade) {
     UiDrawList list;
@@ -73,11 +82,7 @@ UiDrawList Panel(const std::shared_ptr<const Picture>& disc, const std::shared_p
     Box(list, disc, {112, 640}, {968, 1228}, 108, Color::Hex(0xFFF8E7));
     // See-through and masked layers over it, and a plain strip of two colours without a picture.
     Box(list, disc, {200, 900}, {880, 1100}, 40, Color::Hex(0xFFC93C, 0.5f));
-    UiBatch mask;
-    mask.picture = disc;
-    mask.firstIndex = static_cast<std::uint32_t>(list.indices.size());
-    mask.stencilWrite = 1;
-    list.batches.push_back(mask);
+    StartMask(list, disc);
     Box(list, disc, {300, 700}, {700, 1000}, 60, {1, 1, 1, 1});
     Box(list, disc, {200, 650}, {900, 800}, 30, Color::Hex(0xF2545B), 1);
     UiBatch strip;
@@ -161,11 +166,7 @@ TEST(InterfacePlanTest, WhatALaterOpaquePlainQuadCoversIsNotDrawnButMasksAreKept
     UiDrawList list;
     // A whole sliced box, a mask's shape and a point of a shaded picture, all under the last box.
     Box(list, shade, {10, 60}, {90, 110}, 20, {1, 1, 1, 1});
-    UiBatch mask;
-    mask.picture = disc;
-    mask.firstIndex = static_cast<std::uint32_t>(list.indices.size());
-    mask.stencilWrite = 1;
-    list.batches.push_back(mask);
+    StartMask(list, disc);
     Box(list, disc, {10, 60}, {90, 110}, 0, {1, 1, 1, 1});
     Box(list, shade, {0, 0}, {100, 100}, 0, {1, 1, 1, 1});
     Box(list, disc, {-10, 50}, {110, 120}, 0, {0, 0, 1, 1});

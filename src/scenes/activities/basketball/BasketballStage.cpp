@@ -285,6 +285,18 @@ StagedCourtScreen StageScreen(Object& root) {
     return {points, hint, caption.object()};
 }
 
+// A camera at `at` that looks at `looksAt`, with its aim point beside it under `parent`.
+Shot& StageShot(Object& parent, const std::string& name, Vec3 at, Vec3 looksAt, float fieldOfView) {
+    Object& lens = parent.AddChild(name);
+    lens.transform().localPosition = at;
+    Object& aim = parent.AddChild(name + "Aim");
+    aim.transform().localPosition = looksAt;
+    auto& shot = lens.Add<Shot>();
+    shot.lookAt = aim.transform();
+    shot.fieldOfView = fieldOfView;
+    return shot;
+}
+
 Ref<Object> StageCelebration(Object& root, const CharacterModel& model, Vec3 ring) {
     Object& party = root.AddChild("Celebration");
     CharacterRig rig = PlaceCharacter(party, model);
@@ -293,14 +305,8 @@ Ref<Object> StageCelebration(Object& root, const CharacterModel& model, Vec3 rin
     rig.root->transform().localRotation = LookRotation(Axis::Right);
     Animator& animator = CastClips::Animate(rig, model.plan);
     animator.SetController(CelebrationController(model.plan));
-    Object& lens = party.AddChild("CelebrationShot");
-    lens.transform().localPosition = CelebrationCameraAt;
-    Object& aim = party.AddChild("CelebrationShotAim");
-    aim.transform().localPosition = CelebrationLooksAt;
-    auto& shot = lens.Add<Shot>();
-    shot.lookAt = aim.transform();
-    shot.fieldOfView = CelebrationFieldOfView;
-    shot.blendSeconds = CelebrationBlendSeconds;
+    StageShot(party, "CelebrationShot", CelebrationCameraAt, CelebrationLooksAt, CelebrationFieldOfView).blendSeconds =
+        CelebrationBlendSeconds;
     Object& confetti = party.AddChild("Confetti");
     effects::AddConfettiBurst(confetti, {-1.2f, 2.2f, 0});
     effects::AddConfettiBurst(confetti, {ring.x, ring.y, 0});
@@ -322,13 +328,7 @@ void StageBasketball(Object& root) {
     StagedThrower thrower = StageThrower(root, model);
     StagedLauncher launcher = StageLauncher(root, ring);
 
-    Object& camera = root.AddChild("CourtCamera");
-    camera.transform().localPosition = CameraAt;
-    Object& look = root.AddChild("CourtCameraAim");
-    look.transform().localPosition = CameraLooksAt;
-    auto& shot = camera.Add<Shot>();
-    shot.lookAt = look.transform();
-    shot.fieldOfView = CameraFieldOfView;
+    StageShot(root, "CourtCamera", CameraAt, CameraLooksAt, CameraFieldOfView);
 
     StagedCourtScreen screen = StageScreen(root);
     launcher.aim->handIcon = screen.hint;
