@@ -292,27 +292,12 @@ public:
         if (name == "settings") return TapAndClose("SettingsButton", "SettingsClose");
         if (name == "leaveSchool") return TapAndClose("ExitSchoolButton", "SchoolQuitNo");
         if (name == "shop") return TapAndClose(ShopButton, "ShopClose");
-        if (name == "consent") {
-            // The privacy choice, asked again from the settings.
-            if (!Tap("SettingsButton")) return std::nullopt;
-            Frames(30);
-            auto stall = TimedTap("ConsentButton");
-            if (stall && WaitToTap("Consent Allow", 5)) Tap("Consent Allow");
-            Frames(30);
-            Tap("SettingsClose");
-            return stall;
-        }
-        if (name == "freeCashAd") {
-            // The shop's offer of free cash for a video: the rewarded ad that plays.
-            if (!Tap(ShopButton)) return std::nullopt;
-            Frames(30);
-            auto stall = TimedTap("FreeCashButton");
-            // It counts down before it can be closed, and pays a moment after.
-            if (stall && WaitToTap("HouseAd Close", 8)) Tap("HouseAd Close");
-            Frames(180);
-            Tap("ShopClose");
-            return stall;
-        }
+        // The privacy choice, asked again from the settings.
+        if (name == "consent")
+            return TapInside("SettingsButton", "ConsentButton", "Consent Allow", 5, 30, "SettingsClose");
+        // The shop's offer of free cash for a video: the rewarded ad counts down before it can be closed,
+        // and pays a moment after.
+        if (name == "freeCashAd") return TapInside(ShopButton, "FreeCashButton", "HouseAd Close", 8, 180, "ShopClose");
         if (name == "unlock") return WalkIntoClass(ClassName::Art, true);
         if (name == "selector") return WalkIntoClass(ClassName::Science, false);
         if (name == "classQuit" || name == "completion") return InActivity(name == "completion");
@@ -327,6 +312,19 @@ private:
         auto stall = TimedTap(opener);
         if (!stall) return std::nullopt;
         if (WaitToTap(closer, 3)) Tap(closer);
+        return stall;
+    }
+
+    // Opens `host`, times the tap on `button` inside it, dismisses what that opens with `dismiss` once it
+    // can be tapped (within `dismissSeconds`), lets `settleFrames` pass and closes the host.
+    std::optional<double> TapInside(std::string_view host, std::string_view button, std::string_view dismiss,
+                                    float dismissSeconds, int settleFrames, std::string_view close) {
+        if (!Tap(host)) return std::nullopt;
+        Frames(30);
+        auto stall = TimedTap(button);
+        if (stall && WaitToTap(dismiss, dismissSeconds)) Tap(dismiss);
+        Frames(settleFrames);
+        Tap(close);
         return stall;
     }
 
