@@ -56,6 +56,8 @@ PhysicsSimulation::PhysicsSimulation(World& w) : world(w) {
     dynamics.setGravity(btVector3(0, -Gravity, 0));
     // Still colliders are re-boxed when they move, so the step need not re-box everything.
     dynamics.setForceUpdateAllAabbs(false);
+    nearTriggers.sim = this;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&nearTriggers);
 }
 
 PhysicsSimulation::~PhysicsSimulation() {
@@ -101,6 +103,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
     BodyState& body = *state;
     body.rb = &rb;
     body.owner.body = &body;
+    body.owner.serial = ++serials;
     body.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, body.compound.get());
     body.body = std::make_unique<btRigidBody>(info);
@@ -125,6 +128,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
 
 void PhysicsSimulation::RemoveBody(BodyState& body) {
     ++objectsChanged;
+    ForgetNear(*body.body);
     for (ColliderState* member : body.members) {
         member->body = nullptr;
         member->child = -1;
@@ -362,6 +366,8 @@ void PhysicsSimulation::Detach(ColliderState& state) {
     ++objectsChanged;
     if (state.object) {
         dynamics.removeCollisionObject(state.object.get());
+        state.near.clear();
+        ForgetNear(*state.object);
         state.object.reset();
     }
     if (BodyState* body = state.body) {
