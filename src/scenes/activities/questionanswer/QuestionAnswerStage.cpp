@@ -22,6 +22,7 @@
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
 #include "art/ui/Panels.h"
+#include "art/ui/UiPictures.h"
 #include "core/MetaData.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
@@ -55,14 +56,14 @@ constexpr float CloseUpInward = 0.3f;      // metres towards the room's middle
 constexpr float CloseUpLift = 0.4f;        // metres above the head
 constexpr float CloseUpHalfHeight = 1.35f; // metres of the child shown above and below the head
 // The lens aims this far over the head, which sets the face a little low in the picture, clear of the
-// answer bubble over it and above the marking panel under it.
-constexpr float CloseUpAimAbove = 0.1f;
+// answer bubble over it (a tall crown of hair too) and above the marking panel under it.
+constexpr float CloseUpAimAbove = 0.125f;
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
 
 constexpr Vec2 BoardSize{1000, 300};
-constexpr Vec2 BubbleSize{860, 190};
+constexpr Vec2 BubbleSize{860, 176};
 constexpr Vec2 MarkingSize{1000, 300};
 constexpr Vec2 VerdictSize{420, 160};
 
@@ -219,13 +220,14 @@ void StageLesson(Object& root) {
     marking.root->object().name = "MarkingPanel";
     marking.root->Place({0.5f, 0}, {0, 470}, MarkingSize);
     UiRect& row = FillChild(marking.content->object(), "Verdicts", 10, 10, 10, 10);
-    // Placed side by side by hand, so the tutorial can draw the one it points at last without moving it.
-    ButtonParts wrong = PillButton(row.object(), "Wrong", Palette::Danger, VerdictSize);
-    wrong.root->object().name = "WrongButton";
-    wrong.root->Place({0.5f, 0.5f}, {-(VerdictSize.x * 0.5f + 20), 0}, wrong.root->Size());
-    ButtonParts correct = PillButton(row.object(), "Correct", Palette::Go, VerdictSize);
+    // Placed side by side by hand, so the tutorial can draw the one it points at last without moving it;
+    // the tick on the left and the cross on the right, as in every lesson.
+    ButtonParts correct = PictureButton(row.object(), UiPictureNames::Tick, "Right", Palette::Go, VerdictSize);
     correct.root->object().name = "CorrectButton";
-    correct.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, correct.root->Size());
+    correct.root->Place({0.5f, 0.5f}, {-(VerdictSize.x * 0.5f + 20), 0}, correct.root->Size());
+    ButtonParts wrong = PictureButton(row.object(), UiPictureNames::Cross, "Wrong", Palette::Danger, VerdictSize);
+    wrong.root->object().name = "WrongButton";
+    wrong.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, wrong.root->Size());
     MatchLabelSizes({wrong.label, correct.label});
     Object& content = marking.content->object();
     Ref<TickCross> stamp = TickCrossStamp(content, true, 150);
