@@ -22,7 +22,6 @@
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
 #include "art/ui/Panels.h"
-#include "art/ui/UiPictures.h"
 #include "core/MetaData.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
@@ -221,11 +220,11 @@ void StageLesson(Object& root) {
     marking.root->Place({0.5f, 0}, {0, 470}, MarkingSize);
     UiRect& row = FillChild(marking.content->object(), "Verdicts", 10, 10, 10, 10);
     // Placed side by side by hand, so the tutorial can draw the one it points at last without moving it;
-    // the tick on the left and the cross on the right, as in every lesson.
-    ButtonParts correct = PictureButton(row.object(), UiPictureNames::Tick, "Right", Palette::Go, VerdictSize);
+    // Right on the left and Wrong on the right, as in every lesson.
+    ButtonParts correct = PillButton(row.object(), "Right", Palette::Go, VerdictSize);
     correct.root->object().name = "CorrectButton";
     correct.root->Place({0.5f, 0.5f}, {-(VerdictSize.x * 0.5f + 20), 0}, correct.root->Size());
-    ButtonParts wrong = PictureButton(row.object(), UiPictureNames::Cross, "Wrong", Palette::Danger, VerdictSize);
+    ButtonParts wrong = PillButton(row.object(), "Wrong", Palette::Danger, VerdictSize);
     wrong.root->object().name = "WrongButton";
     wrong.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, wrong.root->Size());
     MatchLabelSizes({wrong.label, correct.label});
