@@ -55,14 +55,16 @@ constexpr float CloseUpInward = 0.3f;      // metres towards the room's middle
 constexpr float CloseUpLift = 0.4f;        // metres above the head
 constexpr float CloseUpHalfHeight = 1.35f; // metres of the child shown above and below the head
 // The lens aims this far over the head, which sets the face a little low in the picture, clear of the
-// answer bubble over it (a tall crown of hair too) and above the marking panel under it.
-constexpr float CloseUpAimAbove = 0.125f;
+// answer bubble over it and above the marking panel under it.
+constexpr float CloseUpAimAbove = 0.1f;
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
 
 constexpr Vec2 BoardSize{1000, 300};
-constexpr Vec2 BubbleSize{860, 176};
+// The answer takes one line: the bubble is no taller than that, so its tail stays clear of a tall
+// crown of hair under it.
+constexpr Vec2 BubbleSize{860, 160};
 constexpr Vec2 MarkingSize{1000, 300};
 constexpr Vec2 VerdictSize{420, 160};
 
