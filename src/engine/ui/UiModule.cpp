@@ -1,6 +1,8 @@
 #include "engine/ui/UiModule.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -24,15 +26,30 @@ namespace {
 // by the masks above it only).
 constexpr int MaxMasks = 255;
 
-// The component as a T, or null. Whether a concrete type is a T is remembered, as the object's own
-// lookups do, since hit tests and pointer routing ask it of components of live widgets.
+// What a concrete component type is, remembered the first time it is asked. Layout, painting and hit
+// tests ask it of every component of every live widget each frame, so the answers sit in a small table
+// indexed by the type's address, and only a type that shares a slot falls back to the full map.
+template <typename Answer, typename Work>
+Answer Remembered(const Component& c, Work&& work) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Answer answer{};
+    };
+    static thread_local std::array<Slot, 64> slots{};
+    static thread_local std::unordered_map<const std::type_info*, Answer> known;
+    const std::type_info* type = &typeid(c);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+    if (slot.type == type) return slot.answer;
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, work()).first;
+    slot = {type, it->second};
+    return it->second;
+}
+
+// The component as a T, or null.
 template <typename T>
 T* As(Component& c) {
-    static thread_local std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(c);
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(&c) != nullptr).first;
-    return it->second ? static_cast<T*>(&c) : nullptr;
+    return Remembered<bool>(c, [&] { return dynamic_cast<T*>(&c) != nullptr; }) ? static_cast<T*>(&c) : nullptr;
 }
 
 // Calls `visit` with each component of `o` that is a T, in the order they were added.
@@ -55,10 +72,7 @@ enum Kind : unsigned {
 };
 
 unsigned KindsOf(const Component& c) {
-    static thread_local std::unordered_map<const std::type_info*, unsigned> known;
-    const std::type_info* type = &typeid(c);
-    auto it = known.find(type);
-    if (it == known.end()) {
+    return Remembered<unsigned>(c, [&] {
         unsigned kinds = 0;
         if (dynamic_cast<const UiRect*>(&c)) kinds |= KindRect;
         if (dynamic_cast<const LayoutGroup*>(&c)) kinds |= KindLayout;
@@ -66,9 +80,8 @@ unsigned KindsOf(const Component& c) {
         if (dynamic_cast<const CanvasGroup*>(&c)) kinds |= KindGroup;
         if (dynamic_cast<const Graphic*>(&c)) kinds |= KindGraphic;
         if (dynamic_cast<const Mask*>(&c)) kinds |= KindMask;
-        it = known.emplace(type, kinds).first;
-    }
-    return it->second;
+        return kinds;
+    });
 }
 
 // The first rectangle and the first mask of an object, as Get finds them, and every kind it holds.
