@@ -454,6 +454,12 @@ bool SameBits(const T& a, const T& b) {
     return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
+// The transform above, found as Transform::Parent finds it, without the call.
+const Transform* ParentOf(const Transform& t) {
+    const Object* up = t.object().Parent();
+    return up ? &up->transform() : nullptr;
+}
+
 } // namespace
 
 bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp) {
@@ -466,7 +472,7 @@ bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint
             node.scale = t.localScale;
             node.changed = ++poseStamps;
         }
-        const Transform* up = t.Parent();
+        const Transform* up = ParentOf(t);
         std::uint64_t above = 0;
         bool matches = (node.parent ? node.parent->transform : nullptr) == up;
         if (matches && up) matches = ChainStamp(*node.parent, *up, above);
@@ -529,7 +535,7 @@ void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
 namespace {
 
 // The fields each known kind makes its shape from.
-std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, const MeshData*& mesh) {
+inline std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, const MeshData*& mesh) {
     using Kind = ColliderState::Kind;
     const Collider& c = *state.collider;
     std::array<std::uint32_t, 3> fields{};
@@ -615,9 +621,34 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
     std::erase_if(colliders, [&](const auto& c) { return c.get() == &state; });
 }
 
+bool PhysicsSimulation::AsSynced(ColliderState& state) {
+    const Collider& c = *state.collider;
+    PoseNode* node = state.syncedNode.get();
+    if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged ||
+        !SameBits(c.center, state.syncedCenter))
+        return false;
+    const Transform& t = c.object().transform();
+    if (node->transform != &t) return false;
+    std::uint64_t stamp = 0;
+    if (node->checkedIn == posePass && inPosePass) {
+        if (node->broken) return false;
+        stamp = node->chainChanged;
+    } else {
+        PosePass pass(*this);
+        if (!ChainStamp(*node, t, stamp)) return false;
+    }
+    if (stamp != state.syncedStamp || !SameShapeFields(state)) return false;
+    if (state.object) {
+        state.object->setFriction(c.friction);
+        state.object->setRestitution(c.bounciness);
+    }
+    return true;
+}
+
 void PhysicsSimulation::SyncAll() {
     PosePass pass(*this);
-    for (auto& state : colliders) SyncCollider(*state);
+    for (auto& state : colliders)
+        if (!AsSynced(*state)) SyncCollider(*state);
     for (auto& body : bodies) SyncBody(*body);
 }
 
