@@ -474,8 +474,17 @@ bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint
         }
         const Transform* up = ParentOf(t);
         std::uint64_t above = 0;
-        bool matches = (node.parent ? node.parent->transform : nullptr) == up;
-        if (matches && up) matches = ChainStamp(*node.parent, *up, above);
+        PoseNode* parent = node.parent.get();
+        bool matches = (parent ? parent->transform : nullptr) == up;
+        if (matches && up) {
+            // Colliders share their parents, so the node above has mostly been compared in this pass.
+            if (parent->checkedIn == posePass) {
+                above = parent->chainChanged;
+                matches = !parent->broken;
+            } else {
+                matches = ChainStamp(*parent, *up, above);
+            }
+        }
         node.broken = !matches;
         node.chainChanged = std::max(node.changed, above);
     }
