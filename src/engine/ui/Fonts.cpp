@@ -369,9 +369,11 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     TTF_Font* plain = impl_->Open(folder_, std::get<0>(key), std::get<1>(key), 0);
     Vec2 origin{0, static_cast<float>(TTF_FontAscent(plain ? plain : f) + outline)};
     if (!shape.emoji && cluster.size() == 1) {
-        int minx, maxx, miny, maxy, advance;
-        TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
+        // Drawn first: the text library then holds the glyph it loaded, and its metrics are read from
+        // there rather than loaded again.
         surface = TTF_RenderGlyph32_Blended(f, cluster[0], white);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
         origin.x = static_cast<float>(std::min(0, minx) - outline);
     } else {
         surface = TTF_RenderUTF8_Blended(f, ToUtf8(cluster).c_str(), white);

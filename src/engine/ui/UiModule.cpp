@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -92,6 +93,11 @@ struct Parts {
     unsigned kinds = 0;
 };
 
+// The parts of each object a frame's layout visited, in the order it visited them. Painting goes down
+// the same trees in the same order and reads them from here rather than sorting each object's
+// components out again.
+using PartsSeen = std::vector<std::pair<const Object*, Parts>>;
+
 Parts PartsOf(const Object& o) {
     Parts parts;
     for (const auto& c : o.Components()) {
@@ -163,9 +169,10 @@ bool GroupsInteractable(const Object& o, bool above) {
 
 // Lays out one canvas's tree, parents before children. `above` is what the canvas groups above `o`
 // allow, or, with `ownGroupsCounted`, what those at and above it allow.
-void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroupsCounted) {
+void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroupsCounted, PartsSeen& seen) {
     if (!o.ActiveSelf()) return;
     const Parts parts = PartsOf(o);
+    seen.emplace_back(&o, parts);
     if (!parts.rect) return;
     const bool groupsInteractable =
         ownGroupsCounted || !(parts.kinds & KindGroup) ? above : GroupsInteractable(o, above);
@@ -178,7 +185,7 @@ void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroups
         ForEachKind<Button>(o, KindButton, [&](Button& button) { button.RefreshLook(groupsInteractable); });
     const UiRect::Within inner = parts.rect->ChildrenWithin(within);
     for (auto& child : o.Children())
-        if (child->ActiveSelf()) Arrange(*child, inner, groupsInteractable, false);
+        if (child->ActiveSelf()) Arrange(*child, inner, groupsInteractable, false, seen);
 }
 
 // How a canvas's root rectangle is placed.
@@ -224,6 +231,8 @@ struct Painter {
     // n-th piece painted is compared with the n-th of the last frame.
     const LastPainting& last;
     std::vector<PlacedPiece>& placed;
+    const PartsSeen& seen;
+    std::size_t nextSeen = 0;
     int masks = 0;
     bool worldSpace = false;
     Mat4 world{1.0f};
@@ -328,9 +337,15 @@ struct Painter {
         now.vertexCount = static_cast<std::uint32_t>(count);
     }
 
+    // The object's parts as layout found them, or found again should painting stray from its path.
+    Parts PartsFor(const Object& o) {
+        if (nextSeen < seen.size() && seen[nextSeen].first == &o) return seen[nextSeen++].second;
+        return PartsOf(o);
+    }
+
     void Paint(Object& o, State state, const UiRect::Within& within, bool root) {
         if (!o.ActiveSelf()) return;
-        const Parts parts = PartsOf(o);
+        const Parts parts = PartsFor(o);
         UiRect* rect = parts.rect;
         if (!rect) return;
         if (!(root && worldSpace)) state.matrix = state.matrix * rect->LocalMatrixWithin(within, true);
@@ -402,6 +417,7 @@ struct UiModule::Scratch {
     UiMesh mesh;
     LastPainting last;
     std::vector<PlacedPiece> placed;
+    PartsSeen seen;
 };
 
 UiModule::UiModule(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {
@@ -472,9 +488,12 @@ void UiModule::Refresh() {
     std::vector<Object*>& canvases = scratch_->drawn;
     Canvases(false, canvases);
     KeepInDrawingOrder();
-    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true);
+    PartsSeen& seen = scratch_->seen;
+    seen.clear();
+    for (Object* canvas : canvases)
+        Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true, seen);
     scratch_->graphics.clear();
-    Painter painter{drawList_, scratch_->mesh, scratch_->graphics, last, scratch_->placed, 0, false, Mat4{1.0f}};
+    Painter painter{drawList_, scratch_->mesh, scratch_->graphics, last, scratch_->placed, seen};
     for (Object* canvas : canvases) {
         bool world = canvas->Get<Canvas>()->space == CanvasSpace::World;
         painter.worldSpace = world;
