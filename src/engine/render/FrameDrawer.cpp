@@ -118,6 +118,8 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
                        const ScreenFit& fit) {
     stats_ = {};
     if (!Prepare()) return;
+    pixelsPerUnit_ =
+        std::min(static_cast<float>(fit.width) / ReferenceWidth, static_cast<float>(fit.height) / ReferenceHeight);
     // Programs are shared by every drawer, so the frame number that marks their values is too.
     static std::uint64_t framesDrawn = 0;
     frame_ = ++framesDrawn;
@@ -292,7 +294,7 @@ void FrameDrawer::UploadInterface(const UiDrawList& ui) {
     // Both passes share one upload a frame: the list's own vertices and indices, then the plan's.
     if (uiUploadedFrame_ == frame_) return;
     uiUploadedFrame_ = frame_;
-    plan_.Build(ui, plainInterface_);
+    plan_.Build(ui, plainInterface_, pixelsPerUnit_);
     auto bytes = [](const auto& v) { return static_cast<GLsizeiptr>(v.size() * sizeof(v[0])); };
     const std::vector<UiVertex>& added = plan_.AddedVertices();
     const std::vector<std::uint32_t>& planned = plan_.Indices();

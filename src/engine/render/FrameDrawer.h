@@ -84,6 +84,7 @@ private:
     std::unique_ptr<ShaderProgram> sky_, interface_, plainProgram_, maskInterface_;
     InterfacePlan plan_;
     bool plainInterface_ = true;
+    float pixelsPerUnit_ = 1.0f; // the surface's pixels to an interface unit, this frame
     unsigned skyVao_ = 0, uiVao_ = 0, uiVertices_ = 0, uiIndices_ = 0;
     std::uint64_t generation_ = 0;
     std::uint64_t frame_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/InterfacePlan.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hr {
@@ -20,6 +21,17 @@ bool IsQuad(const UiDrawList& ui, std::uint32_t at) {
            (p0.y == p1.y && p1.x == p2.x && p2.y == p3.y && p3.x == p0.x);
 }
 
+// A picture's texel as its texture holds it, premultiplied.
+Vec4 Premultiplied(const std::uint8_t* texel) {
+    const unsigned a = texel[3];
+    auto premultiplied = [a](unsigned c) {
+        const unsigned byte = (c * a + 127) / 255;
+        return static_cast<float>(byte) / 255.0f;
+    };
+    return Vec4(premultiplied(texel[0]), premultiplied(texel[1]), premultiplied(texel[2]),
+                static_cast<float>(a) / 255.0f);
+}
+
 // What a picture's texture gives wherever it is sampled at `uv` from a quad whose texture coordinates
 // do not change across it: the texel there at its own level, blended from the two by two texels
 // around the point. Found only where those four are the same texel and none lies past an edge, so
@@ -38,14 +50,7 @@ bool SameTexelAround(const Picture& p, Vec2 uv, Vec4& texel) {
         for (std::size_t dx = 0; dx < 2; ++dx)
             for (std::size_t c = 0; c < 4; ++c)
                 if (first[dy * rowBytes + dx * 4 + c] != first[c]) return false;
-    // Premultiplied as the texture holds it.
-    const unsigned a = first[3];
-    auto premultiplied = [a](unsigned c) {
-        const unsigned byte = (c * a + 127) / 255;
-        return static_cast<float>(byte) / 255.0f;
-    };
-    texel =
-        Vec4(premultiplied(first[0]), premultiplied(first[1]), premultiplied(first[2]), static_cast<float>(a) / 255.0f);
+    texel = Premultiplied(first);
     return true;
 }
 
@@ -55,14 +60,21 @@ bool Apart(Vec2 aMin, Vec2 aMax, Vec2 bMin, Vec2 bMax) {
 
 } // namespace
 
-void InterfacePlan::Build(const UiDrawList& ui, bool plain) {
-    Collect(ui, plain);
+Vec2 InterfacePlan::Shape::UvAt(Vec2 corner) const {
+    const float at = corner[axis];
+    if (at == from) return uvFrom;
+    if (at == to) return uvTo;
+    return uvFrom + (uvTo - uvFrom) * ((at - from) / (to - from));
+}
+
+void InterfacePlan::Build(const UiDrawList& ui, bool plain, float pixelsPerUnit) {
+    Collect(ui, plain, pixelsPerUnit);
     Trim();
     Arrange();
     Emit(ui);
 }
 
-void InterfacePlan::Collect(const UiDrawList& ui, bool plain) {
+void InterfacePlan::Collect(const UiDrawList& ui, bool plain, float pixelsPerUnit) {
     shapes_.clear();
     for (std::size_t b = 0; b < ui.batches.size(); ++b) {
         const UiBatch& batch = ui.batches[b];
@@ -105,9 +117,154 @@ void InterfacePlan::Collect(const UiDrawList& ui, bool plain) {
             s.coverMin = s.min;
             s.coverMax = s.max;
             at += s.indexCount;
+            if (mayBePlain && s.quad && !sameUv && s.oneColour && batch.picture &&
+                CutStrip(ui, s, batch.picture, pixelsPerUnit))
+                continue;
             shapes_.push_back(s);
         }
     }
+}
+
+bool InterfacePlan::CutStrip(const UiDrawList& ui, const Shape& strip, const std::shared_ptr<const Picture>& picture,
+                             float pixelsPerUnit) {
+    const Picture& p = *picture;
+    if (pixelsPerUnit <= 0 || p.Empty() || p.pixels.size() < static_cast<std::size_t>(p.width) * p.height * 4)
+        return false;
+    const UiVertex* corners = ui.vertices.data() + ui.indices[strip.firstIndex];
+    // A strip's picture point changes along one screen axis alone, and in one of its two coordinates.
+    int axis = -1;
+    for (int k = 0; k < 2 && axis < 0; ++k) {
+        bool alone = true;
+        for (int i = 0; i < 4; ++i)
+            for (int j = i + 1; j < 4; ++j)
+                alone = alone && (corners[i].position[k] == corners[j].position[k]) == (corners[i].uv == corners[j].uv);
+        if (alone) axis = k;
+    }
+    if (axis < 0) return false;
+    const UiVertex* low = &corners[0];
+    const UiVertex* high = &corners[0];
+    for (int i = 1; i < 4; ++i) {
+        if (corners[i].position[axis] < low->position[axis]) low = &corners[i];
+        if (corners[i].position[axis] > high->position[axis]) high = &corners[i];
+    }
+    const Vec2 uvFrom = low->uv, uvTo = high->uv;
+    const int along = uvFrom.x != uvTo.x ? 0 : 1;
+    if (uvFrom[1 - along] != uvTo[1 - along]) return false;
+    const float from = low->position[axis], to = high->position[axis];
+    const int size = along == 0 ? p.width : p.height;
+    const float sFrom = uvFrom[along] * static_cast<float>(size), sTo = uvTo[along] * static_cast<float>(size);
+    const float across = uvFrom[1 - along] * static_cast<float>(along == 0 ? p.height : p.width);
+    // Texels to a pixel along the strip. The sampler blends the two levels round that shrink; the
+    // level above them is looked at too, for a sampler that works the shrink out roughly.
+    const float shrink = std::abs(sTo - sFrom) / ((to - from) * pixelsPerUnit);
+    if (!std::isfinite(shrink) || !std::isfinite(across) || shrink <= 0) return false;
+    const int levels = 2 + static_cast<int>(std::max(0.0f, std::floor(std::log2(2 * shrink))));
+    const int block = 1 << (levels - 1);
+    if (levels > 12 || p.width % block != 0 || p.height % block != 0) return false;
+    const float middle = std::clamp(std::floor((sFrom + sTo) * 0.5f), 0.0f, static_cast<float>(size - 1));
+    const Line& line = LineOf(picture, along, across, levels, static_cast<int>(middle));
+    if (!line.found) return false;
+
+    // The band in screen units: a pixel in from where its samples stop being that colour, and out to
+    // the strip's end where they do not.
+    const float margin = 1.0f / pixelsPerUnit + 0.02f / (shrink * pixelsPerUnit);
+    auto onScreen = [&](float s) { return from + (s - sFrom) / (sTo - sFrom) * (to - from); };
+    const bool reachesLow = line.low <= std::min(sFrom, sTo), reachesHigh = line.high >= std::max(sFrom, sTo);
+    const bool rising = sTo > sFrom;
+    float bandFrom = from, bandTo = to;
+    if (rising ? !reachesLow : !reachesHigh) bandFrom = onScreen(rising ? line.low : line.high) + margin;
+    if (rising ? !reachesHigh : !reachesLow) bandTo = onScreen(rising ? line.high : line.low) - margin;
+    bandFrom = std::max(bandFrom, from);
+    bandTo = std::min(bandTo, to);
+    if (bandTo - bandFrom < 2.0f / pixelsPerUnit) return false;
+
+    Shape piece = strip;
+    piece.piece = true;
+    piece.axis = axis;
+    piece.from = from;
+    piece.to = to;
+    piece.uvFrom = uvFrom;
+    piece.uvTo = uvTo;
+    piece.oneUv = false;
+    piece.plain = false;
+    piece.opaque = false;
+    auto add = [&](float start, float end, bool plain) {
+        if (end <= start) return;
+        Shape s = piece;
+        s.min[axis] = start;
+        s.max[axis] = end;
+        s.coverMin = s.min;
+        s.coverMax = s.max;
+        if (plain) {
+            s.plain = true;
+            s.texel = Premultiplied(line.colour);
+            s.opaque = low->color.a == 1.0f && s.texel.a == 1.0f;
+        }
+        shapes_.push_back(s);
+    };
+    add(from, bandFrom, false);
+    add(bandFrom, bandTo, true);
+    add(bandTo, to, false);
+    return true;
+}
+
+const InterfacePlan::Line& InterfacePlan::LineOf(const std::shared_ptr<const Picture>& picture, int along, float across,
+                                                 int levels, int start) {
+    for (const Line& l : lines_)
+        if (!l.picture.owner_before(picture) && !picture.owner_before(l.picture) && l.version == picture->version &&
+            l.along == along && l.across == across && l.levels == levels && l.start == start)
+            return l;
+    if (lines_.size() >= 256) lines_.clear();
+    Line& line = lines_.emplace_back();
+    line.picture = picture;
+    line.version = picture->version;
+    line.along = along;
+    line.across = across;
+    line.levels = levels;
+    line.start = start;
+
+    const Picture& p = *picture;
+    const int size = along == 0 ? p.width : p.height, other = along == 0 ? p.height : p.width;
+    auto texel = [&](int a, int o) {
+        const int x = along == 0 ? a : o, y = along == 0 ? o : a;
+        return p.pixels.data() + (static_cast<std::size_t>(y) * p.width + x) * 4;
+    };
+    const int acrossTexel = std::clamp(static_cast<int>(std::floor(across)), 0, other - 1);
+    std::copy_n(texel(start, acrossTexel), 4, line.colour);
+    auto isColour = [&](const std::uint8_t* t) { return std::equal(t, t + 4, line.colour); };
+
+    // At each level the sampler blends two by two texels; each of those is the average of a block of
+    // the picture's own. A point is one colour where every texel of those blocks is.
+    float low = -INFINITY, high = INFINITY;
+    std::vector<bool> same(static_cast<std::size_t>(size));
+    for (int level = 0; level < levels; ++level) {
+        const int block = 1 << level;
+        const int first = static_cast<int>(std::floor(across / static_cast<float>(block) - 0.5f));
+        if (first < 0 || (first + 2) * block > other) return line;
+        for (int a = 0; a < size; ++a) {
+            bool all = true;
+            for (int o = first * block; o < (first + 2) * block && all; ++o) all = isColour(texel(a, o));
+            same[static_cast<std::size_t>(a)] = all;
+        }
+        auto blends = [&](int j) {
+            if (j < 0 || (j + 2) * block > size) return false;
+            for (int a = j * block; a < (j + 2) * block; ++a)
+                if (!same[static_cast<std::size_t>(a)]) return false;
+            return true;
+        };
+        const int middle =
+            static_cast<int>(std::floor((static_cast<float>(start) + 0.5f) / static_cast<float>(block) - 0.5f));
+        if (!blends(middle)) return line;
+        int lowest = middle, highest = middle;
+        while (blends(lowest - 1)) --lowest;
+        while (blends(highest + 1)) ++highest;
+        low = std::max(low, (static_cast<float>(lowest) + 0.5f) * static_cast<float>(block));
+        high = std::min(high, (static_cast<float>(highest) + 1.5f) * static_cast<float>(block));
+    }
+    line.found = low < high;
+    line.low = low;
+    line.high = high;
+    return line;
 }
 
 void InterfacePlan::Trim() {
@@ -202,7 +359,7 @@ void InterfacePlan::Emit(const UiDrawList& ui) {
         run.texel = first.texel;
         for (std::size_t k : group.shapes) {
             const Shape& s = shapes_[k];
-            if (!s.trimmed) {
+            if (!s.trimmed && !s.piece) {
                 indices_.insert(indices_.end(), ui.indices.begin() + s.firstIndex,
                                 ui.indices.begin() + s.firstIndex + s.indexCount);
                 continue;
@@ -211,6 +368,7 @@ void InterfacePlan::Emit(const UiDrawList& ui) {
             UiVertex v = ui.vertices[ui.indices[s.firstIndex]];
             for (Vec2 corner : {s.min, Vec2(s.min.x, s.max.y), s.max, Vec2(s.max.x, s.min.y)}) {
                 v.position = corner;
+                if (s.piece) v.uv = s.UvAt(corner);
                 vertices_.push_back(v);
             }
             for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);

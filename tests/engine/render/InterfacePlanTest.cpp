@@ -139,10 +139,10 @@ TEST(InterfacePlanTest, OnlyQuadsShowingOneTexelAllOverArePlain) {
         EXPECT_EQ(plan.Runs()[0].plain, c.plain) << c.what;
         EXPECT_EQ(plan.Runs()[0].opaque, c.opaque) << c.what;
     }
-    // Texture coordinates that change across the quad sample the picture.
+    // Texture coordinates that change across the quad, over texels that differ, sample the picture.
     UiDrawList list;
     UiBatch batch;
-    batch.picture = disc;
+    batch.picture = shade;
     batch.indexCount = 6;
     list.batches.push_back(batch);
     list.vertices = {{{10, 10}, {0.5f, 0.5f}, {1, 1, 1, 1}},
@@ -153,6 +153,71 @@ TEST(InterfacePlanTest, OnlyQuadsShowingOneTexelAllOverArePlain) {
     InterfacePlan plan;
     plan.Build(list);
     EXPECT_EQ(PlainQuads(plan), 0);
+}
+
+// A box's edge stretches one line of its picture: where that line is one colour the strip is cut into
+// a plain band and sampled ends, which together cover just the strip.
+TEST(InterfacePlanTest, AStripIsCutRoundTheStretchOfItsLineThatIsOneColour) {
+    auto disc = Disc(), shade = Shade();
+    struct Case {
+        const char* what;
+        std::shared_ptr<const Picture> picture;
+        Vec2 uvLow, uvHigh; // at the strip's low and high y
+        float pixelsPerUnit;
+        bool cut;
+        float rim; // the y where the strip meets the picture's rim
+    };
+    const Case cases[] = {
+        {"a box's top edge", disc, {0.5f, 0.5f}, {0.5f, 0.0f}, 1, true, 300},
+        {"the same on a small surface", disc, {0.5f, 0.5f}, {0.5f, 0.0f}, 0.25f, true, 300},
+        {"a side edge, turned", disc, {0.0f, 0.5f}, {0.5f, 0.5f}, 1, true, 200},
+        {"a line whose texels all differ", shade, {0.5f, 0.5f}, {0.5f, 0.0f}, 1, false, 0},
+        {"a line along the picture's edge", disc, {0.0f, 0.5f}, {0.0f, 0.0f}, 1, false, 0},
+        {"coordinates that change both ways", disc, {0.4f, 0.5f}, {0.5f, 0.0f}, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        UiDrawList list;
+        UiBatch batch;
+        batch.picture = c.picture;
+        batch.indexCount = 6;
+        list.batches.push_back(batch);
+        list.vertices = {{{100, 200}, c.uvLow, Color::Hex(0x2B2D5C)},
+                         {{100, 300}, c.uvHigh, Color::Hex(0x2B2D5C)},
+                         {{900, 300}, c.uvHigh, Color::Hex(0x2B2D5C)},
+                         {{900, 200}, c.uvLow, Color::Hex(0x2B2D5C)}};
+        list.indices = {0, 1, 2, 0, 2, 3};
+        InterfacePlan plan;
+        plan.Build(list, true, c.pixelsPerUnit);
+        EXPECT_EQ(PlainQuads(plan), c.cut ? 1 : 0) << c.what;
+        if (!c.cut) continue;
+        // The band and the sampled end at the rim meet end to end across the strip; the band is opaque
+        // and keeps a pixel clear of the rim's blend, and the end keeps the strip's mapping.
+        std::vector<std::pair<float, float>> spans;
+        for (const InterfaceRun& run : plan.Runs())
+            for (std::uint32_t k = 0; k < run.indexCount; k += 6) {
+                const std::uint32_t* quad = plan.Indices().data() + (run.firstIndex - list.indices.size()) + k;
+                float low = INFINITY, high = -INFINITY;
+                for (int i = 0; i < 6; ++i) {
+                    const std::uint32_t at = quad[i] - static_cast<std::uint32_t>(list.vertices.size());
+                    const UiVertex& v = plan.AddedVertices()[at];
+                    low = std::min(low, v.position.y), high = std::max(high, v.position.y);
+                    if (run.plain) continue;
+                    const float t = (v.position.y - 200) / 100;
+                    EXPECT_NEAR(v.uv.x, c.uvLow.x + (c.uvHigh.x - c.uvLow.x) * t, 1e-6f) << c.what;
+                    EXPECT_NEAR(v.uv.y, c.uvLow.y + (c.uvHigh.y - c.uvLow.y) * t, 1e-6f) << c.what;
+                }
+                if (run.plain) {
+                    EXPECT_TRUE(run.opaque) << c.what;
+                    EXPECT_GE(std::min(std::abs(low - c.rim), std::abs(high - c.rim)), 1 / c.pixelsPerUnit) << c.what;
+                }
+                spans.emplace_back(low, high);
+            }
+        std::sort(spans.begin(), spans.end());
+        ASSERT_EQ(spans.size(), 2u) << c.what;
+        EXPECT_EQ(spans.front().first, 200) << c.what;
+        EXPECT_EQ(spans[0].second, spans[1].first) << c.what;
+        EXPECT_EQ(spans.back().second, 300) << c.what;
+    }
 }
 
 int Quads(const InterfacePlan& plan) {
@@ -207,23 +272,31 @@ TEST_F(InterfacePlanDrawTest, PlainQuadsDrawExactlyAsTheirSampledPicture) {
     FrameSetup setup;
     setup.drawSky = false;
     setup.background = Color::Hex(0x87CEEB);
-    auto draw = [&](const UiDrawList& ui) {
-        OffscreenTarget target(270, 480, 0);
-        EXPECT_TRUE(target.Ready());
-        target.Bind();
-        std::vector<DrawItem> none;
-        drawer.Draw(setup, none, &ui, ScreenFit::For(270, 480));
-        return target.Read();
+    // On small and large surfaces (the strips shrunk into different levels of their pictures), and with
+    // multisampling, where a pixel on a piece's edge is shaded by both pieces.
+    struct Surface {
+        int width, height, samples;
     };
-    Picture a = draw(planned);
-    drawer.SetPlainInterface(false);
-    Picture b = draw(planned);
-    testing::Keep(a, "interface-plan");
-    ASSERT_EQ(a.pixels.size(), b.pixels.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(drawer.Stats().drawCalls, 0);
+    for (Surface surface : {Surface{270, 480, 0}, Surface{540, 960, 0}, Surface{1080, 1920, 4}}) {
+        auto draw = [&](const UiDrawList& ui) {
+            OffscreenTarget target(surface.width, surface.height, surface.samples);
+            EXPECT_TRUE(target.Ready());
+            target.Bind();
+            std::vector<DrawItem> none;
+            drawer.Draw(setup, none, &ui, ScreenFit::For(surface.width, surface.height));
+            return target.Read();
+        };
+        drawer.SetPlainInterface(true);
+        Picture a = draw(planned);
+        drawer.SetPlainInterface(false);
+        Picture b = draw(planned);
+        if (surface.width == 270) testing::Keep(a, "interface-plan");
+        ASSERT_EQ(a.pixels.size(), b.pixels.size());
+        int differing = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+        EXPECT_EQ(differing, 0) << surface.width << "x" << surface.height;
+        EXPECT_GT(drawer.Stats().drawCalls, 0);
+    }
 }
 
 } // namespace
