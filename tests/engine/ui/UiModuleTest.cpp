@@ -169,6 +169,30 @@ TEST_F(InterfaceFrame, AWidgetChangedBetweenFramesIsPaintedAsItNowIs) {
     }
 }
 
+// The next scene is built with the last one's pictures already let go of: the last frame's draw list
+// must not keep a large picture (a splash screen's) in memory through the build.
+TEST_F(InterfaceFrame, ASceneSwapLetsGoOfTheLastScenesPicturesBeforeTheNextIsBuilt) {
+    std::weak_ptr<const Picture> shown;
+    world.RegisterScene("First", 0, [&](Object& root) {
+        Object& canvas = AddScreenCanvas(world, "Canvas", 0, &root);
+        Image& image = Panel(canvas, "Splash", {0, 0}, {100, 100});
+        auto picture = std::make_shared<Picture>(64, 64, Color(1, 1, 1, 1));
+        image.picture = picture;
+        shown = picture;
+    });
+    bool heldDuringBuild = true;
+    world.RegisterScene("Second", 1, [&](Object&) { heldDuringBuild = !shown.expired(); });
+    world.LoadScene("First");
+    world.TickFixed(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    ASSERT_FALSE(ui.DrawList().batches.empty());
+    ASSERT_FALSE(shown.expired());
+    world.LoadScene("Second");
+    world.TickFixed(1.0f / 60);
+    EXPECT_EQ(world.ActiveScene(), "Second");
+    EXPECT_FALSE(heldDuringBuild);
+}
+
 TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
     FontMetrics m;
     if (!Fonts::Shared().Metrics(FontNames::Rounded, 48, m)) GTEST_SKIP() << "the fonts are not in the asset folder";
