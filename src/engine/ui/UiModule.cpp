@@ -476,6 +476,12 @@ void UiModule::KeepInDrawingOrder() {
     }
 }
 
+void UiModule::SceneUnloading() {
+    drawList_.Clear();
+    // With the vertices goes what the next painting would copy from them.
+    scratch_->placed.clear();
+}
+
 void UiModule::Refresh() {
     Fonts::Shared().TrimAtlas();
     // Last frame's vertices and indices stay for this frame to copy from; its pictures are let go.

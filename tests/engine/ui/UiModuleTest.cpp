@@ -169,6 +169,41 @@ TEST_F(InterfaceFrame, AWidgetChangedBetweenFramesIsPaintedAsItNowIs) {
     }
 }
 
+bool SameDrawList(const UiDrawList& a, const UiDrawList& b);
+
+// The next scene is built with the last one's pictures already let go of: the last frame's draw list
+// must not keep a large picture (a splash screen's) in memory through the build.
+TEST_F(InterfaceFrame, ASceneSwapLetsGoOfTheLastScenesPicturesBeforeTheNextIsBuilt) {
+    std::weak_ptr<const Picture> shown;
+    world.RegisterScene("First", 0, [&](Object& root) {
+        Object& canvas = AddScreenCanvas(world, "Canvas", 0, &root);
+        Image& image = Panel(canvas, "Splash", {0, 0}, {100, 100});
+        auto picture = std::make_shared<Picture>(64, 64, Color(1, 1, 1, 1));
+        image.picture = picture;
+        shown = picture;
+    });
+    bool heldDuringBuild = true;
+    world.RegisterScene("Second", 1, [&](Object& root) {
+        heldDuringBuild = !shown.expired();
+        // Built alike, its pieces may land where the last scene's were: none may be copied from those.
+        Object& canvas = AddScreenCanvas(world, "Canvas", 0, &root);
+        Panel(canvas, "Card", {10, 10}, {50, 80}, Color(1, 0, 0));
+    });
+    world.LoadScene("First");
+    world.TickFixed(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    ASSERT_FALSE(ui.DrawList().batches.empty());
+    ASSERT_FALSE(shown.expired());
+    world.LoadScene("Second");
+    world.TickFixed(1.0f / 60);
+    EXPECT_EQ(world.ActiveScene(), "Second");
+    EXPECT_FALSE(heldDuringBuild);
+    world.TickFixed(1.0f / 60);
+    UiModule fresh(world);
+    fresh.Refresh();
+    EXPECT_TRUE(SameDrawList(ui.DrawList(), fresh.DrawList()));
+}
+
 bool SameDrawList(const UiDrawList& a, const UiDrawList& b) {
     if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.batches.size() != b.batches.size())
         return false;
