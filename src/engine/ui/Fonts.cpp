@@ -224,7 +224,11 @@ struct Fonts::Impl {
 
     // Copies the inked part of a rendered glyph into the atlas: in colour for an emoji, else its alpha.
     bool Store(SDL_Surface* surface, Vec2 origin, bool colour, GlyphImage& out) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        // A letter keeps only its alpha, which a 32-bit surface with alpha in its top bits holds in the
+        // same byte as the atlas's own order, so only colour glyphs need converting.
+        const bool asIs = !colour && SDL_BYTEORDER == SDL_LIL_ENDIAN && surface->format->BytesPerPixel == 4 &&
+                          surface->format->Amask == 0xFF000000U;
+        SDL_Surface* rgba = asIs ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
         if (!rgba) return false;
         SDL_LockSurface(rgba);
         const auto* bytes = static_cast<const std::uint8_t*>(rgba->pixels);
@@ -240,7 +244,7 @@ struct Fonts::Impl {
         // `origin` is where the surface's top left lies from the pen, y up.
         if (stored) out.offset = {origin.x + x0, origin.y - (y1 + 1)};
         SDL_UnlockSurface(rgba);
-        SDL_FreeSurface(rgba);
+        if (!asIs) SDL_FreeSurface(rgba);
         return stored;
     }
 };
