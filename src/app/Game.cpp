@@ -23,6 +23,7 @@
 #include "platform/desktop/CurlWebRequester.h"
 #include "platform/desktop/DesktopPageOpener.h"
 #include "platform/desktop/DesktopReachability.h"
+#include "platform/desktop/HeapPolicy.h"
 #include "platform/desktop/JsonLinesAnalytics.h"
 #include "platform/desktop/PosixFileSystem.h"
 #include "platform/desktop/ReminderFile.h"
@@ -57,6 +58,8 @@ std::shared_ptr<AdServiceKeys> AdServiceKeysFrom(const nlohmann::json& ads, cons
 } // namespace
 
 Game::Game(GameSetup setup) : setup_(std::move(setup)) {
+    // Before anything large is loaded.
+    ReturnLargeBlocksToSystem();
     if (!setup_.clock) setup_.clock = std::make_shared<SystemClock>();
     if (!setup_.files) setup_.files = std::make_shared<PosixFileSystem>();
     // Lettering and the interface's pictures come from the same asset folder as the rest, wherever

@@ -47,10 +47,18 @@ void FaceRig::OnFrame() {
             untilBlink_ = Random::Range(minSecondsBetweenBlinks, maxSecondsBetweenBlinks);
         }
     }
+    // Once the pupils' rest is known, the bones only change when what sets them does.
+    if (appliedKnown_ && pupilRestKnown_ && Inputs() == applied_) return;
     Apply();
 }
 
+FaceRig::Applied FaceRig::Inputs() const {
+    return {expression_, EyeOpenness(), gaze, gazeReach, eyeFacing, headRadius};
+}
+
 void FaceRig::Apply() {
+    applied_ = Inputs();
+    appliedKnown_ = true;
     if (!pupilRestKnown_ && pupils[0] && pupils[1]) {
         pupilRest_ = {pupils[0]->localPosition, pupils[1]->localPosition};
         pupilRestKnown_ = true;

@@ -56,7 +56,21 @@ private:
     float blinkClock_ = -1; // time into the running blink, or below 0 when none runs
     std::array<Vec3, 2> pupilRest_{};
     bool pupilRestKnown_ = false;
+    // What the bones were last set from. Nothing else moves the face bones, so a frame that would set
+    // them from the same leaves them be.
+    struct Applied {
+        Expression expression = Expression::Neutral;
+        float openness = 1;
+        Vec2 gaze{0};
+        Vec2 gazeReach{0};
+        std::array<Vec3, 2> eyeFacing{};
+        float headRadius = 0;
+        bool operator==(const Applied&) const = default;
+    };
+    Applied applied_;
+    bool appliedKnown_ = false;
 
+    Applied Inputs() const;
     void Apply();
 };
 

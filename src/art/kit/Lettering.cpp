@@ -147,7 +147,11 @@ float LetteringWidth(std::string_view text, float capHeight) {
     return text.empty() ? 0 : (width - Spacing + StrokeWidth) * unit;
 }
 
-MeshData Lettering(std::string_view text, float capHeight, float depth) {
+namespace {
+
+// Every stroke piece of the text, laid out and scaled, handed to `shape` to be made into a mesh.
+template <typename Shape>
+MeshData LayOut(std::string_view text, float capHeight, Shape&& shape) {
     // The letters' round ends stand half a stroke past the grid: the whole letter is capHeight tall.
     float unit = capHeight / (GridHeight + StrokeWidth);
     float x = -0.5f * LetteringWidth(text, capHeight) / unit + 0.5f * StrokeWidth;
@@ -157,12 +161,24 @@ MeshData Lettering(std::string_view text, float capHeight, float depth) {
         for (const Polyline& stroke : g.strokes)
             for (Polyline piece : Pieces(stroke)) {
                 for (Vec2& p : piece) p = (p + Vec2(x, 0.5f * StrokeWidth)) * unit;
-                mesh.Append(Extrude(Stroke(piece, StrokeWidth * unit, 4), depth));
+                mesh.Append(shape(piece, StrokeWidth * unit));
             }
         x += g.width + Spacing;
     }
     mesh.name = std::string(text);
     return mesh;
+}
+
+} // namespace
+
+MeshData Lettering(std::string_view text, float capHeight, float depth) {
+    return LayOut(text, capHeight,
+                  [depth](const Polyline& piece, float width) { return Extrude(Stroke(piece, width, 4), depth); });
+}
+
+MeshData FlatLettering(std::string_view text, float capHeight) {
+    return LayOut(text, capHeight,
+                  [](const Polyline& piece, float width) { return FlatShape(Stroke(piece, width, 2)); });
 }
 
 } // namespace hr::kit

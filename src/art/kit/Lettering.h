@@ -14,6 +14,8 @@
 namespace hr::kit {
 
 MeshData Lettering(std::string_view text, float capHeight, float depth);
+// The same letters as a flat face alone, with blunter ends: chalk on a board, a few triangles a stroke.
+MeshData FlatLettering(std::string_view text, float capHeight);
 float LetteringWidth(std::string_view text, float capHeight);
 
 } // namespace hr::kit

@@ -147,16 +147,18 @@ void NoticeBoard(const Assembly& at) {
     }
 }
 
-void WallClock(const Assembly& at) {
-    at.Add(kit::Cylinder(0.34f, 0.08f, 0, 14), Palette::Danger, {0, 0, 0}, Turn(90, 0, 0));
-    at.Add(kit::Disc({0.28f, 0.28f}, 14), Palette::Paper, {0, 0, 0.085f}, AngleAxis(180, Axis::Up));
+void WallClock(const Assembly& at, float size) {
+    const Vec3 s(size);
+    at.Add(kit::Cylinder(0.34f, 0.08f, 0, 14), Palette::Danger, {0, 0, 0}, Turn(90, 0, 0), s);
+    at.Add(kit::Disc({0.28f, 0.28f}, 14), Palette::Paper, Vec3(0, 0, 0.085f) * s, AngleAxis(180, Axis::Up), s);
     for (int h = 0; h < 12; h += 3) {
         float a = float(h) * 30.0f * DegToRad;
-        at.Box({std::sin(a) * 0.22f, std::cos(a) * 0.22f, 0.09f}, {0.03f, 0.03f, 0.01f}, Palette::Ink, 0.01f);
+        at.Box(Vec3(std::sin(a) * 0.22f, std::cos(a) * 0.22f, 0.09f) * s, Vec3(0.03f, 0.03f, 0.01f) * s, Palette::Ink,
+               0.01f * size);
     }
-    at.Box({0.06f, 0.04f, 0.095f}, {0.035f, 0.16f, 0.01f}, Palette::Ink, 0.012f);
-    at.Box({0, 0.09f, 0.1f}, {0.025f, 0.2f, 0.01f}, Palette::Ink, 0.01f);
-    at.Add(kit::Sphere(0.03f, 6, 4), Palette::Reward, {0, 0, 0.1f});
+    at.Box(Vec3(0.06f, 0.04f, 0.095f) * s, Vec3(0.035f, 0.16f, 0.01f) * s, Palette::Ink, 0.012f * size);
+    at.Box(Vec3(0, 0.09f, 0.1f) * s, Vec3(0.025f, 0.2f, 0.01f) * s, Palette::Ink, 0.01f * size);
+    at.Add(kit::Sphere(0.03f, 6, 4), Palette::Reward, Vec3(0, 0, 0.1f) * s, Quat(1, 0, 0, 0), s);
 }
 
 void Bench(const Assembly& at, Color color) {

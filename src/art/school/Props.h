@@ -21,7 +21,8 @@ void Rug(const Assembly& at, Vec2 size, Color color, Color border);
 
 void LockerBank(const Assembly& at, Color color);
 void NoticeBoard(const Assembly& at);
-void WallClock(const Assembly& at);
+// A round clock of 0.34 m radius at full `size`, its face towards +z.
+void WallClock(const Assembly& at, float size = 1);
 void Bench(const Assembly& at, Color color);
 
 void Tree(const Assembly& at, float scale);

@@ -20,6 +20,9 @@ void FloorStripe(const Assembly& at, Vec2 a, Vec2 b, float width, float y, Color
 void FloorRing(const Assembly& at, Vec2 center, float radius, float width, float y, Color color);
 
 void BuildClassroom(const Assembly& world, const ClassroomPlan& room, const InnerPlan& inner);
+// What the children leave about a classroom between lessons, apart from the room so a lesson can put
+// it away.
+void BuildClassroomThings(const Assembly& world, const ClassroomPlan& room, const InnerPlan& inner);
 // The room's own fittings, in its inner frame.
 void BuildThemeProps(const Assembly& frame, RoomTheme theme, Color color);
 void BuildCorridor(const Assembly& world, const SchoolPlan& plan);

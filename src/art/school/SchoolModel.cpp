@@ -171,6 +171,15 @@ SchoolModel BuildSchoolModel(const SchoolPlan& plan) {
     }
     model.rooms.push_back({"Outskirts", BuildOutskirts(plan), false});
 
+    for (const ClassroomPlan& room : plan.classrooms) {
+        RoomMesh things{"Things" + std::string(room.name), {}, true};
+        std::vector<Bounds> loose; // nothing left lying about stops a walker
+        BuildClassroomThings(Assembly(things.mesh, loose), room, plan.inner);
+        kit::ShadeSettings shade;
+        shade.floorDarkening = 0;
+        kit::BakeShade(things.mesh, shade);
+        model.classroomThings.push_back(std::move(things));
+    }
     for (const ClassroomPlan& room : plan.classrooms)
         model.doors.push_back(BuildDoor("Door" + std::string(room.name), room.door, room.color));
     model.doors.push_back(BuildDoor("DoorGym", plan.gymDoor, Palette::Danger));

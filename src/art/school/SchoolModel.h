@@ -47,6 +47,8 @@ struct WalkableSource {
 struct SchoolModel {
     std::vector<RoomMesh> rooms;
     std::vector<DoorModel> doors; // the six classroom doors in class order, then the gym's
+    // What lies about each classroom between lessons, in class order, apart from its room.
+    std::vector<RoomMesh> classroomThings;
     MeshData corridorRoof;
     std::vector<Bounds> solids;
     // What hides the teacher from the walking view without stopping anyone: the trees' crowns.

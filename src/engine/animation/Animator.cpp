@@ -38,6 +38,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     }
     controller_ = std::move(controller);
     playback_.reset();
+    valueName_.clear();
+    valueSlot_ = -1;
     behaviours_.clear();
     bindings_.clear();
     if (!controller_) return;
@@ -219,8 +221,11 @@ AnimatorStateInfo Animator::CurrentState() const {
 
 float Animator::Value(std::string_view name) const {
     if (!playback_) return 0;
-    int slot = playback_->ValueSlot(name);
-    return slot < 0 ? 0 : playback_->Pose()[slot].x;
+    if (valueName_.empty() || name != valueName_) {
+        valueName_ = name;
+        valueSlot_ = playback_->ValueSlot(name);
+    }
+    return valueSlot_ < 0 ? 0 : playback_->Pose()[static_cast<std::size_t>(valueSlot_)].x;
 }
 
 // --- Events ---

@@ -154,6 +154,9 @@ private:
     std::vector<std::vector<std::vector<std::unique_ptr<StateBehaviour>>>> retiredBehaviours_;
     std::vector<Handler> handlers_;
     mutable std::vector<std::string> warned_;
+    // The value read last and its pose slot, since a face asks for the same one every frame.
+    mutable std::string valueName_;
+    mutable int valueSlot_ = -1;
 };
 
 } // namespace hr

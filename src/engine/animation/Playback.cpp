@@ -54,6 +54,13 @@ Playback::Playback(std::shared_ptr<const AnimatorController> controller) : contr
             }
         }
     }
+    restSlots_.resize(states.size());
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        std::vector<bool> keyed(slots_.size(), false);
+        for (int slot : trackSlots_[s]) keyed[static_cast<std::size_t>(slot)] = true;
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            if (!keyed[i]) restSlots_[s].push_back(static_cast<int>(i));
+    }
     pose_.resize(slots_.size());
     ResetParameters();
     Restart();
@@ -274,9 +281,14 @@ void Playback::TakeTransition(float normalizedBefore) {
 
 void Playback::PoseOf(const Visit& visit, std::vector<Vec4>& out) {
     out.resize(slots_.size());
-    for (std::size_t i = 0; i < slots_.size(); ++i) out[i] = slots_[i].rest;
     const AnimatorState& state = controller_->States()[visit.state];
-    if (!state.clip) return;
+    if (!state.clip) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) out[i] = slots_[i].rest;
+        return;
+    }
+    // The clip's tracks set their slots below; only the others take their rest value.
+    for (int slot : restSlots_[visit.state])
+        out[static_cast<std::size_t>(slot)] = slots_[static_cast<std::size_t>(slot)].rest;
     const Clip& clip = *state.clip;
     float local = clip.LocalTime(visit.seconds, state.Loops());
     const auto& tracks = clip.Tracks();

@@ -131,6 +131,7 @@ private:
     std::vector<float> values_;
     std::vector<PoseSlot> slots_;
     std::vector<std::vector<int>> trackSlots_;        // per state, the slot of each track of its clip
+    std::vector<std::vector<int>> restSlots_;         // per state, the slots its clip leaves at rest
     std::vector<int> rootTracks_;                     // per state, its clip's root position track or -1
     std::vector<int> speedParameters_;                // per state, its float speed parameter or -1
     std::vector<std::vector<std::uint32_t>> cursors_; // per state, where each track's key search starts

@@ -29,22 +29,20 @@ void PhysicsSimulation::TouchedBy(ColliderState& trigger, std::vector<ColliderSt
     const CastFilter solids{AllLayers, false};
     const int mask = QueryMask(solids);
 
-    // What could touch it, from the broadphase, in the order a world contact test visits them.
-    struct Near : btBroadphaseAabbCallback {
-        const btCollisionObject* probe = nullptr;
-        std::vector<const btCollisionObject*>* out = nullptr;
-        bool process(const btBroadphaseProxy* proxy) override {
-            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (object != probe) out->push_back(object);
-            return true;
-        }
-    } near;
+    // What could touch it: the solids noted near it whose boxes meet its own. A solid whose box has
+    // parted from the trigger's is dropped, to be noted again when the broadphase next finds them meeting.
     nearTrigger.clear();
-    near.probe = &probe;
-    near.out = &nearTrigger;
     btVector3 lo, hi;
     probe.getCollisionShape()->getAabb(probe.getWorldTransform(), lo, hi);
-    broadphase.aabbTest(lo, hi, near);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    if (const auto* own = static_cast<const btDbvtProxy*>(probe.getBroadphaseHandle())) {
+        std::erase_if(trigger.near, [&](const btCollisionObject* other) {
+            const auto* proxy = static_cast<const btDbvtProxy*>(other->getBroadphaseHandle());
+            if (!proxy || !Intersect(proxy->leaf->volume, own->leaf->volume)) return true;
+            if (Intersect(proxy->leaf->volume, bounds)) nearTrigger.push_back(other);
+            return false;
+        });
+    }
 
     // Any point of contact at all: a trigger holds what touches it, however lightly.
     struct Touch : btCollisionWorld::ContactResultCallback {
@@ -103,6 +101,37 @@ void PhysicsSimulation::TouchedBy(ColliderState& trigger, std::vector<ColliderSt
     trigger.touchesPose = probe.getWorldTransform();
     trigger.touchesShape = probe.getCollisionShape();
     trigger.touchesMade = objectsChanged;
+}
+
+bool NearTriggers::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) &&
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask))
+        return true;
+    const bool aTrigger = a->m_collisionFilterGroup == Group::Trigger;
+    const bool bTrigger = b->m_collisionFilterGroup == Group::Trigger;
+    if (aTrigger == bTrigger) return false;
+    btBroadphaseProxy* trigger = aTrigger ? a : b;
+    btBroadphaseProxy* other = aTrigger ? b : a;
+    if ((other->m_collisionFilterGroup & Group::Solid) == 0) return false;
+    auto* object = static_cast<const btCollisionObject*>(trigger->m_clientObject);
+    auto* owner = static_cast<const Owner*>(object->getUserPointer());
+    if (owner && owner->collider)
+        sim->NoteNear(*owner->collider, *static_cast<const btCollisionObject*>(other->m_clientObject));
+    return false;
+}
+
+void PhysicsSimulation::NoteNear(ColliderState& trigger, const btCollisionObject& other) {
+    auto* owner = static_cast<const Owner*>(other.getUserPointer());
+    if (!owner) return;
+    auto serialOf = [](const btCollisionObject* o) { return static_cast<const Owner*>(o->getUserPointer())->serial; };
+    auto at = std::lower_bound(trigger.near.begin(), trigger.near.end(), owner->serial,
+                               [&](const btCollisionObject* o, std::uint64_t serial) { return serialOf(o) < serial; });
+    if (at == trigger.near.end() || *at != &other) trigger.near.insert(at, &other);
+}
+
+void PhysicsSimulation::ForgetNear(const btCollisionObject& object) {
+    for (auto& state : colliders)
+        if (!state->near.empty()) std::erase(state->near, &object);
 }
 
 void PhysicsSimulation::DropPairsOf(const Collider* collider, bool asTrigger) {

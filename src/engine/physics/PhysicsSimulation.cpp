@@ -56,6 +56,8 @@ PhysicsSimulation::PhysicsSimulation(World& w) : world(w) {
     dynamics.setGravity(btVector3(0, -Gravity, 0));
     // Still colliders are re-boxed when they move, so the step need not re-box everything.
     dynamics.setForceUpdateAllAabbs(false);
+    nearTriggers.sim = this;
+    broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&nearTriggers);
 }
 
 PhysicsSimulation::~PhysicsSimulation() {
@@ -101,6 +103,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
     BodyState& body = *state;
     body.rb = &rb;
     body.owner.body = &body;
+    body.owner.serial = ++serials;
     body.compound = std::make_unique<btCompoundShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, body.compound.get());
     body.body = std::make_unique<btRigidBody>(info);
@@ -125,6 +128,7 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
 
 void PhysicsSimulation::RemoveBody(BodyState& body) {
     ++objectsChanged;
+    ForgetNear(*body.body);
     for (ColliderState* member : body.members) {
         member->body = nullptr;
         member->child = -1;
@@ -362,6 +366,8 @@ void PhysicsSimulation::Detach(ColliderState& state) {
     ++objectsChanged;
     if (state.object) {
         dynamics.removeCollisionObject(state.object.get());
+        state.near.clear();
+        ForgetNear(*state.object);
         state.object.reset();
     }
     if (BodyState* body = state.body) {
@@ -448,6 +454,12 @@ bool SameBits(const T& a, const T& b) {
     return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
 }
 
+// The transform above, found as Transform::Parent finds it, without the call.
+const Transform* ParentOf(const Transform& t) {
+    const Object* up = t.object().Parent();
+    return up ? &up->transform() : nullptr;
+}
+
 } // namespace
 
 bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp) {
@@ -460,10 +472,19 @@ bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint
             node.scale = t.localScale;
             node.changed = ++poseStamps;
         }
-        const Transform* up = t.Parent();
+        const Transform* up = ParentOf(t);
         std::uint64_t above = 0;
-        bool matches = (node.parent ? node.parent->transform : nullptr) == up;
-        if (matches && up) matches = ChainStamp(*node.parent, *up, above);
+        PoseNode* parent = node.parent.get();
+        bool matches = (parent ? parent->transform : nullptr) == up;
+        if (matches && up) {
+            // Colliders share their parents, so the node above has mostly been compared in this pass.
+            if (parent->checkedIn == posePass) {
+                above = parent->chainChanged;
+                matches = !parent->broken;
+            } else {
+                matches = ChainStamp(*parent, *up, above);
+            }
+        }
         node.broken = !matches;
         node.chainChanged = std::max(node.changed, above);
     }
@@ -523,7 +544,7 @@ void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
 namespace {
 
 // The fields each known kind makes its shape from.
-std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, const MeshData*& mesh) {
+inline std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, const MeshData*& mesh) {
     using Kind = ColliderState::Kind;
     const Collider& c = *state.collider;
     std::array<std::uint32_t, 3> fields{};
@@ -609,9 +630,34 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
     std::erase_if(colliders, [&](const auto& c) { return c.get() == &state; });
 }
 
+bool PhysicsSimulation::AsSynced(ColliderState& state) {
+    const Collider& c = *state.collider;
+    PoseNode* node = state.syncedNode.get();
+    if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged ||
+        !SameBits(c.center, state.syncedCenter))
+        return false;
+    const Transform& t = c.object().transform();
+    if (node->transform != &t) return false;
+    std::uint64_t stamp = 0;
+    if (node->checkedIn == posePass && inPosePass) {
+        if (node->broken) return false;
+        stamp = node->chainChanged;
+    } else {
+        PosePass pass(*this);
+        if (!ChainStamp(*node, t, stamp)) return false;
+    }
+    if (stamp != state.syncedStamp || !SameShapeFields(state)) return false;
+    if (state.object) {
+        state.object->setFriction(c.friction);
+        state.object->setRestitution(c.bounciness);
+    }
+    return true;
+}
+
 void PhysicsSimulation::SyncAll() {
     PosePass pass(*this);
-    for (auto& state : colliders) SyncCollider(*state);
+    for (auto& state : colliders)
+        if (!AsSynced(*state)) SyncCollider(*state);
     for (auto& body : bodies) SyncBody(*body);
 }
 

@@ -59,6 +59,7 @@ void PhysicsWorld::Register(Collider& collider) {
     state->collider = &collider;
     state->ref = Ref<Collider>(collider);
     state->owner.collider = state.get();
+    state->owner.serial = ++sim_->serials;
     state->character = dynamic_cast<CharacterController*>(&collider) != nullptr;
     state->kind = KindOf(collider);
     ColliderState& added = *state;

@@ -2,6 +2,7 @@
 
 // The simulation behind PhysicsWorld. Only the physics folder's .cpp files include this header.
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -33,8 +34,9 @@ inline btTransform ToBt(Vec3 position, Quat rotation) {
     return btTransform(ToBt(rotation), ToBt(position));
 }
 
-// Broadphase groups: still things never pair with each other, triggers pair with nothing and are
-// found by their own overlap tests, and queries see whatever their mask names.
+// Broadphase groups: still things never pair with each other, triggers pair with nothing (the solids
+// near each one are noted as the broadphase finds them, see NearTriggers), and queries see whatever
+// their mask names.
 namespace Group {
 inline constexpr int Dynamic = 1;
 inline constexpr int Still = 2; // static colliders, kinematic bodies, characters
@@ -52,6 +54,8 @@ struct WheelState;
 struct Owner {
     ColliderState* collider = nullptr;
     BodyState* body = nullptr;
+    // When it joined, counted across colliders and bodies: the order a trigger tests what is near it.
+    std::uint64_t serial = 0;
 };
 
 // A triangle mesh prepared once and shared by every collider that uses the same mesh data.
@@ -126,6 +130,8 @@ struct ColliderState {
     // The fields its shape was last made from, bit for bit, where its kind is known.
     std::array<std::uint32_t, 3> syncedFields{};
     const MeshData* syncedMesh = nullptr;
+    // For a trigger: every solid whose broadphase box has met its own since they last parted, by serial.
+    std::vector<const btCollisionObject*> near;
     // For a trigger: what its last contact search found of each lone collider it could reach, made
     // with this pose and shape, while the world's objects were those of `touchesMade`.
     std::vector<TouchMemo> touches;
@@ -227,6 +233,14 @@ struct PendingContact {
     Contact contact; // for a collision enter, as seen by `self`
 };
 
+// Hears each pair of boxes the broadphase finds overlapping. Pairs it lets through become the
+// simulation's contact pairs as before; a trigger and a solid never do, but the trigger notes the
+// solid, so that its contact search reads a short list instead of searching the whole tree.
+struct NearTriggers : btOverlapFilterCallback {
+    PhysicsSimulation* sim = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
 struct PhysicsSimulation {
     explicit PhysicsSimulation(World& world);
     ~PhysicsSimulation();
@@ -257,6 +271,7 @@ struct PhysicsSimulation {
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
+    NearTriggers nearTriggers;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
 
@@ -302,6 +317,10 @@ struct PhysicsSimulation {
     void SyncCollider(ColliderState& state);
     // Whether nothing a collider's last sync was made from has changed since.
     bool Unmoved(const ColliderState& state);
+    // The whole test a sync makes of a collider that nothing has changed, in one place: true when its
+    // sync would find nothing to do (its surface settings are taken over here). A full pass over the
+    // colliders is mostly this test, so it reads the fields without a call where it can.
+    bool AsSynced(ColliderState& state);
     void RememberSync(ColliderState& state, Vec3 scale);
     // Whether the fields a collider's shape is made from are as its last sync saw them (never, for a
     // kind it does not know), and remembering them.
@@ -326,6 +345,11 @@ struct PhysicsSimulation {
     void WakeAround(const btCollisionObject& object);
     void WriteBack(BodyState& body);
 
+    std::uint64_t serials = 0;
+    // Notes a solid near a trigger, keeping the trigger's list in serial order.
+    void NoteNear(ColliderState& trigger, const btCollisionObject& other);
+    // Forgets an object about to be freed, in every trigger's list.
+    void ForgetNear(const btCollisionObject& object);
     void FindTriggerContacts();
     // The solids a trigger touches, in the order a contact test over the whole world finds them.
     void TouchedBy(ColliderState& trigger, std::vector<ColliderState*>& found);

@@ -118,6 +118,9 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
                        const ScreenFit& fit) {
     stats_ = {};
     if (!Prepare()) return;
+    // Textures of pictures let go since the last frame leave before this frame uploads any: a scene
+    // swap's new pictures then never share the GPU's memory with the old scene's.
+    textures_.Trim();
     pixelsPerUnit_ =
         std::min(static_cast<float>(fit.width) / ReferenceWidth, static_cast<float>(fit.height) / ReferenceHeight);
     // Programs are shared by every drawer, so the frame number that marks their values is too.
@@ -172,7 +175,6 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     gl::CheckErrors("the frame");
-    textures_.Trim();
 }
 
 void FrameDrawer::Upload(const std::shared_ptr<const Picture>& picture, bool interface) {

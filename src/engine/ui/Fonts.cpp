@@ -10,6 +10,9 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <spdlog/spdlog.h>
@@ -119,7 +122,36 @@ struct Fonts::Impl {
         TTF_Font* font = nullptr;
     };
     using FaceKey = std::tuple<std::string, int, int>; // file, size, outline
-    using GlyphKey = std::tuple<std::string, int, int, Cluster>;
+
+    // What is known of one font at one pixel size. Laying out and building a text look up each of
+    // its characters here, so single letters (nearly all of them) are found by their code point.
+    struct Sized {
+        std::unordered_map<char32_t, Fonts::Shape> letterShapes;
+        std::map<Cluster, Fonts::Shape> clusterShapes;
+        std::unordered_map<std::uint64_t, float> kerning; // first << 32 | second
+        std::unordered_map<char32_t, int> widths;         // of a letter alone, as the kerning measures it
+        // Glyphs drawn into the atlas, by outline and letter, and those that came out blank.
+        std::unordered_map<std::uint64_t, GlyphImage> letterGlyphs; // outline << 32 | letter
+        std::map<std::pair<int, Cluster>, GlyphImage> clusterGlyphs;
+        std::unordered_set<std::uint64_t> letterBlanks;
+        std::set<std::pair<int, Cluster>> clusterBlanks;
+
+        void ForgetShapes() {
+            letterShapes.clear();
+            clusterShapes.clear();
+            kerning.clear();
+            widths.clear();
+        }
+        void ForgetGlyphs() {
+            letterGlyphs.clear();
+            clusterGlyphs.clear();
+            letterBlanks.clear();
+            clusterBlanks.clear();
+        }
+    };
+    static std::uint64_t PairKey(char32_t high, char32_t low) {
+        return (static_cast<std::uint64_t>(high) << 32) | static_cast<std::uint64_t>(low);
+    }
 
     // Small font files are read once and opened from memory at every size, so drawing a glyph never
     // goes back to the disk; the emoji font, far larger, is read from its file as needed.
@@ -127,12 +159,21 @@ struct Fonts::Impl {
     std::map<std::string, std::vector<std::uint8_t>> files;
     std::map<FaceKey, Face> faces;
     std::set<std::string> missing;
-    std::map<GlyphKey, GlyphImage> glyphs;
-    std::map<GlyphKey, Fonts::Shape> shapes; // outline 0 in the key
-    std::map<std::tuple<std::string, int, char32_t, char32_t>, float> kerning;
-    std::map<GlyphKey, int> widths;
-    std::set<GlyphKey> blanks;
+    std::map<std::pair<std::string, int>, Sized> sized;
+    // The last font and size asked for: a text asks for one font at one size character after character.
+    Sized* lastSized = nullptr;
+    std::string lastFont;
+    int lastSize = 0;
+    const std::string emojiName = FontNames::Emoji;
     GlyphAtlas atlas;
+
+    Sized& SizedFor(const std::string& font, int size) {
+        if (lastSized && lastSize == size && lastFont == font) return *lastSized;
+        lastSized = &sized[{font, size}];
+        lastFont = font;
+        lastSize = size;
+        return *lastSized;
+    }
 
     ~Impl() {
         for (auto& [key, face] : faces)
@@ -218,9 +259,7 @@ Fonts::~Fonts() = default;
 void Fonts::SetFolder(std::string folder) {
     folder_ = std::move(folder);
     impl_->missing.clear();
-    impl_->shapes.clear();
-    impl_->kerning.clear();
-    impl_->widths.clear();
+    for (auto& [key, sized] : impl_->sized) sized.ForgetShapes();
 }
 
 bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
@@ -233,30 +272,42 @@ bool Fonts::Metrics(const std::string& font, int size, FontMetrics& out) {
 }
 
 Fonts::Shape Fonts::Measure(const std::string& font, int size, const Cluster& cluster) {
-    Impl::GlyphKey key{font, size, 0, cluster};
-    if (auto it = impl_->shapes.find(key); it != impl_->shapes.end()) return it->second;
+    Impl::Sized& sized = impl_->SizedFor(font, size);
+    if (cluster.size() == 1) {
+        if (auto it = sized.letterShapes.find(cluster[0]); it != sized.letterShapes.end()) return it->second;
+    } else if (auto it = sized.clusterShapes.find(cluster); it != sized.clusterShapes.end()) {
+        return it->second;
+    }
     Shape shape = MeasureUncached(font, size, cluster);
-    if (!impl_->missing.count(font)) impl_->shapes[key] = shape;
+    if (!impl_->missing.count(font)) {
+        if (cluster.size() == 1)
+            sized.letterShapes[cluster[0]] = shape;
+        else
+            sized.clusterShapes[cluster] = shape;
+    }
     return shape;
 }
 
 float Fonts::Kerning(const std::string& font, int size, char32_t first, char32_t second) {
-    auto key = std::make_tuple(font, size, first, second);
-    if (auto it = impl_->kerning.find(key); it != impl_->kerning.end()) return it->second;
+    Impl::Sized& sized = impl_->SizedFor(font, size);
+    const std::uint64_t key = Impl::PairKey(first, second);
+    if (auto it = sized.kerning.find(key); it != sized.kerning.end()) return it->second;
     TTF_Font* f = impl_->Open(folder_, font, size, 0);
     if (!f || !TTF_GlyphIsProvided32(f, first) || !TTF_GlyphIsProvided32(f, second)) return 0;
     // The shaped width of the pair less the widths of each alone: whatever else the widths hold
     // (a letter's ink reaching past its advance) cancels out.
     auto width = [&](const Cluster& text) {
-        Impl::GlyphKey k{font, size, 0, text};
-        if (auto it = impl_->widths.find(k); it != impl_->widths.end()) return it->second;
         int w = 0;
         TTF_SizeUTF8(f, ToUtf8(text).c_str(), &w, nullptr);
-        return impl_->widths[k] = w;
+        return w;
     };
-    float kern =
-        static_cast<float>(width(Cluster{first, second}) - width(Cluster(1, first)) - width(Cluster(1, second)));
-    return impl_->kerning[key] = kern;
+    auto alone = [&](char32_t letter) {
+        if (auto it = sized.widths.find(letter); it != sized.widths.end()) return it->second;
+        return sized.widths[letter] = width(Cluster(1, letter));
+    };
+    const int pair = width(Cluster{first, second});
+    const float kern = static_cast<float>(pair - alone(first) - alone(second));
+    return sized.kerning[key] = kern;
 }
 
 Fonts::Shape Fonts::MeasureUncached(const std::string& font, int size, const Cluster& cluster) {
@@ -292,11 +343,22 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (cluster.empty() || cluster[0] == ' ' || cluster[0] == '\t' || cluster[0] == '\n') return nullptr;
     Shape shape = Measure(font, size, cluster);
     // Emoji come from one size of the colour font, whatever the text's size, and carry no outline.
-    Impl::GlyphKey key = shape.emoji ? Impl::GlyphKey{FontNames::Emoji, Fonts::EmojiNativeSize, 0, cluster}
-                                     : Impl::GlyphKey{font, size, outline, cluster};
     if (outline > 0 && shape.emoji) return nullptr;
-    if (auto it = impl_->glyphs.find(key); it != impl_->glyphs.end()) return &it->second;
-    if (impl_->blanks.count(key)) return nullptr;
+    const std::string& face = shape.emoji ? impl_->emojiName : font;
+    const int faceSize = shape.emoji ? Fonts::EmojiNativeSize : size;
+    const int faceOutline = shape.emoji ? 0 : outline;
+    Impl::Sized& sized = impl_->SizedFor(face, faceSize);
+    const bool letter = cluster.size() == 1;
+    const std::uint64_t letterKey = Impl::PairKey(static_cast<char32_t>(faceOutline), cluster[0]);
+    const std::pair<int, Cluster> clusterKey = letter ? std::pair<int, Cluster>{} : std::pair{faceOutline, cluster};
+    if (letter) {
+        if (auto it = sized.letterGlyphs.find(letterKey); it != sized.letterGlyphs.end()) return &it->second;
+        if (sized.letterBlanks.count(letterKey)) return nullptr;
+    } else {
+        if (auto it = sized.clusterGlyphs.find(clusterKey); it != sized.clusterGlyphs.end()) return &it->second;
+        if (sized.clusterBlanks.count(clusterKey)) return nullptr;
+    }
+    const std::tuple<std::string, int, int> key{face, faceSize, faceOutline};
 
     TTF_Font* f = impl_->Open(folder_, std::get<0>(key), std::get<1>(key), std::get<2>(key));
     if (!f) return nullptr;
@@ -307,9 +369,11 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     TTF_Font* plain = impl_->Open(folder_, std::get<0>(key), std::get<1>(key), 0);
     Vec2 origin{0, static_cast<float>(TTF_FontAscent(plain ? plain : f) + outline)};
     if (!shape.emoji && cluster.size() == 1) {
-        int minx, maxx, miny, maxy, advance;
-        TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
+        // Drawn first: the text library then holds the glyph it loaded, and its metrics are read from
+        // there rather than loaded again.
         surface = TTF_RenderGlyph32_Blended(f, cluster[0], white);
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        TTF_GlyphMetrics32(f, cluster[0], &minx, &maxx, &miny, &maxy, &advance);
         origin.x = static_cast<float>(std::min(0, minx) - outline);
     } else {
         surface = TTF_RenderUTF8_Blended(f, ToUtf8(cluster).c_str(), white);
@@ -320,11 +384,17 @@ const GlyphImage* Fonts::Image(const std::string& font, int size, int outline, c
     if (surface) SDL_FreeSurface(surface);
     ForgetDrawnGlyphs(f);
     if (!stored) {
-        if (!impl_->atlas.Full()) impl_->blanks.insert(key);
+        if (!impl_->atlas.Full()) {
+            if (letter)
+                sized.letterBlanks.insert(letterKey);
+            else
+                sized.clusterBlanks.insert(clusterKey);
+        }
         return nullptr;
     }
     image.colour = shape.emoji;
-    return &(impl_->glyphs[key] = image);
+    if (letter) return &(sized.letterGlyphs[letterKey] = image);
+    return &(sized.clusterGlyphs[clusterKey] = image);
 }
 
 std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
@@ -351,8 +421,7 @@ std::shared_ptr<Picture> Fonts::EmojiPicture(std::string_view utf8) {
 
 void Fonts::TrimAtlas() {
     if (!impl_->atlas.Full()) return;
-    impl_->glyphs.clear();
-    impl_->blanks.clear();
+    for (auto& [key, sized] : impl_->sized) sized.ForgetGlyphs();
     impl_->atlas.Clear();
     ++atlasGeneration_;
 }

@@ -116,14 +116,62 @@ TextLayout LayoutText(std::string_view text, const TextSettings& settings, const
     if (!settings.bestFit) return LayoutAtSize(clusters, settings, area, PixelSize(settings.fontSize));
     int lo = PixelSize(settings.minSize);
     int hi = std::max(lo, PixelSize(settings.maxSize));
-    // The largest size that fits; fitting only gets easier as the size shrinks.
+    // The largest size that fits, else the smallest; fitting only gets easier as the size shrinks.
+    // Each size tried costs its glyphs' shapes the first time, so the search tries few: the largest
+    // first, as most texts fit there, then a guess from how far that one overflowed, then its
+    // neighbours in steps that double, and halving only between the last two sizes seen.
+    TextLayout best = LayoutAtSize(clusters, settings, area, hi);
+    if (best.fits || lo == hi) return best;
+    TextLayout last;
+    auto fits = [&](int size) {
+        last = LayoutAtSize(clusters, settings, area, size);
+        if (!last.fits) return false;
+        std::swap(best, last);
+        return true;
+    };
+    const int largest = hi--;
+    int guess = lo;
+    if (best.blockSize.x > 0 && best.blockSize.y > 0) {
+        // Unwrapped text shrinks along its line with the size; wrapped text fills the box, whose
+        // area goes with the square of the size.
+        const float down = area.Height() / best.blockSize.y;
+        const float shrink =
+            settings.wrap
+                ? std::sqrt(std::max(0.0f, area.Width() * area.Height()) / (best.blockSize.x * best.blockSize.y))
+                : area.Width() / best.blockSize.x;
+        guess = static_cast<int>(std::floor(static_cast<float>(largest) * std::min(shrink, down)));
+    }
+    guess = std::clamp(guess, lo, hi);
+    if (fits(guess)) {
+        lo = guess;
+        for (int step = 1; lo < hi; step *= 2) {
+            const int probe = std::min(hi, lo + step);
+            if (!fits(probe)) {
+                hi = probe - 1;
+                break;
+            }
+            lo = probe;
+        }
+    } else {
+        hi = guess - 1;
+        for (int step = 1; lo <= hi; step *= 2) {
+            const int probe = std::max(lo, guess - step);
+            if (fits(probe)) {
+                lo = probe;
+                break;
+            }
+            hi = probe - 1;
+        }
+    }
     while (lo < hi) {
-        int mid = (lo + hi + 1) / 2;
-        if (LayoutAtSize(clusters, settings, area, mid).fits)
+        const int mid = (lo + hi + 1) / 2;
+        if (fits(mid))
             lo = mid;
         else
             hi = mid - 1;
     }
+    if (best.fits && best.size == lo) return best;
+    if (last.size == lo) return last;
     return LayoutAtSize(clusters, settings, area, lo);
 }
 

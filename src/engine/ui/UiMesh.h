@@ -17,15 +17,24 @@ struct UiMesh {
         std::shared_ptr<const Picture> picture;
         std::uint32_t firstIndex = 0;
         std::uint32_t indexCount = 0;
+        // The vertices its indices use, which the builders below keep together.
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
     };
     std::vector<UiVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Piece> pieces;
 
+    // Changes, to a number no mesh had before, whenever the mesh is emptied or built onto, so that
+    // what was worked out from its contents can tell whether they are still the same. Change a mesh
+    // only through these calls.
+    std::uint64_t Version() const { return version_; }
+
     void Clear() {
         vertices.clear();
         indices.clear();
         pieces.clear();
+        Touch();
     }
     // An upright quad from `min` to `max` (local pixels, y up) showing the picture from `uvMin` to
     // `uvMax` (v down: uvMin is the top left of the picture's part).
@@ -35,6 +44,9 @@ struct UiMesh {
 
 private:
     void Begin(const std::shared_ptr<const Picture>& picture);
+    void Touch();
+
+    std::uint64_t version_ = 0;
 };
 
 } // namespace hr

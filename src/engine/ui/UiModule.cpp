@@ -1,8 +1,12 @@
 #include "engine/ui/UiModule.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Object.h"
@@ -24,15 +28,30 @@ namespace {
 // by the masks above it only).
 constexpr int MaxMasks = 255;
 
-// The component as a T, or null. Whether a concrete type is a T is remembered, as the object's own
-// lookups do, since hit tests and pointer routing ask it of components of live widgets.
+// What a concrete component type is, remembered the first time it is asked. Layout, painting and hit
+// tests ask it of every component of every live widget each frame, so the answers sit in a small table
+// indexed by the type's address, and only a type that shares a slot falls back to the full map.
+template <typename Answer, typename Work>
+Answer Remembered(const Component& c, Work&& work) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Answer answer{};
+    };
+    static thread_local std::array<Slot, 64> slots{};
+    static thread_local std::unordered_map<const std::type_info*, Answer> known;
+    const std::type_info* type = &typeid(c);
+    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(type) >> 4) % slots.size()];
+    if (slot.type == type) return slot.answer;
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, work()).first;
+    slot = {type, it->second};
+    return it->second;
+}
+
+// The component as a T, or null.
 template <typename T>
 T* As(Component& c) {
-    static thread_local std::unordered_map<const std::type_info*, bool> known;
-    const std::type_info* type = &typeid(c);
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<T*>(&c) != nullptr).first;
-    return it->second ? static_cast<T*>(&c) : nullptr;
+    return Remembered<bool>(c, [&] { return dynamic_cast<T*>(&c) != nullptr; }) ? static_cast<T*>(&c) : nullptr;
 }
 
 // Calls `visit` with each component of `o` that is a T, in the order they were added.
@@ -55,10 +74,7 @@ enum Kind : unsigned {
 };
 
 unsigned KindsOf(const Component& c) {
-    static thread_local std::unordered_map<const std::type_info*, unsigned> known;
-    const std::type_info* type = &typeid(c);
-    auto it = known.find(type);
-    if (it == known.end()) {
+    return Remembered<unsigned>(c, [&] {
         unsigned kinds = 0;
         if (dynamic_cast<const UiRect*>(&c)) kinds |= KindRect;
         if (dynamic_cast<const LayoutGroup*>(&c)) kinds |= KindLayout;
@@ -66,9 +82,8 @@ unsigned KindsOf(const Component& c) {
         if (dynamic_cast<const CanvasGroup*>(&c)) kinds |= KindGroup;
         if (dynamic_cast<const Graphic*>(&c)) kinds |= KindGraphic;
         if (dynamic_cast<const Mask*>(&c)) kinds |= KindMask;
-        it = known.emplace(type, kinds).first;
-    }
-    return it->second;
+        return kinds;
+    });
 }
 
 // The first rectangle and the first mask of an object, as Get finds them, and every kind it holds.
@@ -77,6 +92,11 @@ struct Parts {
     Mask* mask = nullptr;
     unsigned kinds = 0;
 };
+
+// The parts of each object a frame's layout visited, in the order it visited them. Painting goes down
+// the same trees in the same order and reads them from here rather than sorting each object's
+// components out again.
+using PartsSeen = std::vector<std::pair<const Object*, Parts>>;
 
 Parts PartsOf(const Object& o) {
     Parts parts;
@@ -149,9 +169,10 @@ bool GroupsInteractable(const Object& o, bool above) {
 
 // Lays out one canvas's tree, parents before children. `above` is what the canvas groups above `o`
 // allow, or, with `ownGroupsCounted`, what those at and above it allow.
-void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroupsCounted) {
+void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroupsCounted, PartsSeen& seen) {
     if (!o.ActiveSelf()) return;
     const Parts parts = PartsOf(o);
+    seen.emplace_back(&o, parts);
     if (!parts.rect) return;
     const bool groupsInteractable =
         ownGroupsCounted || !(parts.kinds & KindGroup) ? above : GroupsInteractable(o, above);
@@ -164,7 +185,7 @@ void Arrange(Object& o, const UiRect::Within& within, bool above, bool ownGroups
         ForEachKind<Button>(o, KindButton, [&](Button& button) { button.RefreshLook(groupsInteractable); });
     const UiRect::Within inner = parts.rect->ChildrenWithin(within);
     for (auto& child : o.Children())
-        if (child->ActiveSelf()) Arrange(*child, inner, groupsInteractable, false);
+        if (child->ActiveSelf()) Arrange(*child, inner, groupsInteractable, false, seen);
 }
 
 // How a canvas's root rectangle is placed.
@@ -176,11 +197,42 @@ UiRect::Within RootWithin(const Object& canvas) {
     return within;
 }
 
+// Where one piece of a graphic's mesh went in a frame's draw list, and what placed it there. A piece
+// of the same mesh, unchanged since, placed by the same matrix and opacity, lands as the same vertices.
+struct PlacedPiece {
+    const UiMesh* mesh = nullptr;
+    std::uint64_t version = 0;
+    std::uint32_t piece = 0;
+    // The bits of the matrix's x and y columns and origin in the plane, and of the opacity.
+    std::array<std::uint32_t, 7> placing{};
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+};
+
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
+
+// What the last frame's painting left, for this frame's to copy from where nothing changed.
+struct LastPainting {
+    std::vector<UiVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<PlacedPiece> pieces;
+};
+
 struct Painter {
     UiDrawList& out;
     UiMesh& mesh;
     // The graphics of the objects being painted, a run per object on the way down the tree.
     std::vector<Graphic*>& graphics;
+    // Pieces are painted in the same order frame after frame while the interface stands still, so the
+    // n-th piece painted is compared with the n-th of the last frame.
+    const LastPainting& last;
+    std::vector<PlacedPiece>& placed;
+    const PartsSeen& seen;
+    std::size_t nextSeen = 0;
     int masks = 0;
     bool worldSpace = false;
     Mat4 world{1.0f};
@@ -195,13 +247,18 @@ struct Painter {
         // Nothing to see (a clear touch blocker, a faded panel); a mask's shape is still written.
         if (write == 0 && alpha * g.DrawColor().a <= 0) return;
         const UiMesh& built = g.Built(mesh, area);
-        for (const UiMesh::Piece& piece : built.pieces) {
+        const Vec2 alongX(m[0]), alongY(m[1]), origin(m[3]);
+        const std::array<std::uint32_t, 7> placing{Bits(alongX.x), Bits(alongX.y), Bits(alongY.x), Bits(alongY.y),
+                                                   Bits(origin.x), Bits(origin.y), Bits(alpha)};
+        for (std::uint32_t p = 0; p < built.pieces.size(); ++p) {
+            const UiMesh::Piece& piece = built.pieces[p];
             if (piece.indexCount == 0) continue;
             bool merge = !out.batches.empty();
             if (merge) {
-                const UiBatch& last = out.batches.back();
-                merge = last.picture == piece.picture && last.stencilWrite == write && last.stencilTest == test &&
-                        last.stencilInvert == invert && last.worldSpace == worldSpace && last.world == world;
+                const UiBatch& lastBatch = out.batches.back();
+                merge = lastBatch.picture == piece.picture && lastBatch.stencilWrite == write &&
+                        lastBatch.stencilTest == test && lastBatch.stencilInvert == invert &&
+                        lastBatch.worldSpace == worldSpace && lastBatch.world == world;
             }
             if (!merge) {
                 UiBatch batch;
@@ -214,37 +271,81 @@ struct Painter {
                 batch.world = world;
                 out.batches.push_back(batch);
             }
-            // Copy this piece's vertices once, in the order its indices use them. Only x and y are
-            // placed, as the full product with (x, y, 0, 1) places them.
-            const std::uint32_t* pieceIndices = built.indices.data() + piece.firstIndex;
-            std::uint32_t lo = UINT32_MAX, hi = 0;
-            for (std::uint32_t k = 0; k < piece.indexCount; ++k) {
-                lo = std::min(lo, pieceIndices[k]);
-                hi = std::max(hi, pieceIndices[k]);
+            PlacedPiece now{&built, built.Version(), p, placing};
+            now.firstVertex = static_cast<std::uint32_t>(out.vertices.size());
+            now.firstIndex = static_cast<std::uint32_t>(out.indices.size());
+            now.indexCount = piece.indexCount;
+            const PlacedPiece* before = placed.size() < last.pieces.size() ? &last.pieces[placed.size()] : nullptr;
+            if (before && before->mesh == now.mesh && before->version == now.version && before->piece == p &&
+                before->placing == placing) {
+                now.vertexCount = before->vertexCount;
+                Copy(*before, now);
+            } else {
+                Place(built, piece, alongX, alongY, origin, alpha, now);
             }
-            const std::size_t base = out.vertices.size();
-            const std::size_t count = std::size_t(hi - lo) + 1;
-            out.vertices.resize(base + count);
-            const Vec2 alongX(m[0]), alongY(m[1]), origin(m[3]);
-            const UiVertex* from = built.vertices.data() + lo;
-            UiVertex* to = out.vertices.data() + base;
-            for (std::size_t v = 0; v < count; ++v) {
-                to[v] = from[v];
-                to[v].position = (alongX * from[v].position.x + alongY * from[v].position.y) + origin;
-                to[v].color.a *= alpha;
-            }
-            const std::size_t firstIndex = out.indices.size();
-            out.indices.resize(firstIndex + piece.indexCount);
-            const auto shift = static_cast<std::uint32_t>(base) - lo;
-            std::uint32_t* placed = out.indices.data() + firstIndex;
-            for (std::uint32_t k = 0; k < piece.indexCount; ++k) placed[k] = pieceIndices[k] + shift;
+            placed.push_back(now);
             out.batches.back().indexCount += piece.indexCount;
         }
     }
 
+    // Copies a piece placed the same way last frame: its vertices as they were, its indices moved
+    // to where its vertices now start.
+    void Copy(const PlacedPiece& before, const PlacedPiece& now) {
+        out.vertices.insert(out.vertices.end(), last.vertices.begin() + before.firstVertex,
+                            last.vertices.begin() + before.firstVertex + before.vertexCount);
+        const std::uint32_t* from = last.indices.data() + before.firstIndex;
+        const std::uint32_t shift = now.firstVertex - before.firstVertex;
+        // While the interface stands still each piece lands where it did.
+        if (shift == 0) {
+            out.indices.insert(out.indices.end(), from, from + now.indexCount);
+            return;
+        }
+        const std::size_t firstIndex = out.indices.size();
+        out.indices.resize(firstIndex + now.indexCount);
+        std::uint32_t* to = out.indices.data() + firstIndex;
+        for (std::uint32_t k = 0; k < now.indexCount; ++k) to[k] = from[k] + shift;
+    }
+
+    // Copies this piece's vertices once, in the order its indices use them. Only x and y are placed,
+    // as the full product with (x, y, 0, 1) places them.
+    void Place(const UiMesh& built, const UiMesh::Piece& piece, Vec2 alongX, Vec2 alongY, Vec2 origin, float alpha,
+               PlacedPiece& now) {
+        const std::uint32_t* pieceIndices = built.indices.data() + piece.firstIndex;
+        std::uint32_t lo = piece.firstVertex, hi = piece.firstVertex + piece.vertexCount - 1;
+        if (piece.vertexCount == 0) {
+            lo = UINT32_MAX, hi = 0;
+            for (std::uint32_t k = 0; k < piece.indexCount; ++k) {
+                lo = std::min(lo, pieceIndices[k]);
+                hi = std::max(hi, pieceIndices[k]);
+            }
+        }
+        const std::size_t base = out.vertices.size();
+        const std::size_t count = std::size_t(hi - lo) + 1;
+        out.vertices.resize(base + count);
+        const UiVertex* from = built.vertices.data() + lo;
+        UiVertex* to = out.vertices.data() + base;
+        for (std::size_t v = 0; v < count; ++v) {
+            to[v] = from[v];
+            to[v].position = (alongX * from[v].position.x + alongY * from[v].position.y) + origin;
+            to[v].color.a *= alpha;
+        }
+        const std::size_t firstIndex = out.indices.size();
+        out.indices.resize(firstIndex + piece.indexCount);
+        const auto shift = static_cast<std::uint32_t>(base) - lo;
+        std::uint32_t* placedIndices = out.indices.data() + firstIndex;
+        for (std::uint32_t k = 0; k < piece.indexCount; ++k) placedIndices[k] = pieceIndices[k] + shift;
+        now.vertexCount = static_cast<std::uint32_t>(count);
+    }
+
+    // The object's parts as layout found them, or found again should painting stray from its path.
+    Parts PartsFor(const Object& o) {
+        if (nextSeen < seen.size() && seen[nextSeen].first == &o) return seen[nextSeen++].second;
+        return PartsOf(o);
+    }
+
     void Paint(Object& o, State state, const UiRect::Within& within, bool root) {
         if (!o.ActiveSelf()) return;
-        const Parts parts = PartsOf(o);
+        const Parts parts = PartsFor(o);
         UiRect* rect = parts.rect;
         if (!rect) return;
         if (!(root && worldSpace)) state.matrix = state.matrix * rect->LocalMatrixWithin(within, true);
@@ -314,6 +415,9 @@ struct UiModule::Scratch {
     std::vector<Object*> drawn, hit;
     std::vector<Graphic*> graphics;
     UiMesh mesh;
+    LastPainting last;
+    std::vector<PlacedPiece> placed;
+    PartsSeen seen;
 };
 
 UiModule::UiModule(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {
@@ -372,15 +476,30 @@ void UiModule::KeepInDrawingOrder() {
     }
 }
 
+void UiModule::SceneUnloading() {
+    drawList_.Clear();
+    // With the vertices goes what the next painting would copy from them.
+    scratch_->placed.clear();
+}
+
 void UiModule::Refresh() {
     Fonts::Shared().TrimAtlas();
+    // Last frame's vertices and indices stay for this frame to copy from; its pictures are let go.
+    LastPainting& last = scratch_->last;
+    std::swap(last.vertices, drawList_.vertices);
+    std::swap(last.indices, drawList_.indices);
+    std::swap(last.pieces, scratch_->placed);
     drawList_.Clear();
+    scratch_->placed.clear();
     std::vector<Object*>& canvases = scratch_->drawn;
     Canvases(false, canvases);
     KeepInDrawingOrder();
-    for (Object* canvas : canvases) Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true);
+    PartsSeen& seen = scratch_->seen;
+    seen.clear();
+    for (Object* canvas : canvases)
+        Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true, seen);
     scratch_->graphics.clear();
-    Painter painter{drawList_, scratch_->mesh, scratch_->graphics, 0, false, Mat4{1.0f}};
+    Painter painter{drawList_, scratch_->mesh, scratch_->graphics, last, scratch_->placed, seen};
     for (Object* canvas : canvases) {
         bool world = canvas->Get<Canvas>()->space == CanvasSpace::World;
         painter.worldSpace = world;

@@ -68,6 +68,9 @@ public:
 
     void Frame(float) override { RouteTouches(); }
     void LateFrame(float) override { Refresh(); }
+    // The last frame's draw list holds the pictures it showed: let go of them with the scene, so that
+    // the next scene is built without the last one's pictures still in memory.
+    void SceneUnloading() override;
 
     // Canvases tell the module when they go live and when they stop, so that finding them each frame
     // need not search the whole world.

@@ -1,6 +1,7 @@
 #include "scenes/school/SchoolStage.h"
 
 #include "art/school/SchoolModel.h"
+#include "core/GameManager.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -14,6 +15,20 @@ namespace {
 
 // How far the ground's slab reaches past the fence.
 constexpr float GroundMargin = 10.0f;
+
+// The children's things lie about the classrooms only while no activity runs: a lesson seats its own
+// children at the desks, and nothing else has a use for them.
+class PutAwayDuringActivities : public Component {
+public:
+    Ref<Object> things;
+
+private:
+    void OnFrame() override {
+        if (!things) return;
+        const bool free = !GameManager::instance || !GameManager::instance->CurrentActivity();
+        if (things->ActiveSelf() != free) things->SetActive(free);
+    }
+};
 
 Object& Place(Object& parent, std::string name, const school::Spot& spot) {
     Object& o = parent.AddChild(std::move(name));
@@ -30,6 +45,19 @@ Object& PlaceTrigger(Object& parent, std::string name, const FloorArea& area) {
     trigger.size = area.size;
     trigger.center = {0, area.size.y * 0.5f, 0};
     return o;
+}
+
+// The school's meshes never change: once on the GPU they are kept there alone, and built again only
+// should a new drawing context want them.
+std::shared_ptr<Mesh> KeptOnGpu(school::RoomMesh& room, std::vector<school::RoomMesh> school::SchoolModel::*list) {
+    auto mesh = Mesh::Make(std::move(room.mesh));
+    mesh->KeepOnGpuOnly([name = room.name, list] {
+        school::SchoolModel again = school::BuildSchoolModel(FloorPlan::Get().school);
+        for (school::RoomMesh& built : again.*list)
+            if (built.name == name) return std::move(built.mesh);
+        return MeshData{};
+    });
+    return mesh;
 }
 
 void Draw(Object& o, MeshData mesh, const std::shared_ptr<Material>& material) {
@@ -85,17 +113,13 @@ StagedSchool BuildSchool(Object& root) {
     for (school::RoomMesh& room : model.rooms) {
         Object& o = (room.inBuilding ? building : grounds).AddChild(room.name);
         if (room.name == "BasketballCourt") s.basketballCourt = o;
-        // The rooms never change: once on the GPU they are kept there alone, and built again only should
-        // a new drawing context want them.
-        auto mesh = Mesh::Make(std::move(room.mesh));
-        mesh->KeepOnGpuOnly([name = room.name] {
-            school::SchoolModel again = school::BuildSchoolModel(FloorPlan::Get().school);
-            for (school::RoomMesh& built : again.rooms)
-                if (built.name == name) return std::move(built.mesh);
-            return MeshData{};
-        });
-        o.Add<MeshRenderer>(std::move(mesh), material);
+        o.Add<MeshRenderer>(KeptOnGpu(room, &school::SchoolModel::rooms), material);
     }
+    Object& things = building.AddChild("ClassroomThings");
+    for (school::RoomMesh& room : model.classroomThings) {
+        things.AddChild(room.name).Add<MeshRenderer>(KeptOnGpu(room, &school::SchoolModel::classroomThings), material);
+    }
+    school.Add<PutAwayDuringActivities>().things = things;
     Object& roof = building.AddChild("CorridorRoof");
     Draw(roof, std::move(model.corridorRoof), material);
     roof.Hide();

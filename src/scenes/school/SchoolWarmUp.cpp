@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "scenes/activities/classroom/common/ClassroomStage.h"
 #include "scenes/activities/principal/PrincipalStage.h"
+#include "scenes/services/ServiceStage.h"
 
 namespace hr {
 namespace {
@@ -31,6 +32,7 @@ SchoolWarmUp& StageSchoolWarmUp(Object& root) {
             steps.emplace_back([kid, costume](World&) { PrepareSeatedClips(kid, costume); });
     for (const char* icon : Icons) steps.emplace_back([icon](World&) { effects::EmojiIcon(icon); });
     for (int i = 0; i < ErrandIconCount(); ++i) steps.emplace_back([i](World&) { PrepareErrandIcon(i); });
+    steps.emplace_back(PrepareConsentForm);
     return warmUp;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Work the school does ahead for its activities, so that starting one never pays for it: one step a
+// Work the school does ahead for its activities and panels, so that starting one never pays for it: one step a
 // frame from the school's first frame, which follows its building behind the loading screen.
 //
 //     StageSchoolWarmUp(root);

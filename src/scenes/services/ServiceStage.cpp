@@ -9,9 +9,11 @@
 #include "art/ui/Meters.h"
 #include "art/ui/Panels.h"
 #include "art/ui/UiPictures.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiModule.h"
 #include "scenes/KeepAcrossLoads.h"
 #include "scenes/services/ConsentFormCard.h"
 #include "scenes/services/HouseAdCard.h"
@@ -141,7 +143,10 @@ void ShowHouseAd(World& world, AdFormat format, AdNetwork::StepCallback report) 
                            {0.5f, 1}, {820, 90}, {0, -890}, 46);
 }
 
-void ShowConsentForm(World& world, bool privacyOptions, std::function<void(bool personalised)> answer) {
+namespace {
+
+// The form's canvas, laid out and shown.
+Object& StageConsentForm(World& world, bool privacyOptions, std::function<void(bool personalised)> answer) {
     Object& canvas = AddScreenCanvas(world, "ConsentForm", ServiceCanvasOrder);
     canvas.KeepAcrossLoads();
     Overlay(canvas, 0.7f);
@@ -171,6 +176,27 @@ void ShowConsentForm(World& world, bool privacyOptions, std::function<void(bool 
     MatchLabelSizes({allow.label, limit.label});
     form.allow = allow.button;
     form.limit = limit.button;
+    return canvas;
+}
+
+} // namespace
+
+void ShowConsentForm(World& world, bool privacyOptions, std::function<void(bool personalised)> answer) {
+    StageConsentForm(world, privacyOptions, std::move(answer));
+}
+
+void PrepareConsentForm(World& world) {
+    auto* ui = world.Module<UiModule>();
+    if (!ui) return;
+    Object& canvas = StageConsentForm(world, true, {});
+    ui->Refresh();
+    // Its emoji may have opened a page of the glyph atlas that nothing has drawn yet: that page goes to
+    // the GPU whole, with the next frame, instead of with the form's first.
+    if (auto* renderer = world.Module<Renderer>())
+        for (const UiBatch& batch : ui->DrawList().batches)
+            if (batch.picture) renderer->Prepare(batch.picture, true);
+    canvas.Hide();
+    canvas.Destroy();
 }
 
 } // namespace hr

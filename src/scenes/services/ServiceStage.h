@@ -26,5 +26,8 @@ void StageConsent(Object& root, Object& splashLoader);
 void ShowHouseAd(World& world, AdFormat format, AdNetwork::StepCallback report);
 // The consent form, or the privacy options (the same question, asked again from the settings).
 void ShowConsentForm(World& world, bool privacyOptions, std::function<void(bool personalised)> answer);
+// Lays the privacy options out once, out of sight, and takes them away again: asked for from the
+// settings later, they find their lettering measured and drawn, and open without a stall.
+void PrepareConsentForm(World& world);
 
 } // namespace hr

@@ -38,10 +38,12 @@ namespace {
 constexpr const char* ClassIcons[] = {"🎨", "📐", "🪐", "🧪", "🏛", "🌍"};
 constexpr int IconPixels = 150;
 // A door marker's badge: smaller and lower than an outdoor one's, under the height of the door's sign,
-// and shifted along the corridor away from it.
+// shifted along the corridor away from it, and out towards the corridor's middle, clear of a leaf
+// that stands open.
 constexpr float DoorBadgeHeight = 1.9f;
 constexpr float DoorBadgeScale = 0.75f;
 constexpr float DoorBadgeShift = 0.5f;
+constexpr float DoorBadgeOut = 0.45f;
 
 // How far the leaves swing into the room (the left leaf turns this way, the right the other), and how
 // long they take.
@@ -204,10 +206,12 @@ StagedEntrances StageEntrances(Object& sceneRoot, const StagedSchool& school) {
         auto icon = PaintText(ClassIcons[i], {.fontSize = 110, .wrap = false}, {}, IconPixels, IconPixels);
         auto& marker = effects::AddEntranceMarker(*e.entranceParticle, Vec3(0), icon, colour);
         // The badge leans away from the door's sign and keeps below it, so seen along the corridor
-        // either way, even from the gate, it never covers the room's name.
+        // either way, even from the gate, it never covers the room's name; and it hangs far enough out
+        // that the leaf swung open on its side never hides it.
         const Vec3 awayFromSign = -glm::normalize(school::SignPastDoor(doorway));
-        marker.badgeAt = Vec3(0, DoorBadgeHeight, 0) +
-                         e.entranceParticle->transform().InverseTransformDirection(awayFromSign) * DoorBadgeShift;
+        const Vec3 intoCorridor = doorway.sill.Rotation() * Axis::Forward;
+        marker.badgeAt = Vec3(0, DoorBadgeHeight, 0) + e.entranceParticle->transform().InverseTransformDirection(
+                                                           awayFromSign * DoorBadgeShift + intoCorridor * DoorBadgeOut);
         marker.badgeScale = DoorBadgeScale;
         MakeWayForPlayer(entrance, marker);
 

@@ -32,6 +32,7 @@ constexpr float TeacherSpacing = 1.3f;
 // The shots look back at the teachers, so the man (index 0) stands on +x to be on the left.
 constexpr Vec3 StandCamOffset{0, 1.45f, 6.0f};
 constexpr Vec3 StandCamAim{0, 0.8f, 0};
+constexpr float StandCamFieldOfView = 45; // wide enough for the whole clock at the right
 constexpr Vec3 CloseCamOffset{0, 1.3f, 5.0f};
 constexpr Vec3 CloseCamAim{0, 0.85f, TeacherSelectionManager::StepLength};
 
@@ -78,8 +79,8 @@ void RegisterTeacherModel(World& world, const char* name, Figure (*figure)()) {
 // a panelled back wall with a window between them, a bookshelf on the left, the clock and a plant on
 // the right and the notice board beyond them. The wall stands far enough behind them that nothing
 // crosses a teacher, and what hangs on it keeps beside them, clear of the waving hand. The clock
-// hangs low enough to stay under the title in each teacher's close-up, and wide enough of Ms. Rose
-// to clear her hair there.
+// hangs low enough to stay under the title in each teacher's close-up, wide enough of Ms. Rose to
+// clear her hair there, and small enough to show whole inside the wide shot's right edge.
 constexpr float WallFront = -1.45f;
 constexpr float PanelHeight = 0.95f;
 constexpr Color Panelling = Color::Hex(0xBFE3D9);
@@ -95,7 +96,7 @@ void StaffRoom(Object& set) {
 
     // The camera looks back along -z, so +x is the left of the picture.
     school::props::Window(room.At({0, 2.25f, WallFront}), 1.2f, 0.8f, Palette::Paper);
-    school::props::WallClock(room.At({-1.4f, 1.55f, WallFront}));
+    school::props::WallClock(room.At({-1.34f, 1.55f, WallFront}), 0.8f);
     school::props::Bookshelf(room.At({1.75f, 0, WallFront + 0.2f}), Palette::Wood.Scaled(0.85f));
     school::props::Plant(room.At({1.45f, 1.3f, WallFront + 0.2f}), 0.55f);
     school::props::NoticeBoard(room.At({-2.75f, 1.2f, WallFront}));
@@ -119,10 +120,11 @@ void StaffRoom(Object& set) {
 
 Object& Backdrop(Object& stage) {
     Object& set = stage.AddChild("Set");
-    MeshData floor = kit::RoundedBox({7, 0.3f, 5}, 0.12f);
+    // The floor runs on under the wide shot's lens, so its foot never shows the grass beyond.
+    MeshData floor = kit::RoundedBox({7, 0.3f, 8}, 0.12f);
     kit::Paint(floor, Palette::Wood);
     Object& floorObject = set.AddChild("Floor");
-    floorObject.transform().localPosition = {0, -0.15f, 0.5f};
+    floorObject.transform().localPosition = {0, -0.15f, 2.0f};
     floorObject.Add<MeshRenderer>(Mesh::Make(std::move(floor)), Material::Lit());
 
     MeshData wall = kit::RoundedBox({10, 9, 0.3f}, 0.1f);
@@ -153,7 +155,7 @@ void BuildScreen(Object& root) {
     }
 
     constexpr float Blend = 0.6f;
-    Object& stand = PlaceShot(stage, "StandCam", StandCamOffset, StandCamAim, 40, Blend);
+    Object& stand = PlaceShot(stage, "StandCam", StandCamOffset, StandCamAim, StandCamFieldOfView, Blend);
     Vec3 maleX{xs[0], 0, 0}, femaleX{xs[1], 0, 0};
     Object& maleCam = PlaceShot(stage, "MaleCam", CloseCamOffset + maleX, CloseCamAim + maleX, 36, Blend);
     Object& femaleCam = PlaceShot(stage, "FemaleCam", CloseCamOffset + femaleX, CloseCamAim + femaleX, 36, Blend);

@@ -126,10 +126,13 @@ Object& StageWelcome(Object& parent, Object& teacher) {
     float half = 0;
     for (const char* line : Lines) half = std::max(half, kit::LetteringWidth(line, Cap) * 0.5f + 0.3f);
     const float tall = LineGap + Cap + 0.5f;
+    // Its legs stop short, so from the yard they stand above the door signs down the corridor rather
+    // than across them.
+    constexpr float Leg = 0.25f;
     const kit::Part parts[] = {
         {kit::RoundedBox({half * 2, tall, 0.1f}, 0.06f), Palette::Secondary, {0, 0, 0}},
-        {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {-half + 0.3f, -tall * 0.5f - 0.9f, 0.02f}},
-        {kit::Cylinder(0.05f, 0.9f), Palette::Wood, {half - 0.3f, -tall * 0.5f - 0.9f, 0.02f}},
+        {kit::Cylinder(0.05f, Leg), Palette::Wood, {-half + 0.3f, -tall * 0.5f - Leg, 0.02f}},
+        {kit::Cylinder(0.05f, Leg), Palette::Wood, {half - 0.3f, -tall * 0.5f - Leg, 0.02f}},
     };
     Draw(board, kit::Assemble(parts));
     for (std::size_t i = 0; i < std::size(Lines); ++i) {

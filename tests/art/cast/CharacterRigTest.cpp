@@ -126,5 +126,35 @@ TEST_F(CharacterRigTest, FaceCanFollowTheExpressionItsClipsChoose) {
     EXPECT_EQ(ScaleOf(rig, CastBone::FaceNeutralIndex), 0.0f);
 }
 
+// A face left as it is for a while sets its bones again the frame anything that shapes it changes.
+TEST_F(CharacterRigTest, AFaceLeftAloneFollowsTheNextChangeAtOnce) {
+    CharacterRig rig = PlaceCharacter(*stage, model);
+    auto sulk = std::make_shared<Clip>("Sulk", 1, true);
+    sulk->Steps("Expression", {{0, float(Expression::Sad)}});
+    auto beam = std::make_shared<Clip>("Beam", 1, true);
+    beam->Steps("Expression", {{0, float(Expression::Happy)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Sulk", sulk);
+    controller->AddState("Beam", beam);
+    auto& animator = rig.root->Add<Animator>();
+    animator.SetController(controller);
+    rig.face->animator = animator;
+    rig.face->blinks = false;
+    RunFor(2);
+    animator.Play("Beam");
+    Frames(2);
+    EXPECT_EQ(ScaleOf(rig, CastBone::FaceHappyIndex), 1.0f);
+    EXPECT_EQ(ScaleOf(rig, CastBone::FaceSadIndex), 0.0f);
+    RunFor(2);
+    Vec3 rest = rig.bones[CastBone::PupilLIndex]->localPosition;
+    rig.face->gaze = {0, 1};
+    Frame();
+    EXPECT_GT(rig.bones[CastBone::PupilLIndex]->localPosition.y, rest.y + 0.001f);
+    RunFor(2);
+    rig.face->Blink();
+    Frames(4);
+    EXPECT_LT(ScaleOf(rig, CastBone::EyeLIndex), 0.9f);
+}
+
 } // namespace
 } // namespace hr

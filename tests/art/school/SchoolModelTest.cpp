@@ -28,12 +28,14 @@ TEST(SchoolModelTest, AChamferBoxIsClosedFacesOutwardsAndFillsItsSize) {
 }
 
 TEST(SchoolModelTest, EveryRoomAndDoorPartFacesOutwardsWithSoundNormals) {
-    for (const RoomMesh& room : Model().rooms) {
-        SCOPED_TRACE(room.name);
-        EXPECT_GT(room.mesh.TriangleCount(), 0u);
-        EXPECT_EQ(test::WindingFault(room.mesh), std::nullopt);
-        EXPECT_EQ(test::NormalFault(room.mesh), std::nullopt);
-    }
+    ASSERT_EQ(Model().classroomThings.size(), FloorPlan::Get().school.classrooms.size());
+    for (const std::vector<RoomMesh>* meshes : {&Model().rooms, &Model().classroomThings})
+        for (const RoomMesh& room : *meshes) {
+            SCOPED_TRACE(room.name);
+            EXPECT_GT(room.mesh.TriangleCount(), 0u);
+            EXPECT_EQ(test::WindingFault(room.mesh), std::nullopt);
+            EXPECT_EQ(test::NormalFault(room.mesh), std::nullopt);
+        }
     for (const DoorModel& door : Model().doors)
         for (const MeshData* part : {&door.leftLeaf, &door.rightLeaf, &door.chain, &door.padlock, &door.key}) {
             SCOPED_TRACE(door.name);

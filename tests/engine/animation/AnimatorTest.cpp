@@ -241,6 +241,30 @@ TEST_F(AnimatorTest, ABoneOnlyAnotherClipMovesRestsInThePoseItWasBuiltIn) {
     EXPECT_NEAR(ArmRoll(), 40, 0.01f);
 }
 
+// A face reads the same value every frame; the animator must still answer for the value asked and for
+// the controller it plays now, whose values sit elsewhere in its pose.
+TEST_F(AnimatorTest, NamedValuesFollowTheNameAskedAndTheControllerPlaying) {
+    auto faceClip = [](float smile, float blink, bool armFirst) {
+        auto clip = std::make_shared<Clip>("Face", 1.0f, true);
+        if (armFirst) clip->Rotate("Hips/Arm", {{0, Vec3(0, 0, 10)}, {1, Vec3(0, 0, 10)}});
+        clip->Curve("Smile", {{0, smile}, {1, smile}}).Curve("Blink", {{0, blink}, {1, blink}});
+        auto c = std::make_shared<AnimatorController>();
+        c->AddState("Face", clip);
+        return c;
+    };
+    Animator& animator = AddAnimator(faceClip(0.25f, 0.5f, false));
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Value("Smile"), 0.25f);
+    EXPECT_FLOAT_EQ(animator.Value("Blink"), 0.5f);
+    EXPECT_FLOAT_EQ(animator.Value("Frown"), 0);
+    EXPECT_FLOAT_EQ(animator.Value("Smile"), 0.25f);
+    animator.SetController(faceClip(0.75f, 1.0f, true));
+    Frames(1);
+    EXPECT_FLOAT_EQ(animator.Value("Smile"), 0.75f);
+    EXPECT_FLOAT_EQ(animator.Value("Blink"), 1.0f);
+    EXPECT_FLOAT_EQ(animator.Value("Frown"), 0);
+}
+
 TEST_F(AnimatorTest, RootMotionMovesTheObjectInsteadOfTheRootBone) {
     // A stride that carries the hips one metre forward a lap and bobs them up and down.
     auto walk = std::make_shared<Clip>("Walk", 1.0f, true);

@@ -191,5 +191,47 @@ TEST_F(ContactsTest, AStillColliderMovedOntoARestingBodyWakesIt) {
     EXPECT_GT(ball.transform().Position().x, 10.2f) << "pushed along by the door";
 }
 
+// A trigger tests only the solids the broadphase has found near it: whatever comes near again after
+// leaving, rests long enough to be filed as still, is met by the trigger moving, or takes the place of
+// one destroyed, must still be found.
+TEST_F(ContactsTest, ATriggerHearsWhatComesNearAgainRestsLongOrReplacesWhatWasDestroyed) {
+    Floor();
+    Object& crate = Box("Crate", {30, 1.5f, 0});
+    Steps(2);
+    for (int visit = 0; visit < 2; ++visit) {
+        crate.transform().SetPosition({0.5f, 1.5f, 0});
+        Steps(1);
+        crate.transform().SetPosition({30, 1.5f, 0});
+        Steps(3);
+    }
+    EXPECT_EQ(zoneLog.Count("trigger-enter Crate"), 2);
+    EXPECT_EQ(zoneLog.Count("trigger-exit Crate"), 2);
+
+    Object& ball = Ball("Ball", {20, 0.5f, 0});
+    Steps(150);
+    ASSERT_TRUE(ball.Get<Rigidbody>()->IsSleeping());
+    zone.transform().SetPosition({20, 1.2f, 0});
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines.back(), "trigger-enter Ball") << "a trigger moved onto a body long at rest";
+
+    ball.Destroy();
+    Steps(1);
+    Object& next = Ball("Next", {20, 0.5f, 0});
+    next.Get<Rigidbody>()->useGravity = false;
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines.back(), "trigger-enter Next");
+}
+
+TEST_F(ContactsTest, ThingsEnteringATriggerTogetherAreHeardInTheOrderTheyJoined) {
+    Object& first = Box("First", {30, 1.5f, 0}, Vec3(0.5f));
+    Object& second = Box("Second", {-30, 1.5f, 0}, Vec3(0.5f));
+    Object& third = Box("Third", {0, 1.5f, 30}, Vec3(0.5f));
+    Steps(2);
+    for (Object* o : {&third, &first, &second}) o->transform().SetPosition({0, 1.5f, 0});
+    Steps(1);
+    EXPECT_EQ(zoneLog.lines,
+              (std::vector<std::string>{"trigger-enter First", "trigger-enter Second", "trigger-enter Third"}));
+}
+
 } // namespace
 } // namespace hr::testing

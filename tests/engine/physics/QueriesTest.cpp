@@ -265,6 +265,11 @@ TEST_F(QueriesTest, AShapeChangedInPlaceIsMetByTheNextCast) {
     const Case cases[] = {
         {"box", [](Object& o) { o.Add<BoxCollider>().size = Vec3(1); },
          [](Object& o) { o.Get<BoxCollider>()->size = Vec3(3); }, 0.5f, 1.5f},
+        {"box off its centre", [](Object& o) { o.Add<BoxCollider>().size = Vec3(1); },
+         [](Object& o) {
+             o.Get<BoxCollider>()->center = {0, 1, 0};
+         },
+         0.5f, 1.5f},
         {"sphere", [](Object& o) { o.Add<SphereCollider>().radius = 0.5f; },
          [](Object& o) { o.Get<SphereCollider>()->radius = 1; }, 0.5f, 1},
         {"capsule", [](Object& o) { o.Add<CapsuleCollider>().height = 2; },

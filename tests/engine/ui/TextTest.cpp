@@ -84,6 +84,55 @@ TEST_F(Texts, BestFitPicksTheLargestSizeThatFitsWithinTheLimits) {
     EXPECT_EQ(label.FontSizeUsed(), 40);
 }
 
+TEST_F(Texts, BestFitFindsWhatTryingEverySizeFindsAndLaysItOutTheSame) {
+    struct Case {
+        const char* text;
+        Vec2 box;
+        bool wrap;
+    };
+    const Case cases[] = {
+        {"Hi", {400, 300}, true},
+        {"United Kingdom", {300, 120}, false},
+        {"United Kingdom", {300, 200}, true},
+        {"Which planet is known as the red planet of our solar system?", {700, 260}, true},
+        {"Which planet is known as the red planet of our solar system?", {700, 90}, false},
+        {"AVATAR WAVE", {150, 60}, false},
+        {"Line one\nLine two\nLine three", {500, 200}, true},
+        {"Far too much text for so small a box, whatever the size", {120, 40}, true},
+        {"", {200, 100}, true},
+    };
+    for (const Case& c : cases) {
+        TextSettings settings;
+        settings.wrap = c.wrap;
+        settings.minSize = 24;
+        settings.maxSize = 96;
+        const Rect area{{0, 0}, c.box};
+        // The largest size that fits, tried one by one; the smallest when none does.
+        int expected = 24;
+        for (int size = 96; size >= 24; --size) {
+            TextSettings fixed = settings;
+            fixed.fontSize = static_cast<float>(size);
+            if (LayoutText(c.text, fixed, area).fits) {
+                expected = size;
+                break;
+            }
+        }
+        settings.bestFit = true;
+        const TextLayout fitted = LayoutText(c.text, settings, area);
+        SCOPED_TRACE(std::string(c.text) + (c.wrap ? " wrapped" : " on one line"));
+        EXPECT_EQ(fitted.size, expected);
+        TextSettings fixed = settings;
+        fixed.bestFit = false;
+        fixed.fontSize = static_cast<float>(expected);
+        const TextLayout plain = LayoutText(c.text, fixed, area);
+        EXPECT_EQ(fitted.fits, plain.fits);
+        EXPECT_EQ(fitted.lineCount, plain.lineCount);
+        ASSERT_EQ(fitted.characters.size(), plain.characters.size());
+        for (std::size_t i = 0; i < plain.characters.size(); ++i)
+            EXPECT_EQ(fitted.characters[i].pen, plain.characters[i].pen);
+    }
+}
+
 TEST_F(Texts, EachCharacterHasItsPlaceAndTheBlankCanBeFound) {
     label.alignment = Alignment::UpperLeft;
     label.text = "Water boils at _ degrees";

@@ -169,6 +169,100 @@ TEST_F(InterfaceFrame, AWidgetChangedBetweenFramesIsPaintedAsItNowIs) {
     }
 }
 
+bool SameDrawList(const UiDrawList& a, const UiDrawList& b);
+
+// The next scene is built with the last one's pictures already let go of: the last frame's draw list
+// must not keep a large picture (a splash screen's) in memory through the build.
+TEST_F(InterfaceFrame, ASceneSwapLetsGoOfTheLastScenesPicturesBeforeTheNextIsBuilt) {
+    std::weak_ptr<const Picture> shown;
+    world.RegisterScene("First", 0, [&](Object& root) {
+        Object& canvas = AddScreenCanvas(world, "Canvas", 0, &root);
+        Image& image = Panel(canvas, "Splash", {0, 0}, {100, 100});
+        auto picture = std::make_shared<Picture>(64, 64, Color(1, 1, 1, 1));
+        image.picture = picture;
+        shown = picture;
+    });
+    bool heldDuringBuild = true;
+    world.RegisterScene("Second", 1, [&](Object& root) {
+        heldDuringBuild = !shown.expired();
+        // Built alike, its pieces may land where the last scene's were: none may be copied from those.
+        Object& canvas = AddScreenCanvas(world, "Canvas", 0, &root);
+        Panel(canvas, "Card", {10, 10}, {50, 80}, Color(1, 0, 0));
+    });
+    world.LoadScene("First");
+    world.TickFixed(1.0f / 60);
+    world.TickFixed(1.0f / 60);
+    ASSERT_FALSE(ui.DrawList().batches.empty());
+    ASSERT_FALSE(shown.expired());
+    world.LoadScene("Second");
+    world.TickFixed(1.0f / 60);
+    EXPECT_EQ(world.ActiveScene(), "Second");
+    EXPECT_FALSE(heldDuringBuild);
+    world.TickFixed(1.0f / 60);
+    UiModule fresh(world);
+    fresh.Refresh();
+    EXPECT_TRUE(SameDrawList(ui.DrawList(), fresh.DrawList()));
+}
+
+bool SameDrawList(const UiDrawList& a, const UiDrawList& b) {
+    if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.batches.size() != b.batches.size())
+        return false;
+    for (std::size_t i = 0; i < a.vertices.size(); ++i)
+        if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].uv != b.vertices[i].uv ||
+            !(a.vertices[i].color == b.vertices[i].color))
+            return false;
+    for (std::size_t i = 0; i < a.batches.size(); ++i) {
+        const UiBatch &x = a.batches[i], &y = b.batches[i];
+        if (x.picture != y.picture || x.firstIndex != y.firstIndex || x.indexCount != y.indexCount ||
+            x.stencilWrite != y.stencilWrite || x.stencilTest != y.stencilTest || x.worldSpace != y.worldSpace)
+            return false;
+    }
+    return true;
+}
+
+// A frame copies what the last one placed where nothing changed; after each change it must hand the
+// renderer what a module painting from nothing gives.
+TEST_F(InterfaceFrame, EachFramesDrawListIsWhatPaintingFromNothingGives) {
+    FontMetrics m;
+    if (!Fonts::Shared().Metrics(FontNames::Rounded, 48, m)) GTEST_SKIP() << "the fonts are not in the asset folder";
+    Object& canvas = ScreenCanvas();
+    Image& back = Panel(canvas, "Back", {50, 50}, {600, 500}, Color(0.2f, 0.3f, 0.4f));
+    Image& card = Panel(back.object(), "Card", {20, 20}, {300, 200});
+    auto& label = Box(card.object(), "Label", {10, 10}, {280, 120}).object().Add<Text>();
+    label.text = "Question";
+    label.outlineWidth = 4;
+    Image& badge = Panel(back.object(), "Badge", {400, 300}, {80, 80}, Color(1, 0, 0));
+    auto& group = back.object().Add<CanvasGroup>();
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the card moves",
+         [&] {
+             card.Rectangle()->SetAnchoredPosition({40, 30});
+         }},
+        {"the panel turns", [&] { back.transform().localRotation = AngleAxis(10, Axis::Forward); }},
+        {"the card grows", [&] { card.transform().localScale = Vec3(1.2f); }},
+        {"the group fades", [&] { group.alpha = 0.5f; }},
+        {"the text changes", [&] { label.text = "Which country is it?"; }},
+        {"the card hides, and what follows moves up the list", [&] { card.object().Hide(); }},
+        {"it shows again", [&] { card.object().Show(); }},
+        {"a panel comes in front of the rest",
+         [&] {
+             Panel(canvas, "Toast", {0, 900}, {300, 100}).object().SetSiblingIndex(0);
+         }},
+        {"the badge's colour", [&] { badge.color = Color(0, 1, 0); }},
+        {"nothing again", [] {}},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        ui.Refresh();
+        UiModule fresh(world);
+        fresh.Refresh();
+        EXPECT_TRUE(SameDrawList(ui.DrawList(), fresh.DrawList())) << what;
+        EXPECT_FALSE(ui.DrawList().indices.empty()) << what;
+    }
+}
+
 TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {
     FontMetrics m;
     if (!Fonts::Shared().Metrics(FontNames::Rounded, 48, m)) GTEST_SKIP() << "the fonts are not in the asset folder";

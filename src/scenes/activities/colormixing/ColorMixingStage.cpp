@@ -366,10 +366,10 @@ StagedBoard StageBoard(Object& root, const std::shared_ptr<ColorQuestionListSO>&
     askText.outlineWidth = 6;
     Widgets::ButtonParts wrong = Widgets::IconButton(answers, UiPictureNames::Cross, Palette::Danger, 230);
     wrong.root->object().name = "WrongButton";
-    wrong.root->Place({0.5f, 0}, {-190, 0}, wrong.root->Size());
+    wrong.root->Place({0.5f, 0}, {190, 0}, wrong.root->Size());
     Widgets::ButtonParts right = Widgets::IconButton(answers, UiPictureNames::Tick, Palette::Go, 230);
     right.root->object().name = "RightButton";
-    right.root->Place({0.5f, 0}, {190, 0}, right.root->Size());
+    right.root->Place({0.5f, 0}, {-190, 0}, right.root->Size());
     ui.wrongBtn = wrong.button;
     ui.rightBtn = right.button;
     ui.wrongRightParent = answers;

@@ -62,7 +62,9 @@ constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
 
 constexpr Vec2 BoardSize{1000, 300};
-constexpr Vec2 BubbleSize{860, 190};
+// The answer takes one line: the bubble is no taller than that, so its tail stays clear of a tall
+// crown of hair under it.
+constexpr Vec2 BubbleSize{860, 160};
 constexpr Vec2 MarkingSize{1000, 300};
 constexpr Vec2 VerdictSize{420, 160};
 
@@ -219,13 +221,14 @@ void StageLesson(Object& root) {
     marking.root->object().name = "MarkingPanel";
     marking.root->Place({0.5f, 0}, {0, 470}, MarkingSize);
     UiRect& row = FillChild(marking.content->object(), "Verdicts", 10, 10, 10, 10);
-    // Placed side by side by hand, so the tutorial can draw the one it points at last without moving it.
+    // Placed side by side by hand, so the tutorial can draw the one it points at last without moving it;
+    // Right on the left and Wrong on the right, as in every lesson.
+    ButtonParts correct = PillButton(row.object(), "Right", Palette::Go, VerdictSize);
+    correct.root->object().name = "CorrectButton";
+    correct.root->Place({0.5f, 0.5f}, {-(VerdictSize.x * 0.5f + 20), 0}, correct.root->Size());
     ButtonParts wrong = PillButton(row.object(), "Wrong", Palette::Danger, VerdictSize);
     wrong.root->object().name = "WrongButton";
-    wrong.root->Place({0.5f, 0.5f}, {-(VerdictSize.x * 0.5f + 20), 0}, wrong.root->Size());
-    ButtonParts correct = PillButton(row.object(), "Correct", Palette::Go, VerdictSize);
-    correct.root->object().name = "CorrectButton";
-    correct.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, correct.root->Size());
+    wrong.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, wrong.root->Size());
     MatchLabelSizes({wrong.label, correct.label});
     Object& content = marking.content->object();
     Ref<TickCross> stamp = TickCrossStamp(content, true, 150);

@@ -176,8 +176,9 @@ void BuildActivity(Object& root) {
     }
     spawner.numberOfStudentsToSpawn = 6;
 
+    // Looking steeply enough down the rows that the nearest child sits above the sheet, not behind it.
     Object& shot = root.AddChild("MarkingShot");
-    const Vec3 at{1.6f, 2.7f, 4.1f}, looksAt{0, -1.55f, 0};
+    const Vec3 at{1.6f, 2.7f, 4.1f}, looksAt{0, -2.05f, 0};
     shot.transform().localPosition = at;
     shot.transform().localRotation = LookRotation(looksAt - at);
     shot.Add<Shot>().fieldOfView = 62;
