@@ -151,19 +151,31 @@ bool InterfacePlan::CutStrip(const UiDrawList& ui, const Shape& strip, const std
     const int along = uvFrom.x != uvTo.x ? 0 : 1;
     if (uvFrom[1 - along] != uvTo[1 - along]) return false;
     const float from = low->position[axis], to = high->position[axis];
+    Shape whole = strip;
+    whole.strip = true;
+    whole.axis = axis;
+    whole.from = from;
+    whole.to = to;
+    whole.uvFrom = uvFrom;
+    whole.uvTo = uvTo;
+    // Without a band the strip is kept whole, sampled; knowing its mapping, what covers it can trim it.
+    auto keepWhole = [&] {
+        shapes_.push_back(whole);
+        return true;
+    };
     const int size = along == 0 ? p.width : p.height;
     const float sFrom = uvFrom[along] * static_cast<float>(size), sTo = uvTo[along] * static_cast<float>(size);
     const float across = uvFrom[1 - along] * static_cast<float>(along == 0 ? p.height : p.width);
     // Texels to a pixel along the strip. The sampler blends the two levels round that shrink; the
     // level above them is looked at too, for a sampler that works the shrink out roughly.
     const float shrink = std::abs(sTo - sFrom) / ((to - from) * pixelsPerUnit);
-    if (!std::isfinite(shrink) || !std::isfinite(across) || shrink <= 0) return false;
+    if (!std::isfinite(shrink) || !std::isfinite(across) || shrink <= 0) return keepWhole();
     const int levels = 2 + static_cast<int>(std::max(0.0f, std::floor(std::log2(2 * shrink))));
     const int block = 1 << (levels - 1);
-    if (levels > 12 || p.width % block != 0 || p.height % block != 0) return false;
+    if (levels > 12 || p.width % block != 0 || p.height % block != 0) return keepWhole();
     const float middle = std::clamp(std::floor((sFrom + sTo) * 0.5f), 0.0f, static_cast<float>(size - 1));
     const Line& line = LineOf(picture, along, across, levels, static_cast<int>(middle));
-    if (!line.found) return false;
+    if (!line.found) return keepWhole();
 
     // The band in screen units: a pixel in from where its samples stop being that colour, and out to
     // the strip's end where they do not.
@@ -176,15 +188,10 @@ bool InterfacePlan::CutStrip(const UiDrawList& ui, const Shape& strip, const std
     if (rising ? !reachesHigh : !reachesLow) bandTo = onScreen(rising ? line.high : line.low) - margin;
     bandFrom = std::max(bandFrom, from);
     bandTo = std::min(bandTo, to);
-    if (bandTo - bandFrom < 2.0f / pixelsPerUnit) return false;
+    if (bandTo - bandFrom < 2.0f / pixelsPerUnit) return keepWhole();
 
-    Shape piece = strip;
+    Shape piece = whole;
     piece.piece = true;
-    piece.axis = axis;
-    piece.from = from;
-    piece.to = to;
-    piece.uvFrom = uvFrom;
-    piece.uvTo = uvTo;
     piece.oneUv = false;
     piece.plain = false;
     piece.opaque = false;
@@ -269,13 +276,13 @@ const InterfacePlan::Line& InterfacePlan::LineOf(const std::shared_ptr<const Pic
 
 void InterfacePlan::Trim() {
     // What a later opaque plain quad covers is not seen. A shape wholly under one is dropped; a quad
-    // of one colour showing one point of its picture (the same all over it) loses the covered part,
-    // as long as what is left is still a rectangle. Whatever the covering quad's own fate, what
+    // of one colour showing one point of its picture (the same all over it), or a strip, loses the
+    // covered part, as long as what is left is still a rectangle. Whatever the covering quad's own fate, what
     // covers it is later still. A mask's shape is kept: the stencil needs it.
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
         Shape& e = shapes_[i];
         if (e.writesMask) continue;
-        const bool trimmable = e.quad && e.oneColour && (e.plain || e.oneUv);
+        const bool trimmable = e.quad && e.oneColour && (e.plain || e.oneUv || e.strip);
         for (std::size_t j = i + 1; j < shapes_.size() && !e.dropped; ++j) {
             const Shape& l = shapes_[j];
             if (!l.opaque || !l.coversAll) continue;
@@ -368,7 +375,7 @@ void InterfacePlan::Emit(const UiDrawList& ui) {
             UiVertex v = ui.vertices[ui.indices[s.firstIndex]];
             for (Vec2 corner : {s.min, Vec2(s.min.x, s.max.y), s.max, Vec2(s.max.x, s.min.y)}) {
                 v.position = corner;
-                if (s.piece) v.uv = s.UvAt(corner);
+                if (s.strip) v.uv = s.UvAt(corner);
                 vertices_.push_back(v);
             }
             for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);

@@ -63,8 +63,10 @@ private:
         Vec4 texel{1.0f};
         bool dropped = false;
         bool trimmed = false;
-        // A piece of a cut strip, made from its corners: along `axis` its picture point goes from
-        // `uvFrom` at `from` to `uvTo` at `to` (the whole strip's ends), and is the same across.
+        // A strip: along `axis` its picture point goes from `uvFrom` at `from` to `uvTo` at `to` (the
+        // whole strip's ends), and is the same across, so that any part of it can be drawn alone. A
+        // piece of a cut strip is made from its corners.
+        bool strip = false;
         bool piece = false;
         int axis = 0;
         float from = 0, to = 0;
@@ -90,7 +92,8 @@ private:
     };
 
     void Collect(const UiDrawList& ui, bool plain, float pixelsPerUnit);
-    // Adds the pieces of a strip quad cut round its plain band; false (and nothing added) when it has none.
+    // Adds a strip quad, cut into pieces round its plain band where it has one; false (and nothing
+    // added) when the quad is no strip.
     bool CutStrip(const UiDrawList& ui, const Shape& strip, const std::shared_ptr<const Picture>& picture,
                   float pixelsPerUnit);
     const Line& LineOf(const std::shared_ptr<const Picture>& picture, int along, float across, int levels, int start);
