@@ -65,6 +65,7 @@ namespace {
 
 constexpr int Width = 540, Height = 960;
 constexpr float Step = 1.0f / 60.0f;
+constexpr int SimulatedFrames = 20 * 60;
 // The frames of a start that count towards its stall: its first second.
 constexpr int StartFrames = 60;
 
@@ -150,8 +151,10 @@ public:
             f.draws = renderer->LastFrame().drawCalls;
             f.triangles = renderer->LastFrame().triangles;
         }
+        // Twenty seconds of the game at least: a stretch this long is not swayed by the odd frame
+        // the machine takes from us, as a few hundred frames of a tenth of a millisecond would be.
+        const int simulated = std::max(frames * 4, SimulatedFrames);
         const auto t = Clock::now();
-        const int simulated = frames * 4;
         Simulate(simulated);
         const double seconds = Ms(Clock::now() - t) / 1000.0;
         f.simulationSpeed = seconds > 0 ? simulated * Step / seconds : 0;
