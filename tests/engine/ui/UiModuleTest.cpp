@@ -101,13 +101,17 @@ TEST_F(InterfaceFrame, TouchesFromTheInputModuleReachButtonsWhilePaused) {
     EXPECT_EQ(clicks, 1);
 }
 
+// Vertices that place, map and tint alike, one for one.
+bool SameVertices(const std::vector<UiVertex>& a, const std::vector<UiVertex>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].position != b[i].position || a[i].uv != b[i].uv || !(a[i].color == b[i].color)) return false;
+    return true;
+}
+
 bool SameMesh(const UiMesh& a, const UiMesh& b) {
-    if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.pieces.size() != b.pieces.size())
+    if (!SameVertices(a.vertices, b.vertices) || a.indices != b.indices || a.pieces.size() != b.pieces.size())
         return false;
-    for (std::size_t i = 0; i < a.vertices.size(); ++i)
-        if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].uv != b.vertices[i].uv ||
-            !(a.vertices[i].color == b.vertices[i].color))
-            return false;
     for (std::size_t i = 0; i < a.pieces.size(); ++i)
         if (a.pieces[i].picture != b.pieces[i].picture || a.pieces[i].indexCount != b.pieces[i].indexCount)
             return false;
@@ -205,12 +209,8 @@ TEST_F(InterfaceFrame, ASceneSwapLetsGoOfTheLastScenesPicturesBeforeTheNextIsBui
 }
 
 bool SameDrawList(const UiDrawList& a, const UiDrawList& b) {
-    if (a.vertices.size() != b.vertices.size() || a.indices != b.indices || a.batches.size() != b.batches.size())
+    if (!SameVertices(a.vertices, b.vertices) || a.indices != b.indices || a.batches.size() != b.batches.size())
         return false;
-    for (std::size_t i = 0; i < a.vertices.size(); ++i)
-        if (a.vertices[i].position != b.vertices[i].position || a.vertices[i].uv != b.vertices[i].uv ||
-            !(a.vertices[i].color == b.vertices[i].color))
-            return false;
     for (std::size_t i = 0; i < a.batches.size(); ++i) {
         const UiBatch &x = a.batches[i], &y = b.batches[i];
         if (x.picture != y.picture || x.firstIndex != y.firstIndex || x.indexCount != y.indexCount ||
