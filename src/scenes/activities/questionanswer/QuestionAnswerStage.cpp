@@ -23,6 +23,8 @@
 #include "art/ui/Marks.h"
 #include "art/ui/Panels.h"
 #include "core/MetaData.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -174,7 +176,13 @@ void StageStudent(Object& root) {
     auto& action = root.Add<StudentAction>();
     action.Head = parts.head->object();
     // A hand on a yellow badge over each raised hand, big enough to spot across the room.
-    action.ArrowImage = AddOverHeadBadge(*parts.overHead, "HandMarker", "✋", Palette::Reward, 0.55f, 0.42f);
+    Object& marker = AddOverHeadBadge(*parts.overHead, "HandMarker", "✋", Palette::Reward, 0.55f, 0.42f);
+    action.ArrowImage = marker;
+    // The badge is what a player taps first: it stands for its student while it shows.
+    auto& markerBody = marker.Add<SphereCollider>();
+    markerBody.radius = 0.3f;
+    markerBody.isTrigger = true;
+    marker.Add<PointerProxy>().target = root;
     // The reactions pop up beside the head, where the close-up shows them.
     Object& beside = root.AddChild("BesideHead");
     beside.transform().localPosition = {0.34f, 1.1f, 0.3f};
