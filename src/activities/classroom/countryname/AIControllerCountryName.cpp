@@ -94,6 +94,7 @@ void AIControllerCountryName::StartAnswering() {
 }
 
 void AIControllerCountryName::PlayStepForwardAnimation() {
+    if (watching) return;
     isDestinationReached = false;
     Change(std::make_shared<StepForwardStateCountryName>(animator, Ref<Transform>(transform()), this));
 }
@@ -118,6 +119,17 @@ void AIControllerCountryName::GoToAngryState() {
     if (!isActive) return;
     Change(std::make_shared<AngryStateCountryName>(animator, this));
     ShowMarker(angryEmoji);
+}
+
+void AIControllerCountryName::GoToWatch(const Transform& place) {
+    SetActive(false);
+    watching = true;
+    if (answerBubble) answerBubble->Hide();
+    // On at the pace of the walk off it is in, or at a walk.
+    float speed = 1;
+    if (auto* walking = dynamic_cast<WalkOffState*>(stateMachine.currentState.get())) speed = walking->moveSpeed;
+    Change(std::make_shared<WalkToWatchState>(animator, Ref<Transform>(transform()), place.Position(), place.Rotation(),
+                                              speed));
 }
 
 void AIControllerCountryName::GoToDisappointmentWalkState() {
