@@ -76,9 +76,9 @@ constexpr Vec3 WrongCam{1.7f, 2.1f, -1.7f};
 constexpr float WrongFov = 42;
 // The closing shot looks across the room from the front left, over the teacher, to the row of
 // watchers.
-constexpr Vec3 CompletedCam{-2.7f, 2.2f, -1.9f};
-constexpr Vec3 CompletedLook{0.4f, 0.85f, 2.0f};
-constexpr float CompletedFov = 62;
+constexpr Vec3 CompletedCam{-2.7f, 1.9f, -1.9f};
+constexpr Vec3 CompletedLook{0.15f, 1.0f, 2.0f};
+constexpr float CompletedFov = 63;
 } // namespace Layout
 
 // A student's body: what enters the answering spot.
