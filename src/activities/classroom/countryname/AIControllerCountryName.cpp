@@ -107,18 +107,29 @@ void AIControllerCountryName::GoToCryingState() {
     if (!isActive) return;
     Change(std::make_shared<CryingStateCountryName>(animator, this));
     ShowMarker(cryEmoji);
+    Reacted();
 }
 
 void AIControllerCountryName::GoToHappyState() {
     if (!isActive) return;
     Change(std::make_shared<HappyState>(animator, Ref<Transform>(transform())));
     ShowMarker(happyEmoji);
+    Reacted();
 }
 
 void AIControllerCountryName::GoToAngryState() {
     if (!isActive) return;
     Change(std::make_shared<AngryStateCountryName>(animator, this));
     ShowMarker(angryEmoji);
+    Reacted();
+}
+
+void AIControllerCountryName::Reacted() {
+    Invoke(&AIControllerCountryName::PutAnswerAway, AnswerShownSeconds);
+}
+
+void AIControllerCountryName::PutAnswerAway() {
+    if (answerPanel) answerPanel->Hide();
 }
 
 void AIControllerCountryName::GoToWatch(const Transform& place) {

@@ -25,8 +25,11 @@ public:
 
     std::shared_ptr<const FlagCollection> flagCollection;
     Ref<Object> happyEmoji, cryEmoji, angryEmoji;
-    // The answer bubble with the reaction over it, put away when the student goes to watch.
+    // The answer bubble with the reaction over it, put away when the student goes to watch; its speech
+    // bubble alone goes once the reaction has been read, as the student sets off.
     Ref<Object> answerBubble;
+    Ref<Object> answerPanel;
+    static constexpr float AnswerShownSeconds = 1.45f;
 
     bool IsAnsweringStart() const { return isAnsweringStart; }
     void IsAnsweringStart(bool value) { isAnsweringStart = value; }
@@ -66,6 +69,8 @@ protected:
 private:
     void Subscribe(bool add);
     void Change(std::shared_ptr<IState> next);
+    void Reacted();
+    void PutAnswerAway();
 
     std::shared_ptr<IdleState> idleState;
     std::shared_ptr<AnsweringState> answeringState;

@@ -183,6 +183,7 @@ void BuildStudent(Object& student) {
     controller.cryEmoji = ReactionMarker(*bubble.holder, "CryEmoji", "😭");
     controller.angryEmoji = ReactionMarker(*bubble.holder, "AngryEmoji", "😠");
     controller.answerBubble = bubble.holder;
+    controller.answerPanel = bubble.panel;
     auto& answer = bubble.holder->Add<StudentAnswer>();
     answer.panel = bubble.panel;
     answer.answerText = bubble.text;
