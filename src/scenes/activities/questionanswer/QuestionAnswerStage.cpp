@@ -58,7 +58,7 @@ constexpr float CloseUpLift = 0.4f;        // metres above the head
 constexpr float CloseUpHalfHeight = 1.35f; // metres of the child shown above and below the head
 // The lens aims this far over the head, which sets the face a little low in the picture, clear of the
 // answer bubble over it and above the marking panel under it.
-constexpr float CloseUpAimAbove = 0.1f;
+constexpr float CloseUpAimAbove = 0.03f;
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
