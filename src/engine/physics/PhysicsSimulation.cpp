@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <spdlog/spdlog.h>
 
@@ -449,9 +450,10 @@ namespace {
 // Compared bit for bit: quicker than value by value, and a value that merely reads the same (a zero
 // turned negative) only costs a sync made in full.
 template <typename T>
-bool SameBits(const T& a, const T& b) {
-    using Bits = std::array<std::uint32_t, sizeof a / sizeof(std::uint32_t)>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+inline bool SameBits(const T& a, const T& b) {
+    // As words, which the compiler compares in place: these are compared by the thousand each frame. The
+    // bits are what is asked here, padding-free floats, so comparing representations is the point.
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // The transform above, found as Transform::Parent finds it, without the call.
@@ -573,10 +575,30 @@ inline std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, cons
 
 } // namespace
 
-bool PhysicsSimulation::SameShapeFields(const ColliderState& state) {
-    if (state.kind == ColliderState::Kind::Other) return false;
-    const MeshData* mesh = nullptr;
-    return ShapeFields(state, mesh) == state.syncedFields && mesh == state.syncedMesh;
+// Read field by field, with no list made, and inline: a full sync asks this of every collider.
+[[gnu::always_inline]] inline bool PhysicsSimulation::SameShapeFields(const ColliderState& state) {
+    using Kind = ColliderState::Kind;
+    const Collider& c = *state.collider;
+    const std::array<std::uint32_t, 3>& was = state.syncedFields;
+    auto bits = [](auto value) { return std::bit_cast<std::uint32_t>(value); };
+    switch (state.kind) {
+    case Kind::Other: return false;
+    case Kind::Box: {
+        const Vec3& size = static_cast<const BoxCollider&>(c).size;
+        return bits(size.x) == was[0] && bits(size.y) == was[1] && bits(size.z) == was[2];
+    }
+    case Kind::Sphere: return bits(static_cast<const SphereCollider&>(c).radius) == was[0];
+    case Kind::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        return bits(capsule.radius) == was[0] && bits(capsule.height) == was[1] && bits(capsule.direction) == was[2];
+    }
+    case Kind::Mesh: return static_cast<const MeshCollider&>(c).mesh.get() == state.syncedMesh;
+    case Kind::Character: {
+        const auto& character = static_cast<const CharacterController&>(c);
+        return bits(character.radius) == was[0] && bits(character.height) == was[1];
+    }
+    }
+    return false;
 }
 
 void PhysicsSimulation::RememberShapeFields(ColliderState& state) {
