@@ -129,6 +129,8 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
 
 void PhysicsSimulation::RemoveBody(BodyState& body) {
     ++objectsChanged;
+    // The colliders that rode it are still scenery from now on.
+    ++sceneryChanges;
     ForgetNear(*body.body);
     for (ColliderState* member : body.members) {
         member->body = nullptr;
@@ -365,6 +367,7 @@ std::unique_ptr<btCollisionShape> PhysicsSimulation::BuildShape(ColliderState& s
 
 void PhysicsSimulation::Detach(ColliderState& state) {
     ++objectsChanged;
+    ++sceneryChanges;
     if (state.object) {
         dynamics.removeCollisionObject(state.object.get());
         state.near.clear();
@@ -381,6 +384,7 @@ void PhysicsSimulation::Detach(ColliderState& state) {
 
 void PhysicsSimulation::Attach(ColliderState& state) {
     ++objectsChanged;
+    ++sceneryChanges;
     if (!state.shape) return;
     if (state.body) {
         state.body->members.push_back(&state);
@@ -422,6 +426,7 @@ void PhysicsSimulation::PlaceLone(ColliderState& state, bool force) {
     if (!force && SamePose(position, rotation, state.placedPosition, state.placedRotation)) return;
     state.placedPosition = position;
     state.placedRotation = rotation;
+    if (!state.character && !state.rider) ++sceneryChanges;
     state.syncedStamp = 0; // no change is stamped 0: the next sync is made in full
     btTransform pose = ToBt(position, rotation);
     state.object->setWorldTransform(pose);
@@ -607,6 +612,10 @@ void PhysicsSimulation::RememberShapeFields(ColliderState& state) {
 
 void PhysicsSimulation::SyncCollider(ColliderState& state) {
     Collider& c = *state.collider;
+    if (c.object().layer != state.appliedLayer) {
+        state.appliedLayer = c.object().layer;
+        ++sceneryChanges;
+    }
     if (state.built && c.isTrigger == state.trigger && Unmoved(state)) {
         // Where it was and on the same rider: only its own settings may have changed. Made from the same
         // fields at the same scale, its shape is the one it has.
@@ -628,6 +637,7 @@ void PhysicsSimulation::SyncCollider(ColliderState& state) {
     ColliderShape shape = c.Shape(scale);
     bool lone = c.isTrigger || state.character || shape.kind == ColliderShape::Kind::Mesh || !rider;
     BodyState* body = lone ? nullptr : rider;
+    if (rider != state.rider) ++sceneryChanges;
     state.rider = rider;
     if (!state.built || !(shape == state.applied) || body != state.body || c.isTrigger != state.trigger) {
         Detach(state);
@@ -656,7 +666,7 @@ bool PhysicsSimulation::AsSynced(ColliderState& state) {
     const Collider& c = *state.collider;
     PoseNode* node = state.syncedNode.get();
     if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged ||
-        !SameBits(c.center, state.syncedCenter))
+        c.object().layer != state.appliedLayer || !SameBits(c.center, state.syncedCenter))
         return false;
     const Transform& t = c.object().transform();
     if (node->transform != &t) return false;
