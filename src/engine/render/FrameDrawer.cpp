@@ -210,7 +210,7 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     if (!material.shader || !item.mesh) return;
     bool skinned = item.skin != nullptr;
     const bool textured = material.texture != nullptr;
-    ShaderProgram* program = ShaderFor(item)->Program(skinned, textured);
+    ShaderProgram* program = ShaderFor(item)->Program(skinned, textured, item.mesh->SkinSlots());
     if (item.companion && !item.companion->OnGpu()) item.companion->Bind();
     if (!program || !item.mesh->Bind()) return;
     program->Use();
