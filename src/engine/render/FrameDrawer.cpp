@@ -181,6 +181,12 @@ void FrameDrawer::Upload(const std::shared_ptr<const Picture>& picture, bool int
     textures_.For(picture, interface).Bind(0);
 }
 
+void FrameDrawer::Upload(Mesh& mesh) {
+    if (mesh.OnGpu() || !GpuContext::Available()) return;
+    mesh.Bind();
+    glBindVertexArray(0);
+}
+
 void FrameDrawer::SetFrameValues(ShaderProgram& program, const FrameSetup& setup) {
     if (program.frameStamp == frame_) return;
     program.frameStamp = frame_;
