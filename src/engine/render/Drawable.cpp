@@ -28,7 +28,8 @@ bool FrameGather::Add(Mesh& mesh, Material& material, const Mat4& model, const B
 }
 
 void FrameGather::KeepReady(Mesh& mesh) {
-    if (!toUpload_ && !mesh.OnGpu()) toUpload_ = &mesh;
+    // An empty mesh has nothing to send, and must not hold up the ones behind it.
+    if (!toUpload_ && mesh.IndexCount() > 0 && !mesh.OnGpu()) toUpload_ = &mesh;
 }
 
 Drawables& Drawables::Of(World& world) {

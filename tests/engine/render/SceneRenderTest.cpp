@@ -133,6 +133,10 @@ TEST_F(SceneRenderTest, APicturePreparedAheadIsOnTheGpuWithTheNextFrameThoughNot
 // comes into view does not upload it.
 TEST_F(SceneRenderTest, ThingsOutOfViewAreCulledNotDrawnButSentAheadOneAFrame) {
     std::shared_ptr<Mesh> unseen[2];
+    // Out of view and gathered first, with nothing to send.
+    Object& empty = world.CreateObject("Empty");
+    empty.transform().localPosition = {0, 0, -30};
+    empty.Add<MeshRenderer>(Mesh::Make({}), Material::Lit());
     for (float x : {-1.0f, 1.0f}) {
         Object& behind = world.CreateObject("Behind");
         behind.transform().localPosition = {x, 0, -30};
