@@ -7,8 +7,8 @@
 //     SDL_VIDEODRIVER=offscreen build/release/homeroom-bench [--json] [--frames N] [--only VIEW...]
 //
 // `--only corridor`, `--only <activity>...`, `--only panels` or `--only <panel>...` measures those
-// alone; the simulation of each view runs in Bench::Simulate and each start's first frame in
-// Bench::Spawn, so a profiler can be told to count that function only.
+// alone; each measured frame of a view runs in Bench::Drawn, its simulation in Bench::Simulate and each
+// start's first frame in Bench::Spawn, so a profiler can be told to count that function only.
 
 #include <sys/resource.h>
 
@@ -141,8 +141,7 @@ public:
         std::vector<double> drawn;
         for (int i = 0; i < frames; ++i) {
             const auto t = Clock::now();
-            Tick();
-            Draw();
+            Drawn();
             drawn.push_back(Ms(Clock::now() - t));
         }
         f.medianMs = Percentile(drawn, 0.5);
@@ -159,6 +158,12 @@ public:
         const double seconds = Ms(Clock::now() - t) / 1000.0;
         f.simulationSpeed = seconds > 0 ? simulated * Step / seconds : 0;
         return f;
+    }
+
+    // One measured frame of the game, drawn.
+    [[gnu::noinline]] void Drawn() {
+        Tick();
+        Draw();
     }
 
     // Frames of the game without drawing them.

@@ -12,6 +12,7 @@ bool FrameGather::Add(Mesh& mesh, Material& material, const Mat4& model, const B
                       const std::vector<Vec4>* skin, float characterRim) {
     if (!keepOutOfView_ && !view_.Sees(worldBounds)) {
         ++culled_;
+        KeepReady(mesh);
         return false;
     }
     DrawItem item;
@@ -24,6 +25,11 @@ bool FrameGather::Add(Mesh& mesh, Material& material, const Mat4& model, const B
     item.order = static_cast<std::uint32_t>(items_.size());
     items_.push_back(item);
     return true;
+}
+
+void FrameGather::KeepReady(Mesh& mesh) {
+    // An empty mesh has nothing to send, and must not hold up the ones behind it.
+    if (!toUpload_ && mesh.IndexCount() > 0 && !mesh.OnGpu()) toUpload_ = &mesh;
 }
 
 Drawables& Drawables::Of(World& world) {

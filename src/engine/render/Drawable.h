@@ -32,6 +32,10 @@ public:
     bool Add(Mesh& mesh, Material& material, const Mat4& model, const Bounds& worldBounds,
              const std::vector<Vec4>* skin = nullptr, float characterRim = 0);
     void AddBlob(const BlobSpot& blob) { blobs_.push_back(blob); }
+    // A mesh out of view this frame that is not on the GPU yet. The renderer sends one such a frame, so
+    // that the frame something comes into view (a child walking past the door) does not pay for it.
+    void KeepReady(Mesh& mesh);
+    Mesh* NextToUpload() const { return toUpload_; }
 
     std::vector<DrawItem>& Items() { return items_; }
     const std::vector<BlobSpot>& Blobs() const { return blobs_; }
@@ -42,6 +46,7 @@ private:
     bool keepOutOfView_ = false;
     std::vector<DrawItem> items_;
     std::vector<BlobSpot> blobs_;
+    Mesh* toUpload_ = nullptr;
     int culled_ = 0;
 };
 

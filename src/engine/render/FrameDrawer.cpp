@@ -181,6 +181,12 @@ void FrameDrawer::Upload(const std::shared_ptr<const Picture>& picture, bool int
     textures_.For(picture, interface).Bind(0);
 }
 
+void FrameDrawer::Upload(Mesh& mesh) {
+    if (mesh.OnGpu() || !GpuContext::Available()) return;
+    mesh.Bind();
+    glBindVertexArray(0);
+}
+
 void FrameDrawer::SetFrameValues(ShaderProgram& program, const FrameSetup& setup) {
     if (program.frameStamp == frame_) return;
     program.frameStamp = frame_;
@@ -210,7 +216,7 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
     if (!material.shader || !item.mesh) return;
     bool skinned = item.skin != nullptr;
     const bool textured = material.texture != nullptr;
-    ShaderProgram* program = ShaderFor(item)->Program(skinned, textured);
+    ShaderProgram* program = ShaderFor(item)->Program(skinned, textured, item.mesh->SkinSlots());
     if (item.companion && !item.companion->OnGpu()) item.companion->Bind();
     if (!program || !item.mesh->Bind()) return;
     program->Use();

@@ -71,6 +71,8 @@ public:
     const TextureCache& Textures() const { return textures_; }
     // Uploads the picture's texture now, as the interface (`interface`) or the world draws it.
     void Upload(const std::shared_ptr<const Picture>& picture, bool interface);
+    // Uploads the mesh now, if the GPU does not hold it yet.
+    void Upload(Mesh& mesh);
 
 private:
     bool Prepare();

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -31,6 +32,7 @@ void Mesh::SetData(MeshData data) {
     indexCount_ = data_.indices.size();
     bounds_ = data_.vertices.empty() ? Bounds{} : data_.ComputeBounds();
     skinned_ = data_.IsSkinned();
+    skinSlots_ = skinned_ ? std::max(hr::SkinSlots(data_.vertices), 1) : 0;
     dirty_ = true;
 }
 

@@ -29,6 +29,9 @@ public:
     // In the mesh's own space.
     const Bounds& LocalBounds() const { return bounds_; }
     bool IsSkinned() const { return skinned_; }
+    // How many of a vertex's four bone slots the skin reads: a skinned program blends no more bones
+    // than these.
+    int SkinSlots() const { return skinSlots_; }
     std::size_t TriangleCount() const { return indexCount_ / 3; }
 
     // Lets go of the shape each time it has been uploaded; `rebuild` makes the same shape again, for a
@@ -52,6 +55,7 @@ private:
     std::size_t vertexCount_ = 0, indexCount_ = 0;
     Bounds bounds_;
     bool skinned_ = false;
+    int skinSlots_ = 0;
     bool dirty_ = true;
     unsigned vao_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     std::uint64_t generation_ = 0;

@@ -103,6 +103,7 @@ void Renderer::DrawFrame(const ScreenFit& fit, bool everything) {
     if (auto* drawables = world_.Module<Drawables>()) drawables->ForEach([&](Drawable& d) { d.Gather(gather); });
     AddBlobs(gather);
     culled_ = gather.Culled();
+    if (Mesh* unseen = gather.NextToUpload()) drawer_.Upload(*unseen);
     drawer_.Draw(setup, gather.Items(), interface_, fit);
     stats_ = drawer_.Stats();
 }

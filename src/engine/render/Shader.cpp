@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -37,9 +38,11 @@ Registry& TheRegistry() {
     return registry;
 }
 
-std::string Header(bool skinned, bool textured) {
+std::string Header(int skinSlots, bool textured) {
     std::string header = "#version 300 es\n";
-    if (skinned) header += "#define SKINNED 1\n#define MAX_BONES " + std::to_string(ShaderSources::MaxBones) + "\n";
+    if (skinSlots > 0)
+        header += "#define SKINNED 1\n#define MAX_BONES " + std::to_string(ShaderSources::MaxBones) +
+                  "\n#define SKIN_SLOTS " + std::to_string(skinSlots) + "\n";
     if (!textured) header += "#define UNTEXTURED 1\n";
     return header;
 }
@@ -74,15 +77,16 @@ bool Shader::Exists(std::string_view name) {
     return registry.shaders.find(name) != registry.shaders.end();
 }
 
-ShaderProgram* Shader::Program(bool skinned, bool textured) {
-    const std::size_t variant = (skinned ? 1 : 0) + (textured ? 0 : 2);
+ShaderProgram* Shader::Program(bool skinned, bool textured, int skinSlots) {
+    const int slots = skinned ? std::clamp(skinSlots, 1, MaxSkinSlots) : 0;
+    const std::size_t variant = static_cast<std::size_t>(slots) * 2 + (textured ? 0 : 1);
     auto& program = programs_[variant];
     bool& failed = failed_[variant];
     if (program && !program->Current()) program.reset();
     if (!program && !failed && GpuContext::Available()) {
         std::string log;
-        program = ShaderProgram::Build(Header(skinned, textured) + ShaderSources::VertexPrelude + source_.vertex,
-                                       Header(skinned, textured) + ShaderSources::FragmentPrelude +
+        program = ShaderProgram::Build(Header(slots, textured) + ShaderSources::VertexPrelude + source_.vertex,
+                                       Header(slots, textured) + ShaderSources::FragmentPrelude +
                                            ShaderSources::Lighting + ShaderSources::SurfaceFunctions + source_.fragment,
                                        &log);
         if (!program) {

@@ -44,14 +44,19 @@ public:
 
     // The compiled program for this context, made on first use; null when it does not compile (the
     // error is logged once). `textured` false gives the one for materials without a picture, which
-    // reads none. For the renderer.
-    ShaderProgram* Program(bool skinned, bool textured = true);
+    // reads none; a skinned one blends the bones of a vertex's first `skinSlots` slots (one to four),
+    // as many as its mesh uses. For the renderer.
+    ShaderProgram* Program(bool skinned, bool textured = true, int skinSlots = MaxSkinSlots);
+
+    static constexpr int MaxSkinSlots = 4;
 
 private:
     std::string name_;
     ShaderSource source_;
-    std::array<std::unique_ptr<ShaderProgram>, 4> programs_;
-    std::array<bool, 4> failed_{false, false, false, false};
+    // Still, then skinned with one to four slots; each with and without a picture.
+    static constexpr std::size_t Variants = 2 * (1 + static_cast<std::size_t>(MaxSkinSlots));
+    std::array<std::unique_ptr<ShaderProgram>, Variants> programs_;
+    std::array<bool, Variants> failed_{};
 };
 
 // Names of the kit's shaders.

@@ -35,8 +35,17 @@ mat4 BoneMatrix(float index) {
 
 void StandardVertex() {
 #ifdef SKINNED
-    mat4 skin = BoneMatrix(aBones.x) * aWeights.x + BoneMatrix(aBones.y) * aWeights.y +
-                BoneMatrix(aBones.z) * aWeights.z + BoneMatrix(aBones.w) * aWeights.w;
+    // Only the slots the mesh uses: the rest hold no weight.
+    mat4 skin = BoneMatrix(aBones.x) * aWeights.x;
+#if SKIN_SLOTS > 1
+    skin += BoneMatrix(aBones.y) * aWeights.y;
+#endif
+#if SKIN_SLOTS > 2
+    skin += BoneMatrix(aBones.z) * aWeights.z;
+#endif
+#if SKIN_SLOTS > 3
+    skin += BoneMatrix(aBones.w) * aWeights.w;
+#endif
     vec4 world = skin * vec4(aPosition, 1.0);
     vNormal = mat3(skin) * aNormal;
 #else

@@ -73,6 +73,8 @@ void SkinnedMeshRenderer::Gather(FrameGather& frame) {
         if (material && frame.Add(drawn, *material, Mat4(1.0f), bounds, &skin_, characterRim)) {
             frame.Items().back().companion = other;
             frame.Items().back().litAtCorners = small;
+        } else if (material && other) {
+            frame.KeepReady(*other);
         }
 }
 

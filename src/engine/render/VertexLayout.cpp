@@ -16,28 +16,47 @@ namespace {
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
+
+long Fixed(float v, float scale) {
+    return std::lround(std::clamp(v, -1.0f, 1.0f) * scale);
+}
+
+// A bone weight in 16-bit fixed point.
+std::uint16_t PackedWeight(float weight) {
+    return static_cast<std::uint16_t>(Fixed(std::max(weight, 0.0f), 65535.0f));
+}
 } // namespace
 
 void PackVertices(std::span<const Vertex> vertices, std::vector<GpuVertex>& into) {
     into.resize(vertices.size());
-    auto fixed = [](float v, float scale) { return std::lround(std::clamp(v, -1.0f, 1.0f) * scale); };
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         GpuVertex& g = into[i];
         for (int k = 0; k < 3; ++k) {
             g.position[k] = v.position[k];
-            g.normal[k] = static_cast<std::int16_t>(fixed(v.normal[k], 32767.0f));
+            g.normal[k] = static_cast<std::int16_t>(Fixed(v.normal[k], 32767.0f));
         }
         g.normal[3] = 0;
         const Vec4 color(v.color.r, v.color.g, v.color.b, v.color.a);
         for (int k = 0; k < 4; ++k) {
             g.color[k] = static_cast<std::uint16_t>(glm::packHalf1x16(color[k]));
-            g.weights[k] = static_cast<std::uint16_t>(fixed(std::max(v.weights[k], 0.0f), 65535.0f));
+            g.weights[k] = PackedWeight(v.weights[k]);
             g.bones[k] = v.bones[std::size_t(k)];
         }
         g.uv[0] = v.uv.x;
         g.uv[1] = v.uv.y;
     }
+}
+
+int SkinSlots(std::span<const Vertex> vertices) {
+    int slots = 0;
+    for (const Vertex& v : vertices)
+        for (int k = 3; k >= slots; --k)
+            if (PackedWeight(v.weights[k]) != 0) {
+                slots = k + 1;
+                break;
+            }
+    return slots;
 }
 
 void DescribeVertexLayout() {

@@ -26,6 +26,9 @@ static_assert(sizeof(GpuVertex) == 48);
 
 // `vertices` packed for the GPU into `into`.
 void PackVertices(std::span<const Vertex> vertices, std::vector<GpuVertex>& into);
+// How many of the four bone slots the skin of `vertices` reads once packed: one past the last slot in
+// which any vertex keeps a weight (zero for a still mesh).
+int SkinSlots(std::span<const Vertex> vertices);
 // Describes GpuVertex to the bound vertex array and array buffer (attributes 0..5).
 void DescribeVertexLayout();
 // The same for the interface's UiVertex (attributes 0..2).

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -70,6 +71,31 @@ TEST(GpuVertexTest, APackedVertexReadsBackAsItWas) {
     }
     EXPECT_EQ(g.uv[0], v.uv.x);
     EXPECT_EQ(g.uv[1], v.uv.y);
+}
+
+// A skinned mesh's program blends as many bone slots as its furthest weight reaches, even past an empty
+// slot, and no weight too small to survive the packing keeps a slot in use.
+TEST(GpuVertexTest, AMeshsSkinReadsTheSlotsUpToItsFurthestKeptWeight) {
+    struct Case {
+        const char* what;
+        std::vector<Vec4> weights;
+        int slots;
+    };
+    const Case cases[] = {
+        {"a still mesh", {Vec4(0), Vec4(0)}, 0},
+        {"one bone each", {{1, 0, 0, 0}, {1, 0, 0, 0}}, 1},
+        {"a blend on one vertex", {{1, 0, 0, 0}, {0.6f, 0.4f, 0, 0}}, 2},
+        {"a gap before the third", {{0.5f, 0, 0.5f, 0}, {1, 0, 0, 0}}, 3},
+        {"all four", {{0.4f, 0.3f, 0.2f, 0.1f}}, 4},
+        {"a weight packed away", {{1, 0, 0, 1e-6f}}, 1},
+    };
+    for (const Case& c : cases) {
+        MeshData data = Shapes::Quad();
+        for (std::size_t i = 0; i < data.vertices.size(); ++i)
+            data.vertices[i].weights = c.weights[std::min(i, c.weights.size() - 1)];
+        EXPECT_EQ(SkinSlots(data.vertices), c.slots) << c.what;
+        EXPECT_EQ(Mesh(data).SkinSlots(), std::max(c.slots, data.IsSkinned() ? 1 : 0)) << c.what;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -128,13 +129,30 @@ TEST_F(SceneRenderTest, APicturePreparedAheadIsOnTheGpuWithTheNextFrameThoughNot
     EXPECT_TRUE(renderer->Textures().OnGpu(ahead));
 }
 
-TEST_F(SceneRenderTest, ThingsOutOfViewAreCulledNotDrawn) {
-    Object& behind = world.CreateObject("Behind");
-    behind.transform().localPosition = {0, 0, -30};
-    behind.Add<MeshRenderer>(Mesh::Make(Shapes::Box({1, 1, 1})), Material::Lit());
+// What is out of view is not drawn, but reaches the GPU ahead, one mesh a frame, so that the frame it
+// comes into view does not upload it.
+TEST_F(SceneRenderTest, ThingsOutOfViewAreCulledNotDrawnButSentAheadOneAFrame) {
+    std::shared_ptr<Mesh> unseen[2];
+    // Out of view and gathered first, with nothing to send.
+    Object& empty = world.CreateObject("Empty");
+    empty.transform().localPosition = {0, 0, -30};
+    empty.Add<MeshRenderer>(Mesh::Make({}), Material::Lit());
+    for (float x : {-1.0f, 1.0f}) {
+        Object& behind = world.CreateObject("Behind");
+        behind.transform().localPosition = {x, 0, -30};
+        auto mesh = Mesh::Make(Shapes::Box({1, 1, 1}));
+        unseen[x < 0 ? 0 : 1] = mesh;
+        behind.Add<MeshRenderer>(mesh, Material::Lit());
+    }
     Frame();
     Capture();
-    EXPECT_GE(renderer->LastCulled(), 1);
+    EXPECT_GE(renderer->LastCulled(), 2);
+    const int drawn = renderer->LastFrame().drawCalls;
+    EXPECT_EQ(int(unseen[0]->OnGpu()) + int(unseen[1]->OnGpu()), 1);
+    Frame();
+    Capture();
+    EXPECT_TRUE(unseen[0]->OnGpu() && unseen[1]->OnGpu());
+    EXPECT_EQ(renderer->LastFrame().drawCalls, drawn);
 }
 
 TEST_F(SceneRenderTest, TheLiveShotPlacesTheCameraAndHidingItGoesBack) {
