@@ -9,6 +9,7 @@
 #include "core/screens/CompletionPanelController.h"
 #include "core/screens/OutDoorPanelFailed.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -197,6 +198,7 @@ void PrepareCompletionPanel(World& world) {
         kept = PicturesIn(scratch);
         for (const char* mark : {UiPictureNames::Tick, UiPictureNames::Cross})
             if (auto picture = world.Load<Picture>(std::string("ui/") + mark)) kept.push_back(picture);
+        for (const auto& picture : kept) RunCaches::NotePicture(picture);
         scratch.Hide();
         scratch.Destroy();
     }

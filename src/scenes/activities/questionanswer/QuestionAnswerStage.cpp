@@ -25,6 +25,7 @@
 #include "art/ui/Panels.h"
 #include "core/MetaData.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -325,6 +326,7 @@ void PrepareQuestionAnswer(World& world) {
         TickCrossStamp(scratch, true, StampSize);
         PointingHand(scratch, MarkingHandHeight);
         kit = PicturesIn(scratch);
+        for (const auto& picture : kit) RunCaches::NotePicture(picture);
         scratch.Hide();
         scratch.Destroy();
     }
