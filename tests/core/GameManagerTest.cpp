@@ -9,6 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "services/ads/AdsCalling.h"
+#include "support/FakeAdNetwork.h"
 #include "support/GameServicesFixture.h"
 #include "support/LogCapture.h"
 
@@ -332,6 +334,30 @@ TEST_F(FlowTest, TheButtonsPopInInTurnWithTheClassLastAndTheTeacherAndConfettiFo
         RunFor(4);
         EXPECT_EQ(Panel(), nullptr) << form;
     }
+}
+
+TEST_F(FlowTest, ABreaksAdOverThePanelHoldsTheTeacherAndTheConfettiBackUntilItCloses) {
+    auto network = std::make_shared<testing::FakeAdNetwork>();
+    network->interstitialReady = true;
+    services.primaryAds = network;
+    world->CreateObject("Ads").Add<AdsCalling>();
+    lockTutorial->SetValue(true);
+    auto shown = [this](const char* name) { return Panel()->object().Find(name)->ActiveSelf(); };
+    Spawn();
+    RunFor(0.8f);
+    ASSERT_NE(Panel(), nullptr);
+    RunFor(AdsCalling::AdBreakSeconds);
+    ASSERT_EQ(network->shows, std::vector<std::string>{"interstitial"});
+    RunFor(4);
+    EXPECT_FALSE(shown("Teacher")) << "the ad still covers the panel";
+    EXPECT_FALSE(shown("Confetti"));
+    network->Report(AdStep::Displayed);
+    network->Report(AdStep::Closed);
+    RunFor(0.65f);
+    EXPECT_TRUE(shown("Teacher")) << "0.6 s after the ad closed";
+    EXPECT_FALSE(shown("Confetti"));
+    RunFor(0.7f);
+    EXPECT_TRUE(shown("Confetti")) << "1.3 s after the ad closed";
 }
 
 TEST(Grades, EachScoreGivesItsWordAndReward) {

@@ -75,6 +75,41 @@ std::shared_ptr<const Clip> MakeKeeperSave(const ClipBody& body) {
     return Finish(c, body);
 }
 
+std::shared_ptr<const Clip> MakeKick(const ClipBody& body) {
+    // A step in on the left foot beside the ball with the right leg drawn back and the arms thrown wide
+    // for balance, the swing through the ball, the follow-through rising past it, the kicking foot
+    // landing ahead, and two steps back to where the kick began.
+    auto c = std::make_shared<Clip>("Kick", 1.2f, false);
+    const Vec3 plant{0.1f, 0, 0.4f}, landed{0.2f, 0, 0.45f};
+    AddLegs(
+        *c, body,
+        {{0.0f, {0, 0, 0}},
+         {0.06f, {0.05f, -0.06f, 0.12f}, {4, 0, -4}, {0.08f, 0.06f, 0.25f}, {0.05f, 0.12f, -0.2f}, {10, 35}},
+         {KickContactSeconds, {0.1f, -0.06f, 0.25f}, {-4, 0, 2}, plant, {0.22f, 0.1f, 0.55f}, {0, 45}, Ease::OutQuad},
+         {0.36f, {0.1f, -0.02f, 0.28f}, {-10, 0, 6}, plant, {0.25f, 0.35f, 0.85f}, {0, 40}},
+         {0.65f, {0.12f, -0.03f, 0.3f}, {-2, 0, 2}, plant, landed, {0, 0}, Ease::InQuad},
+         {0.85f, {0.1f, -0.02f, 0.2f}, {0, 0, 0}, {0.05f, 0.1f, 0.2f}, landed, {10, 0}},
+         {0.95f, {0.08f, -0.02f, 0.15f}, {0, 0, 0}, {0, 0, 0}, landed},
+         {1.1f, {0.03f, 0, 0.05f}, {0, 0, 0}, {0, 0, 0}, {0.1f, 0.1f, 0.2f}, {0, 10}},
+         {1.2f, {0, 0, 0}}});
+    c->AddPoses(Torso({{0.0f, {{2, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}},
+                       {0.06f, {{8, 0, -4}, {6, 0, -4}, {6, 0, 0}, {10, 0, 0}}},
+                       {KickContactSeconds, {{-2, 0, 2}, {-4, 0, 4}, {6, 0, 0}, {12, 0, 0}}, Ease::OutQuad},
+                       {0.36f, {{-10, 0, 4}, {-8, 0, 6}, {0, 0, 0}, {4, 0, 0}}, Ease::OutBack},
+                       {1.2f, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}}));
+    const Vec3 wideL{-30, 0, -70}, wideR{20, 0, 55}, elbow{-25, 0, 0};
+    const Vec3 hangL{3, 0, -5}, hangR{3, 0, 5}, easy{-10, 0, 0};
+    c->AddPoses(
+        Arms({{0.0f, {Rest, hangL, easy, HandRest, Rest, hangR, easy, HandRest}},
+              {0.06f, {Rest, wideL, elbow, HandRest, Rest, {-25, 0, 45}, elbow, HandRest}},
+              {KickContactSeconds, {Rest, wideL + Vec3(10, 0, 0), elbow, HandRest, Rest, wideR, elbow, HandRest}},
+              {0.36f, {Rest, {-10, 0, -75}, elbow, HandRest, Rest, wideR + Vec3(25, 0, 0), elbow, HandRest}},
+              {0.8f, {Rest, {-5, 0, -30}, easy, HandRest, Rest, {0, 0, 25}, easy, HandRest}},
+              {1.2f, {Rest, hangL, easy, HandRest, Rest, hangR, easy, HandRest}}}));
+    Wear(*c, {{0.0f, E::Neutral}, {0.4f, E::Happy}});
+    return Finish(c, body);
+}
+
 std::shared_ptr<const Clip> MakeBasketShot(const ClipBody& body) {
     // The ball held at the chest, a dip at the knees, the push up through the arms onto the toes with the
     // release at the top, the wrists following through, and the hands coming home.

@@ -188,18 +188,19 @@ Routine SequentialButtonAnimation::PopIn() {
 
 // --- The teacher and the confetti ---
 
-void EnableConfetti::OnEnabled() {
-    Run(ShowTeacher());
-}
-
 void EnableConfetti::OnStarted() {
-    Invoke(&EnableConfetti::EnableConfettii, ConfettiSeconds);
-    Invoke(&EnableConfetti::PlayAnimationWithDelay, ReactionSeconds);
+    Run(Celebrate());
 }
 
-Routine EnableConfetti::ShowTeacher() {
+Routine EnableConfetti::Celebrate() {
+    // A break's ad may open over the panel: the celebration starts once the player can see the panel.
+    while (AdsCalling::Instance && AdsCalling::Instance->InterstitialOnScreen()) co_await NextFrame();
     co_await Seconds(TeacherSeconds);
     if (teacher) teacher->Show();
+    co_await Seconds(ConfettiSeconds - TeacherSeconds);
+    EnableConfettii();
+    co_await Seconds(ReactionSeconds - ConfettiSeconds);
+    PlayAnimationWithDelay();
 }
 
 void EnableConfetti::EnableConfettii() {

@@ -118,7 +118,8 @@ private:
 };
 
 // The teacher on the panel: shown at 0.6 s, confetti and the fanfare at 1.3 s, then a cheer, a nod or
-// a sulk by the score at 1.5 s.
+// a sulk by the score at 1.5 s, counted from when the panel can be seen: a break's ad that opens over
+// it holds the celebration back until it closes.
 class EnableConfetti : public Component {
 public:
     static constexpr float TeacherSeconds = 0.6f;
@@ -134,11 +135,10 @@ public:
     void SetAnimator(int score);
 
 protected:
-    void OnEnabled() override;
     void OnStarted() override;
 
 private:
-    Routine ShowTeacher();
+    Routine Celebrate();
     void PlayAnimationWithDelay();
 };
 

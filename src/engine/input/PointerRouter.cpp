@@ -31,8 +31,14 @@ Object* PointerRouter::Pick(Vec2 screen) const {
     RaycastHit hit = PhysicsWorld::Of(world_).Raycast(ray.origin, ray.direction, Unlimited, {DefaultCastLayers, true});
     if (!hit) return nullptr;
     // A collider on a body belongs to the body's object.
-    if (Rigidbody* body = hit.rigidbody()) return &body->object();
-    return &hit.collider->object();
+    Object* picked = hit.rigidbody() ? &hit.rigidbody()->object() : &hit.collider->object();
+    if (const PointerProxy* proxy = picked->Get<PointerProxy>(); proxy && proxy->target) {
+        // The target takes presses only while its own collider does.
+        Object* target = proxy->target.Get();
+        const Collider* own = target->Get<Collider>();
+        return own && !own->Enabled() ? nullptr : target;
+    }
+    return picked;
 }
 
 template <typename Hook>

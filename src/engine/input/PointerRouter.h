@@ -3,17 +3,25 @@
 // Carries a press that no widget took along the live camera's ray to the first collider it meets,
 // and tells that collider's object (its components' OnPointerDown, and OnPointerUp and
 // OnPointerClick when the same finger lifts over the same object). Triggers are seen too, so a tap
-// zone can be a trigger.
+// zone can be a trigger, and a collider's object can pass its presses on (PointerProxy).
 
 #include <functional>
 #include <vector>
 
 #include "engine/render/View.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PointerEvent.h"
 
 namespace hr {
+
+// Placed beside a collider: the presses that reach it go to `target` instead, as if they had met the
+// target's own collider (and none while that collider is switched off). A marker floating over a
+// figure's head taps the figure.
+struct PointerProxy : Component {
+    Ref<Object> target;
+};
 
 class PointerRouter : public WorldModule {
 public:

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include <spdlog/spdlog.h>
 
@@ -128,6 +129,8 @@ BodyState& PhysicsSimulation::AddBody(Rigidbody& rb) {
 
 void PhysicsSimulation::RemoveBody(BodyState& body) {
     ++objectsChanged;
+    // The colliders that rode it are still scenery from now on.
+    ++sceneryChanges;
     ForgetNear(*body.body);
     for (ColliderState* member : body.members) {
         member->body = nullptr;
@@ -364,6 +367,7 @@ std::unique_ptr<btCollisionShape> PhysicsSimulation::BuildShape(ColliderState& s
 
 void PhysicsSimulation::Detach(ColliderState& state) {
     ++objectsChanged;
+    ++sceneryChanges;
     if (state.object) {
         dynamics.removeCollisionObject(state.object.get());
         state.near.clear();
@@ -380,6 +384,7 @@ void PhysicsSimulation::Detach(ColliderState& state) {
 
 void PhysicsSimulation::Attach(ColliderState& state) {
     ++objectsChanged;
+    ++sceneryChanges;
     if (!state.shape) return;
     if (state.body) {
         state.body->members.push_back(&state);
@@ -421,6 +426,7 @@ void PhysicsSimulation::PlaceLone(ColliderState& state, bool force) {
     if (!force && SamePose(position, rotation, state.placedPosition, state.placedRotation)) return;
     state.placedPosition = position;
     state.placedRotation = rotation;
+    if (!state.character && !state.rider) ++sceneryChanges;
     state.syncedStamp = 0; // no change is stamped 0: the next sync is made in full
     btTransform pose = ToBt(position, rotation);
     state.object->setWorldTransform(pose);
@@ -449,9 +455,10 @@ namespace {
 // Compared bit for bit: quicker than value by value, and a value that merely reads the same (a zero
 // turned negative) only costs a sync made in full.
 template <typename T>
-bool SameBits(const T& a, const T& b) {
-    using Bits = std::array<std::uint32_t, sizeof a / sizeof(std::uint32_t)>;
-    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+inline bool SameBits(const T& a, const T& b) {
+    // As words, which the compiler compares in place: these are compared by the thousand each frame. The
+    // bits are what is asked here, padding-free floats, so comparing representations is the point.
+    return std::memcmp(&a, &b, sizeof a) == 0; // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // The transform above, found as Transform::Parent finds it, without the call.
@@ -573,10 +580,30 @@ inline std::array<std::uint32_t, 3> ShapeFields(const ColliderState& state, cons
 
 } // namespace
 
-bool PhysicsSimulation::SameShapeFields(const ColliderState& state) {
-    if (state.kind == ColliderState::Kind::Other) return false;
-    const MeshData* mesh = nullptr;
-    return ShapeFields(state, mesh) == state.syncedFields && mesh == state.syncedMesh;
+// Read field by field, with no list made, and inline: a full sync asks this of every collider.
+[[gnu::always_inline]] inline bool PhysicsSimulation::SameShapeFields(const ColliderState& state) {
+    using Kind = ColliderState::Kind;
+    const Collider& c = *state.collider;
+    const std::array<std::uint32_t, 3>& was = state.syncedFields;
+    auto bits = [](auto value) { return std::bit_cast<std::uint32_t>(value); };
+    switch (state.kind) {
+    case Kind::Other: return false;
+    case Kind::Box: {
+        const Vec3& size = static_cast<const BoxCollider&>(c).size;
+        return bits(size.x) == was[0] && bits(size.y) == was[1] && bits(size.z) == was[2];
+    }
+    case Kind::Sphere: return bits(static_cast<const SphereCollider&>(c).radius) == was[0];
+    case Kind::Capsule: {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        return bits(capsule.radius) == was[0] && bits(capsule.height) == was[1] && bits(capsule.direction) == was[2];
+    }
+    case Kind::Mesh: return static_cast<const MeshCollider&>(c).mesh.get() == state.syncedMesh;
+    case Kind::Character: {
+        const auto& character = static_cast<const CharacterController&>(c);
+        return bits(character.radius) == was[0] && bits(character.height) == was[1];
+    }
+    }
+    return false;
 }
 
 void PhysicsSimulation::RememberShapeFields(ColliderState& state) {
@@ -585,6 +612,10 @@ void PhysicsSimulation::RememberShapeFields(ColliderState& state) {
 
 void PhysicsSimulation::SyncCollider(ColliderState& state) {
     Collider& c = *state.collider;
+    if (c.object().layer != state.appliedLayer) {
+        state.appliedLayer = c.object().layer;
+        ++sceneryChanges;
+    }
     if (state.built && c.isTrigger == state.trigger && Unmoved(state)) {
         // Where it was and on the same rider: only its own settings may have changed. Made from the same
         // fields at the same scale, its shape is the one it has.
@@ -606,6 +637,7 @@ void PhysicsSimulation::SyncCollider(ColliderState& state) {
     ColliderShape shape = c.Shape(scale);
     bool lone = c.isTrigger || state.character || shape.kind == ColliderShape::Kind::Mesh || !rider;
     BodyState* body = lone ? nullptr : rider;
+    if (rider != state.rider) ++sceneryChanges;
     state.rider = rider;
     if (!state.built || !(shape == state.applied) || body != state.body || c.isTrigger != state.trigger) {
         Detach(state);
@@ -634,7 +666,7 @@ bool PhysicsSimulation::AsSynced(ColliderState& state) {
     const Collider& c = *state.collider;
     PoseNode* node = state.syncedNode.get();
     if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged ||
-        !SameBits(c.center, state.syncedCenter))
+        c.object().layer != state.appliedLayer || !SameBits(c.center, state.syncedCenter))
         return false;
     const Transform& t = c.object().transform();
     if (node->transform != &t) return false;

@@ -110,6 +110,11 @@ void PhysicsWorld::Unregister(WheelCollider& wheel) {
     wheel.registeredIn_ = nullptr;
 }
 
+std::uint64_t PhysicsWorld::SceneryChanges() {
+    sim_->SyncForCasts();
+    return sim_->sceneryChanges;
+}
+
 void PhysicsWorld::Sync() {
     sim_->SyncAll();
 }

@@ -14,6 +14,7 @@
 // Casts see only colliders in the world (enabled, on shown objects) whose layer is in the mask, and
 // leave triggers out unless asked. A ray that starts inside a collider does not hit that collider.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -104,6 +105,12 @@ public:
     // The solid colliders a trigger holds as of the last step, in the order they entered (those hidden
     // inside it left out).
     std::vector<Collider*> Inside(const Collider& trigger) const;
+
+    // A count that moves on whenever what a still-only cast can meet may have changed: a still collider
+    // added, removed, moved, reshaped or put on another layer, or a collider that starts or stops moving
+    // with a body. It brings the physics up to date first, as a cast does; while it reads the same, a
+    // still-only cast made the same way gives the same answer.
+    std::uint64_t SceneryChanges();
 
     // --- Frame work ---
     void PhysicsStep(float dt) override;

@@ -290,6 +290,8 @@ struct PhysicsSimulation {
     // Counts the Bullet objects added and removed, so that a trigger's remembered touches never
     // outlive the objects they were made with.
     std::uint64_t objectsChanged = 1;
+    // Counts the changes a still-only cast could see (PhysicsWorld::SceneryChanges).
+    std::uint64_t sceneryChanges = 1;
 
     std::vector<TriggerPair> triggerPairs;
     std::vector<CollisionPair> collisionPairs;

@@ -14,15 +14,19 @@ struct Slot {
     std::uint32_t generation = 1;
 };
 
-// Slot 0 is never used, so a default Ref is empty. Freed slots are reused newest first.
+// Slot 0 is never used, so a default Ref is empty; it is set aside by the first Take. Freed slots are
+// reused newest first.
 struct SlotTable {
-    std::vector<Slot> slots{1};
+    std::vector<Slot> slots;
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
 };
 
+// Made before anything runs, so every use from any file finds it ready, and reached without a call:
+// every Ref resolves through it.
+constinit SlotTable table;
+
 SlotTable& Table() {
-    static SlotTable table;
     return table;
 }
 
@@ -30,6 +34,7 @@ SlotTable& Table() {
 
 Handles::Handle Handles::Take(void* target) {
     SlotTable& t = Table();
+    if (t.slots.empty()) t.slots.emplace_back();
     std::uint32_t index;
     if (!t.free.empty()) {
         index = t.free.back();

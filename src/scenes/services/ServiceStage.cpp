@@ -45,12 +45,17 @@ Text& InkText(Object& parent, std::string name, std::string text, Vec2 anchor, V
     return label;
 }
 
-// The facade's notice between the decision to show an interstitial and the ad itself.
+// The facade's notice between the decision to show an interstitial and the ad itself. It comes as a
+// win is celebrated, so it leaves the picture undimmed and stands at the foot of the screen, under
+// the celebration's banners and the completion panel; it still takes the touches, so nothing behind
+// it moves on before the ad.
+constexpr float AdBreakNoticeY = -800; // from the screen's middle
+
 Ref<Object> AdBreakPanel(Object& services) {
     Object& canvas = AddScreenCanvas(services.world(), "AdBreak", ServiceCanvasOrder - 1, &services);
-    Overlay(canvas, 0.55f);
+    Overlay(canvas, 0);
     ToastParts toast = Toast(canvas, "Ad break: an ad starts shortly", UiPictureNames::AdBadge);
-    toast.root->SetAnchoredPosition({0, 0});
+    toast.root->SetAnchoredPosition({0, AdBreakNoticeY});
     canvas.Hide();
     return canvas;
 }

@@ -1,6 +1,7 @@
 #include "scenes/world/FollowCamera.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -57,6 +58,13 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
     return false;
 }
 
+FollowCamera::Search FollowCamera::SearchNow(std::uint64_t scenery) const {
+    const Vec3 look = LookPoint();
+    const std::array<float, 12> inputs{look_.x, look_.y,      look_.z, look.x,   look.y,     look.z,
+                                       pitch,   highestPitch, yaw,     distance, lookHeight, clearance};
+    return {std::bit_cast<std::array<std::uint32_t, 12>>(inputs), scenery};
+}
+
 float FollowCamera::ClearPitch() const {
     for (int step = 0; step <= PitchSteps; ++step) {
         float tried = Lerp(pitch, highestPitch, static_cast<float>(step) / PitchSteps);
@@ -70,8 +78,15 @@ void FollowCamera::OnLateFrame() {
     if (dt <= 0) return;
     look_ = SmoothDamp(look_, LookPoint(), lookVelocity_, followSeconds, dt);
     // The camera moves nothing while it looks for a clear line, so its casts share one sync.
-    PhysicsWorld::CastBatch casts(PhysicsWorld::Of(world()));
-    float wanted = ClearPitch();
+    PhysicsWorld& physics = PhysicsWorld::Of(world());
+    PhysicsWorld::CastBatch casts(physics);
+    // A teacher standing still before unchanged walls keeps the pitch the last search found.
+    const Search search = SearchNow(physics.SceneryChanges());
+    if (search != searched_) {
+        searched_ = search;
+        searchedPitch_ = ClearPitch();
+    }
+    float wanted = searchedPitch_;
     if (wanted > currentPitch_) {
         // Cut: no frame may show a wall over the teacher.
         currentPitch_ = wanted;

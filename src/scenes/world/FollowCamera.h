@@ -6,6 +6,9 @@
 // something solid blocks the line to the teacher the camera cuts up to the lowest clear, steeper angle,
 // and eases back down once the way is clear again.
 
+#include <array>
+#include <cstdint>
+
 #include "engine/math/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Component.h"
@@ -47,6 +50,17 @@ private:
     float ClearPitch() const;
     void Place(Vec3 look);
 
+    // What a search for a clear pitch is made from, bit for bit, with the still scenery's count of
+    // changes: while all are as they were, the search would find what it found last.
+    struct Search {
+        std::array<std::uint32_t, 12> inputs{};
+        std::uint64_t scenery = 0;
+        bool operator==(const Search&) const = default;
+    };
+    Search SearchNow(std::uint64_t scenery) const;
+
+    Search searched_;
+    float searchedPitch_ = 0;
     Vec3 look_{0};
     Vec3 lookVelocity_{0};
     float currentPitch_ = 0;

@@ -62,6 +62,13 @@ public:
     }
 };
 
+// The screen opens straight on its staff room: a blend from the school's shot would sweep the
+// camera over the grass with the title and the names already showing.
+class CutToOnOpening : public Component {
+private:
+    void OnEnabled() override { ShotDirector::Of(world()).FinishBlend(); }
+};
+
 void RegisterTeacherModel(World& world, const char* name, Figure (*figure)()) {
     world.RegisterTemplate(name, [figure](Object& root) {
         const CharacterModel& model = SharedFigure(figure());
@@ -156,6 +163,7 @@ void BuildScreen(Object& root) {
 
     constexpr float Blend = 0.6f;
     Object& stand = PlaceShot(stage, "StandCam", StandCamOffset, StandCamAim, StandCamFieldOfView, Blend);
+    stand.Add<CutToOnOpening>();
     Vec3 maleX{xs[0], 0, 0}, femaleX{xs[1], 0, 0};
     Object& maleCam = PlaceShot(stage, "MaleCam", CloseCamOffset + maleX, CloseCamAim + maleX, 36, Blend);
     Object& femaleCam = PlaceShot(stage, "FemaleCam", CloseCamOffset + femaleX, CloseCamAim + femaleX, 36, Blend);

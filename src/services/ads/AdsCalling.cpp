@@ -80,6 +80,7 @@ Routine AdsCalling::ShowIad() {
         picked = fallback;
     if (!picked) co_return;
 
+    interstitialOnScreen_ = true;
     if (adBreakPanel) adBreakPanel->Show();
     co_await Seconds(AdBreakSeconds);
     bool fromPrimary = picked == primary;
@@ -88,6 +89,7 @@ Routine AdsCalling::ShowIad() {
 
 void AdsCalling::OnInterstitialStep(AdStep step, bool fromPrimary) {
     DisableAdBreak();
+    if (step == AdStep::Closed || step == AdStep::FailedToDisplay) interstitialOnScreen_ = false;
     if (step == AdStep::Closed && fromPrimary) ResetTimer();
 }
 

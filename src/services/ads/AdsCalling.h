@@ -75,6 +75,9 @@ public:
     void ShowAdToast();
 
     void DisableAdBreak();
+    // From an interstitial's break notice until the ad closes or fails to show: what the game shows
+    // beneath it is not seen meanwhile.
+    bool InterstitialOnScreen() const { return interstitialOnScreen_; }
     // Passes when no interstitial was stamped yet (and stamps), or when at least the stored "AdsDelay"
     // seconds of real time have passed since the stamp. A failure is reported to analytics.
     bool CanShowAdByTimeCap();
@@ -94,6 +97,7 @@ private:
     double RealNow() const;
 
     std::optional<double> capStamp_; // real seconds; absent until the first cap check
+    bool interstitialOnScreen_ = false;
 };
 
 } // namespace hr

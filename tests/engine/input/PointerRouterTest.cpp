@@ -71,5 +71,30 @@ TEST_F(PointerRouting, ReleasingAwayFromThePressedObjectIsNoClick) {
     EXPECT_EQ(box.heard, (std::vector<std::string>{"down", "up"}));
 }
 
+TEST_F(PointerRouting, AProxyPassesItsPressesToItsTargetWhileShown) {
+    Tappable& figure = Box({0, 0, 0});
+    Object& marker = world.CreateObject("marker");
+    marker.transform().localPosition = {3, 0, 0};
+    marker.Add<SphereCollider>().isTrigger = true;
+    marker.Add<PointerProxy>().target = figure.object();
+    Tappable& markerOwn = marker.Add<Tappable>();
+    Frame();
+    TapAt({840, 960});
+    EXPECT_EQ(figure.heard, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_TRUE(markerOwn.heard.empty());
+
+    figure.heard.clear();
+    figure.object().Get<BoxCollider>()->SetEnabled(false);
+    Frame();
+    TapAt({840, 960});
+    EXPECT_TRUE(figure.heard.empty());
+
+    figure.object().Get<BoxCollider>()->SetEnabled(true);
+    marker.Hide();
+    Frame();
+    TapAt({840, 960});
+    EXPECT_TRUE(figure.heard.empty());
+}
+
 } // namespace
 } // namespace hr

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/physics/CharacterController.h"
@@ -291,6 +292,78 @@ TEST_F(QueriesTest, AShapeChangedInPlaceIsMetByTheNextCast) {
         thing.Hide();
         thing.Destroy();
         Frame();
+    }
+}
+
+// The scenery's count of changes moves on for anything a still-only cast could meet differently, and
+// holds while only bodies, what rides them and characters move.
+TEST_F(QueriesTest, TheSceneryCountMovesForEveryChangeToStillColliders) {
+    Object& shelf = world.CreateObject("Shelf");
+    near.SetParent(&shelf);
+    Ball("Ball", {20, 5, 0});
+    Object& walker = world.CreateObject("Walker");
+    walker.transform().SetPosition({-20, 0, 0});
+    walker.Add<CharacterController>();
+    Object& cart = world.CreateObject("Cart");
+    cart.transform().SetPosition({0, 0, -20});
+    cart.Add<Rigidbody>().SetKinematic(true);
+    // A trigger stays a collider of its own on a body, riding it.
+    Object& load = Box("Load", {0, 1, -20}, Vec3(1), true);
+    load.SetParent(&cart);
+    Object& crown = Box("Crown", {0, 0, 12}, Vec3(1), true);
+    Frame();
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a ball falls", [&] { Steps(5); }, false},
+        {"a character walks",
+         [&] {
+             walker.Get<CharacterController>()->Move({0.5f, 0, 0});
+         },
+         false},
+        {"a kinematic body carries a trigger",
+         [&] {
+             cart.transform().Translate({1, 0, 0});
+         },
+         false},
+        {"a still box moves",
+         [&] {
+             far.transform().Translate({0, 1, 0});
+         },
+         true},
+        {"a still box moves too little to place",
+         [&] {
+             far.transform().Translate({0, 1e-7f, 0});
+         },
+         false},
+        {"the parent of one moves",
+         [&] {
+             shelf.transform().Translate({1, 0, 0});
+         },
+         true},
+        {"one is added",
+         [&] {
+             Box("Added", {5, 0, 5});
+         },
+         true},
+        {"one grows", [&] { middle.Get<BoxCollider>()->size = Vec3(2); }, true},
+        {"one goes to another layer", [&] { middle.layer = Layer::IgnoreCasts; }, true},
+        {"one turns into a trigger", [&] { middle.Get<BoxCollider>()->isTrigger = true; }, true},
+        {"one is hidden", [&] { middle.Hide(); }, true},
+        {"one is shown", [&] { middle.Show(); }, true},
+        {"one is put on a body", [&] { far.Add<Rigidbody>().SetKinematic(true); }, true},
+        {"a trigger is put on a body", [&] { crown.Add<Rigidbody>().SetKinematic(true); }, true},
+        {"the body leaves what it carried", [&] { cart.Get<Rigidbody>()->SetEnabled(false); }, true},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = physics.SceneryChanges();
+        c.make();
+        EXPECT_EQ(physics.SceneryChanges() != before, c.counted) << c.change;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/Rigidbody.h"
@@ -58,6 +60,58 @@ TEST_F(FollowView, AWallBetweenCutsTheViewUpAtOnceAndItEasesBackOnceClear) {
     EXPECT_GT(follow->CurrentPitch(), follow->pitch + 1);
     RunFor(3);
     EXPECT_NEAR(follow->CurrentPitch(), follow->pitch, 0.5f);
+}
+
+// While the teacher stands still the view has nothing new to look for, until a wall comes between:
+// however it comes, the very next frame cuts up, and once it goes the view eases back.
+TEST_F(FollowView, AWallThatComesBetweenAStillTeacherAndTheViewCutsItUp) {
+    struct Case {
+        const char* how;
+        std::function<void(Object& wall)> ready;
+        std::function<void(Object& wall)> bring;
+    };
+    const Case cases[] = {
+        {"moved in",
+         [](Object& wall) {
+             wall.transform().SetPosition({0, 2, 30});
+         },
+         [](Object& wall) {
+             wall.transform().SetPosition({0, 2, -3});
+         }},
+        {"grown into the line",
+         [](Object& wall) {
+             wall.Get<BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
+         },
+         [](Object& wall) {
+             wall.Get<BoxCollider>()->size = {12, 4, 0.3f};
+         }},
+        {"carried in by its parent",
+         [&](Object& wall) {
+             wall.SetParent(&world.CreateObject("Frame"));
+             wall.Parent()->transform().SetPosition({0, 0, 30});
+         },
+         [](Object& wall) {
+             wall.Parent()->transform().SetPosition({0, 0, 0});
+         }},
+        {"shown", [](Object& wall) { wall.Hide(); }, [](Object& wall) { wall.Show(); }},
+        {"put on a layer casts see", [](Object& wall) { wall.layer = Layer::IgnoreCasts; },
+         [](Object& wall) { wall.layer = Layer::Default; }},
+    };
+    for (const Case& c : cases) {
+        Object& wall = Box("Wall", {0, 2, -3}, {12, 4, 0.3f});
+        c.ready(wall);
+        RunFor(3);
+        ASSERT_NEAR(follow->CurrentPitch(), follow->pitch, 0.01f) << c.how;
+        c.bring(wall);
+        Frame();
+        EXPECT_GT(follow->CurrentPitch(), follow->pitch + 5) << c.how;
+        c.ready(wall);
+        RunFor(3);
+        EXPECT_NEAR(follow->CurrentPitch(), follow->pitch, 0.5f) << c.how;
+        wall.Hide();
+        wall.Destroy();
+        Frame();
+    }
 }
 
 TEST_F(FollowView, ChildrenAndTheTeachersOwnWallsideDoNotRaiseIt) {

@@ -103,7 +103,7 @@ PLAYTEST_PREPARED(PaperChecking, "paper-checking",
 
     // The lesson's end view: the marked children lined up, watching.
     player.WaitUntil([&] { return lesson->activityCompleted; }, 8, "the lesson to end");
-    player.Wait(0.8f);
+    player.Wait(PaperCheckingActivityManager::LeaverSettleSeconds + 0.8f);
     player.Shot("13-end-view");
     player.WaitUntil([&] { return world.FindComponent<CompletionPanelController>() != nullptr; }, 12,
                      "the completion panel");

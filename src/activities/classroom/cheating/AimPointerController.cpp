@@ -1,6 +1,7 @@
 #include "activities/classroom/cheating/AimPointerController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
@@ -61,6 +62,7 @@ void AimPointerController::OnFrame() {
         aimPointer->SetAnchoredPosition(glm::mix(aimPointer->AnchoredPosition(), aimPointerTargetPosition, t));
     }
     lastMousePosition = Vec3(mouse, 0);
+    SettleOnCheater();
     UpdateZoom();
 }
 
@@ -86,19 +88,52 @@ void AimPointerController::DetectStudent() {
     if (!student) {
         // Nothing, or something that is no student: the meter starts again.
         ResetPointerFill();
+        LeaveCloseUp();
         _lastDetectedStudent.Reset();
         targetFOV = normalFOV;
         return;
     }
     if (_lastDetectedStudent.Get() == student) return;
+    LeaveCloseUp();
     _lastDetectedStudent = *student;
     if (!student->IsCheating || student->IsStudentGoOutTheClass) {
         ResetPointerFill();
         targetFOV = normalFOV;
     } else {
-        targetFOV = cheatingFOV;
+        targetFOV = CloseUpFieldOfView(*student);
         targetFillAmount = 1;
+        student->SetInCloseUp(true);
     }
+}
+
+void AimPointerController::LeaveCloseUp() {
+    if (StudentCheatingHandler* student = _lastDetectedStudent.Get()) student->SetInCloseUp(false);
+}
+
+Vec3 AimPointerController::CloseUpPoint(const StudentCheatingHandler& student) const {
+    return student.transform().Position() + Axis::Up * closeUpAimHeight;
+}
+
+float AimPointerController::CloseUpFieldOfView(const StudentCheatingHandler& student) const {
+    const float distance = glm::length(CloseUpPoint(student) - playerCamera->Position());
+    const float fov = 2 * glm::degrees(std::atan(closeUpFrameMetres * 0.5f / std::max(distance, 0.1f)));
+    return std::clamp(fov, cheatingFOV, normalFOV);
+}
+
+void AimPointerController::SettleOnCheater() {
+    StudentCheatingHandler* student = _lastDetectedStudent.Get();
+    if (!isPointerFilling || !student || !student->IsCheating || student->IsStudentGoOutTheClass) return;
+    if (!playerVirtualCamera || !playerCamera) return;
+    const Transform* rig = playerVirtualCamera->transform().Parent();
+    Vec3 towards = CloseUpPoint(*student) - playerCamera->Position();
+    if (rig) towards = rig->InverseTransformDirection(towards);
+    const float yaw = glm::degrees(std::atan2(towards.x, towards.z));
+    const float pitch = glm::degrees(std::atan2(-towards.y, std::hypot(towards.x, towards.z)));
+    const float t = std::clamp(Time::DeltaTime() * closeUpSettleSpeed, 0.0f, 1.0f);
+    currentHorizontalAngle =
+        std::clamp(glm::mix(currentHorizontalAngle, yaw, t), horizontalMinAngle, horizontalMaxAngle);
+    currentVerticalAngle = std::clamp(glm::mix(currentVerticalAngle, pitch, t), verticalMinAngle, verticalMaxAngle);
+    playerVirtualCamera->transform().localRotation = FromEuler({currentVerticalAngle, currentHorizontalAngle, 0});
 }
 
 void AimPointerController::ResetPointerFill() {

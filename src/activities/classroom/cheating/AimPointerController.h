@@ -2,7 +2,8 @@
 
 // The player's control in the cheating lesson. Dragging turns the lesson's camera within its limits;
 // the cross-hair marks the middle of the view, and a ray along the camera finds the student there.
-// Held on a cheater, the camera zooms in and the meter fills; full while the student still cheats, the
+// Held on a cheater, the camera settles on the student's chest and zooms in to frame it from the desk to
+// above its head, and the meter fills; full while the student still cheats, the
 // student is caught, the popup sending it out bounces in with the teacher's voice, and the catch is
 // counted as the popup goes.
 //
@@ -54,8 +55,14 @@ public:
     float smoothFactor = 5;
     float fillDuration = 3;
     float normalFOV = 60;
-    float cheatingFOV = 20;
+    float cheatingFOV = 20; // the narrowest the close-up zooms, for a cheater at the back
     float smoothFOVSpeed = 5;
+    // The close-up on a cheater: the view settles on this point of the student (metres above where it
+    // sits, its chest), so its face stands clear above the cross-hair, and zooms until this much of the
+    // student fills the picture from top to bottom.
+    float closeUpAimHeight = 0.55f;
+    float closeUpFrameMetres = 1.5f;
+    float closeUpSettleSpeed = 4;
 
     float targetFOV = 60;
     float targetFillAmount = 0;
@@ -86,6 +93,12 @@ private:
     void ShowPopup();
     void HideGetOutPopup();
     void UpdateZoom();
+    // While the meter fills on a cheater, turns the view a little each frame towards its close-up.
+    void SettleOnCheater();
+    // The student the aim was on is no longer in the close-up.
+    void LeaveCloseUp();
+    Vec3 CloseUpPoint(const StudentCheatingHandler& student) const;
+    float CloseUpFieldOfView(const StudentCheatingHandler& student) const;
 };
 
 } // namespace hr

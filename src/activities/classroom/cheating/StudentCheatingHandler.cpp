@@ -70,6 +70,10 @@ void StudentCheatingHandler::SetFinalPos() {
     Tween::MoveLocal(transform(), _initialPos, 0.5f);
 }
 
+void StudentCheatingHandler::SetInCloseUp(bool inCloseUp) {
+    if (CallOut) CallOut->SetActive(IsCheating && !IsStudentGoOutTheClass && !inCloseUp);
+}
+
 void StudentCheatingHandler::StudentOutTheClass() {
     if (CallOut) CallOut->Hide();
     IsStudentGoOutTheClass = true;

@@ -53,6 +53,9 @@ public:
     void StartDelayWriting();
     void CheatingStart();
     void StudentOutTheClass();
+    // While the teacher's close-up is on it the call-out steps aside, so the face shows; it comes back
+    // when the close-up leaves a student still cheating.
+    void SetInCloseUp(bool inCloseUp);
     std::shared_ptr<const Picture> GetIcon() const;
     void SetFinalPos();
 

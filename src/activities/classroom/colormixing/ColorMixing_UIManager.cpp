@@ -23,6 +23,18 @@ constexpr int MinimumQuestions = 3;
 void SetShown(const Ref<Object>& o, bool shown) {
     if (o) o->SetActive(shown);
 }
+
+// A colour's name as the board says it: the content runs words together ("LightBlue"), the board
+// spaces them ("Light Blue").
+std::string SpokenName(const std::string& name) {
+    std::string spoken;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto c = static_cast<unsigned char>(name[i]);
+        if (i > 0 && std::isupper(c) && std::islower(static_cast<unsigned char>(name[i - 1]))) spoken += ' ';
+        spoken += name[i];
+    }
+    return spoken;
+}
 } // namespace
 
 void ColorMixing_UIManager::OnEnabled() {
@@ -49,7 +61,8 @@ void ColorMixing_UIManager::RandomQuestion() {
     }
     const int index = Random::Range(0, n);
     uniqueNumber = index;
-    if (titleText) titleText->text = "Make " + colorQuestion->questions[std::size_t(index)].targetColorName + " Color";
+    if (titleText)
+        titleText->text = "Make " + SpokenName(colorQuestion->questions[std::size_t(index)].targetColorName) + " Color";
     colorToBeMade = index;
     SetShown(bgText, true);
 }

@@ -94,6 +94,7 @@ void AIControllerCountryName::StartAnswering() {
 }
 
 void AIControllerCountryName::PlayStepForwardAnimation() {
+    if (watching) return;
     isDestinationReached = false;
     Change(std::make_shared<StepForwardStateCountryName>(animator, Ref<Transform>(transform()), this));
 }
@@ -106,18 +107,40 @@ void AIControllerCountryName::GoToCryingState() {
     if (!isActive) return;
     Change(std::make_shared<CryingStateCountryName>(animator, this));
     ShowMarker(cryEmoji);
+    Reacted();
 }
 
 void AIControllerCountryName::GoToHappyState() {
     if (!isActive) return;
     Change(std::make_shared<HappyState>(animator, Ref<Transform>(transform())));
     ShowMarker(happyEmoji);
+    Reacted();
 }
 
 void AIControllerCountryName::GoToAngryState() {
     if (!isActive) return;
     Change(std::make_shared<AngryStateCountryName>(animator, this));
     ShowMarker(angryEmoji);
+    Reacted();
+}
+
+void AIControllerCountryName::Reacted() {
+    Invoke(&AIControllerCountryName::PutAnswerAway, AnswerShownSeconds);
+}
+
+void AIControllerCountryName::PutAnswerAway() {
+    if (answerPanel) answerPanel->Hide();
+}
+
+void AIControllerCountryName::GoToWatch(const Transform& place) {
+    SetActive(false);
+    watching = true;
+    if (answerBubble) answerBubble->Hide();
+    // On at the pace of the walk off it is in, or at a walk.
+    float speed = 1;
+    if (auto* walking = dynamic_cast<WalkOffState*>(stateMachine.currentState.get())) speed = walking->moveSpeed;
+    Change(std::make_shared<WalkToWatchState>(animator, Ref<Transform>(transform()), place.Position(), place.Rotation(),
+                                              speed));
 }
 
 void AIControllerCountryName::GoToDisappointmentWalkState() {

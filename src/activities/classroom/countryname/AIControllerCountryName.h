@@ -2,8 +2,8 @@
 
 // A student of the country-name lesson. It waits in the queue, steps up when the queue moves, answers
 // once the globe has stopped (if it is the front student), and acts out the teacher's marking: a cheer,
-// or tears or a tantrum followed by a sad walk away. Its body's collider is on the same object, so the
-// answering spot knows it by the controller.
+// or tears or a tantrum followed by a sad walk away, to where it watches the rest of the lesson. Its body's collider is
+// on the same object, so the answering spot knows it by the controller.
 
 #include <memory>
 
@@ -25,6 +25,11 @@ public:
 
     std::shared_ptr<const FlagCollection> flagCollection;
     Ref<Object> happyEmoji, cryEmoji, angryEmoji;
+    // The answer bubble with the reaction over it, put away when the student goes to watch; its speech
+    // bubble alone goes once the reaction has been read, as the student sets off.
+    Ref<Object> answerBubble;
+    Ref<Object> answerPanel;
+    static constexpr float AnswerShownSeconds = 1.45f;
 
     bool IsAnsweringStart() const { return isAnsweringStart; }
     void IsAnsweringStart(bool value) { isAnsweringStart = value; }
@@ -50,6 +55,10 @@ public:
     void GoToCryingState();
     void GoToHappyState();
     void GoToAngryState();
+    // The turn is over: walks on to `place` and watches from there, facing `facing`, taking no part in
+    // the queue or the markings any more.
+    void GoToWatch(const Transform& place);
+    bool IsWatching() const { return watching; }
 
 protected:
     void OnEnabled() override;
@@ -60,12 +69,15 @@ protected:
 private:
     void Subscribe(bool add);
     void Change(std::shared_ptr<IState> next);
+    void Reacted();
+    void PutAnswerAway();
 
     std::shared_ptr<IdleState> idleState;
     std::shared_ptr<AnsweringState> answeringState;
     Ref<Animator> animator;
     bool isAnsweringStart = false;
     bool willGiveCorrectAnswer = false;
+    bool watching = false;
     float timer = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "core/GameEvent.h"
 #include "core/SoundManager.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Transform.h"
 #include "engine/timing/Time.h"
 #include "world/SchoolKids.h"
 
@@ -106,7 +107,12 @@ void CountryNameActivity::Delay() {
     if (instantiatedStudents.empty()) return;
     Ref<Object> leaving = instantiatedStudents.front();
     instantiatedStudents.erase(instantiatedStudents.begin());
-    if (leaving) leaving->Hide();
+    const std::size_t turn = leavers_++;
+    AIControllerCountryName* student = ControllerOf(leaving);
+    if (student && turn < watchPlaces.size() && watchPlaces[turn])
+        student->GoToWatch(*watchPlaces[turn]);
+    else if (leaving)
+        leaving->Hide();
     Invoke(&CountryNameActivity::OnCountryNameActivityCompleted, NextQuestionSeconds);
 }
 

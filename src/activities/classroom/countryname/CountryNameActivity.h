@@ -2,8 +2,9 @@
 
 // The country-name lesson. Its students queue before the globe; for each in turn the globe spins and
 // stops on a flag, the front student names a country, and the teacher ticks a right name or crosses a
-// wrong one. A marking is right when it matches the truth. After the last student the lesson shows its
-// closing view and hands one result row per student to the completion panel.
+// wrong one. A marking is right when it matches the truth. A marked student goes to stand and watch
+// beside the class. After the last student the lesson shows its closing view and hands one result row per student to
+// the completion panel.
 
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 namespace hr {
 
 class ArrangeStudentInClass;
+class Transform;
 class CountryNameUIHandler;
 
 class CountryNameActivity : public ActivityManager {
@@ -34,6 +36,9 @@ public:
     Ref<CountryNameUIHandler> countryNameUIHandler;
     std::shared_ptr<Int> ActivityResultScore;
     Ref<Object> globe;
+    // Where the students stand to watch once their turn is over, in the order they leave the queue; a
+    // student with no place here leaves the lesson's sight at once.
+    std::vector<Ref<Transform>> watchPlaces;
 
     const std::vector<Ref<Object>>& InstantiatedStudents() const { return instantiatedStudents; }
     const std::string& OnGlobeCountryName() const { return onGlobeCountryName; }
@@ -60,6 +65,7 @@ private:
     std::shared_ptr<const Picture> FrontPortrait() const;
 
     std::vector<Ref<Object>> instantiatedStudents;
+    std::size_t leavers_ = 0;
     std::string onGlobeCountryName;
     std::string studentAnswerCountryName;
 };

@@ -56,6 +56,27 @@ void StepForwardStateCountryName::Exit() {
     if (aiController->IsActive()) aiController->SetDestinationReached(false);
 }
 
+void WalkToWatchState::Execute() {
+    if (!student) return;
+    Transform& t = *student;
+    const float dt = Time::DeltaTime();
+    if (!arrived_) {
+        Vec3 ahead = place - t.Position();
+        ahead.y = 0;
+        const float left = glm::length(ahead);
+        if (left <= speed * dt) {
+            t.SetPosition({place.x, t.Position().y, place.z});
+            arrived_ = true;
+            if (animator) animator->CrossFade("Idle", Fade);
+        } else {
+            t.SetPosition(t.Position() + ahead / left * (speed * dt));
+            t.SetRotation(WalkOff::TurnTowards(t.Rotation(), LookRotation(ahead), dt * WalkOff::RotationSpeed));
+            return;
+        }
+    }
+    t.SetRotation(WalkOff::TurnTowards(t.Rotation(), facing, dt * WalkOff::RotationSpeed));
+}
+
 void HappyStateCountryName::Enter() {
     if (animator) {
         animator->applyRootMotion = true;

@@ -1,8 +1,8 @@
 #pragma once
 
 // What a country-name student can be doing: answering, stepping up the queue, crying, raging, walking
-// off let down, and the lesson's own cheer and idle. Each drives the student's animator and moves its
-// transform; the controller owns them.
+// off let down, going to watch the rest of the lesson, and the lesson's own cheer and idle. Each drives the student's
+// animator and moves its transform; the controller owns them.
 
 #include "activities/classroom/common/AngryState.h"
 #include "activities/classroom/common/CryingState.h"
@@ -62,6 +62,28 @@ public:
     HappyStateCountryName(Ref<Animator> animator, Ref<Transform> player) : WalkOffState(animator, player, 0.7f) {}
     void Enter() override;
     void Execute() override;
+};
+
+// Done with its turn: the student carries on at the pace it walks off at to its place beside the class,
+// then turns to the way it watches from (all in world space) and stands there idle.
+class WalkToWatchState : public IState {
+public:
+    WalkToWatchState(Ref<Animator> animator, Ref<Transform> student, Vec3 place, Quat facing, float speed)
+        : animator(animator), student(student), place(place), facing(facing), speed(speed) {}
+    void Enter() override {}
+    void Execute() override;
+    void Exit() override {}
+
+    bool Arrived() const { return arrived_; }
+
+    Ref<Animator> animator;
+    Ref<Transform> student;
+    Vec3 place;
+    Quat facing;
+    float speed;
+
+private:
+    bool arrived_ = false;
 };
 
 class IdleStateCountryName : public IdleState {

@@ -257,6 +257,7 @@ void PaperCheckingActivityManager::CalculateScore() {
 Routine PaperCheckingActivityManager::EndSequence() {
     if (activityCompleted) co_return;
     activityCompleted = true;
+    co_await Seconds(LeaverSettleSeconds);
     if (TeacherAnimator) TeacherAnimator->object().Hide();
     SetShown(CompleteCamObj, true);
     SetShown(TableChair, false);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "activities/classroom/paperchecking/StudentPaperChecking.h"
 #include "activities/classroom/paperchecking/TeacherMarkingData.h"
 #include "core/ActivityManager.h"
 #include "core/ContentTables.h"
@@ -44,6 +45,11 @@ public:
     static constexpr float BadMarkingPopSeconds = 0.5f;
     static constexpr float BadMarkingShownSeconds = 2.0f;
     static constexpr float CompletionDelaySeconds = 1.25f;
+    // From the end of the queue to the end view: the last child marked reaches the line and turns to
+    // watch first, so the end view shows the whole line facing it.
+    static constexpr float LeaverSettleSeconds = StudentPaperChecking::ReactionSeconds +
+                                                 2 * StudentPaperChecking::TurnSeconds +
+                                                 StudentPaperChecking::WalkOffSeconds - QueueMovesSeconds;
 
     std::vector<Ref<StudentPaperChecking>> AllStudent;
     Ref<hr::ArrangeStudentInClass> ArrangeStudentInClass;

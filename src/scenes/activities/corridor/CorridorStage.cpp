@@ -89,7 +89,7 @@ const Layout BullyLayout{
     .trigger = {{0, 0, -2.0f}, 0},
     .teacher = {{-0.45f, 0, -1.5f}, 25},
     .camera = {0.8f, 2.05f, -4.6f},
-    .lookAt = {0.2f, -0.35f, 0.3f},
+    .lookAt = {-0.15f, -0.35f, 0.3f},
     .gloveSpawn = {{0.23f, 1.0f, -1.23f}, 5}, // on its box at the teacher's right hand
     .gloveHit = {{0.35f, 1.0f, 0.3f}, 5},
     .hit = {0.3f, 1.45f, 0.55f},

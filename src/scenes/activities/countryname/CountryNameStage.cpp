@@ -60,6 +60,13 @@ constexpr float GlobeHeight = 1.22f;
 // Beside the globe rather than behind it, as the stand camera sees them.
 constexpr Vec3 Teacher{-0.95f, 0, 2.05f};
 constexpr float TeacherYaw = 108;
+// A marked student walks off along the front of the desks to the right, away from the globe and in
+// front of the queue, and stands in a row there to watch, turned towards the globe. The first to leave
+// goes furthest, so that nobody walks through a watcher.
+constexpr float WalkOffYaw = 0;
+constexpr Vec3 FirstWatcher{2.75f, 0, 2.2f};
+constexpr float WatcherSpacing = 0.55f;
+constexpr float WatcherYaw = 262;
 // Cameras: the lesson seen over the desks, a jolt on the student after a wrong marking, and the room
 // when the lesson is over.
 constexpr Vec3 StandCam{1.5f, 2.5f, -3.0f};
@@ -67,8 +74,11 @@ constexpr Vec3 StandLook{0.3f, 1.0f, 2.3f};
 constexpr float StandFov = 54;
 constexpr Vec3 WrongCam{1.7f, 2.1f, -1.7f};
 constexpr float WrongFov = 42;
-constexpr Vec3 CompletedCam{0.7f, 2.5f, -1.7f};
-constexpr float CompletedFov = 46;
+// The closing shot looks across the room from the front left, over the teacher, to the row of
+// watchers.
+constexpr Vec3 CompletedCam{-2.7f, 1.9f, -1.9f};
+constexpr Vec3 CompletedLook{0.15f, 1.0f, 2.0f};
+constexpr float CompletedFov = 63;
 } // namespace Layout
 
 // A student's body: what enters the answering spot.
@@ -172,6 +182,8 @@ void BuildStudent(Object& student) {
     controller.happyEmoji = ReactionMarker(*bubble.holder, "HappyEmoji", "😄");
     controller.cryEmoji = ReactionMarker(*bubble.holder, "CryEmoji", "😭");
     controller.angryEmoji = ReactionMarker(*bubble.holder, "AngryEmoji", "😠");
+    controller.answerBubble = bubble.holder;
+    controller.answerPanel = bubble.panel;
     auto& answer = bubble.holder->Add<StudentAnswer>();
     answer.panel = bubble.panel;
     answer.answerText = bubble.text;
@@ -179,7 +191,8 @@ void BuildStudent(Object& student) {
 
 void StageSeating(Object& lesson) {
     const Vec3 forward = Forward(Layout::QueueYaw);
-    Object& students = Place(lesson, "Students", Layout::Spot, Layout::QueueYaw);
+    // The students' parent sets the way they walk off: its +x.
+    Object& students = Place(lesson, "Students", Layout::Spot, Layout::WalkOffYaw);
     Object& seats = lesson.AddChild("QueueSpots");
     auto& seating = lesson.AddChild("Seating").Add<ArrangeStudentInClass>();
     seating.studentPrefab = CountryNameStudentTemplate;
@@ -198,6 +211,14 @@ void StageSeating(Object& lesson) {
     trigger.size = {0.6f, 1.2f, SpotSlab};
     trigger.center = {0, 0.6f, 0};
     spot.Add<DestinationPoint>();
+
+    auto* activity = lesson.Get<CountryNameActivity>();
+    Object& watchers = lesson.AddChild("WatchPlaces");
+    for (int i = 0; i < Layout::Students; ++i) {
+        const Vec3 at = Layout::FirstWatcher - Vec3(Layout::WatcherSpacing * float(i), 0, 0);
+        Object& place = Place(watchers, "Watch" + std::to_string(i), at, Layout::WatcherYaw);
+        if (activity) activity->watchPlaces.push_back(place.transform());
+    }
 }
 
 // --- The interface ---
@@ -235,8 +256,8 @@ void BuildLesson(Object& lesson) {
     Object& wrongCam = PlaceShot(cameras, "WrongCam", Layout::WrongCam, front + Vec3(0, 0.15f, 0), Layout::WrongFov);
     wrongCam.Hide();
     wrongCam.Add<ShotShake>();
-    const Vec3 teacherChest = Layout::Teacher + Vec3(0, 1.05f, 0);
-    Object& completedCam = PlaceShot(cameras, "CompletedCam", Layout::CompletedCam, teacherChest, Layout::CompletedFov);
+    Object& completedCam =
+        PlaceShot(cameras, "CompletedCam", Layout::CompletedCam, Layout::CompletedLook, Layout::CompletedFov);
     completedCam.Hide();
 
     // The globe comes before the interface: it must be listening when the interface asks the first

@@ -4,6 +4,7 @@
 
 #include "activities/outdoor/football/BallController.h"
 #include "activities/outdoor/football/BallTriggerHandler.h"
+#include "activities/outdoor/football/FootballActivityEvents.h"
 #include "activities/outdoor/football/FootballActivityManager.h"
 #include "activities/outdoor/football/FootballUIHandler.h"
 #include "activities/outdoor/football/GoalKeeper.h"
@@ -50,13 +51,20 @@ constexpr float PostThickness = 0.18f;
 constexpr float NetDepth = 0.8f;
 
 // The spots, from the middle, then the left and the right of the goal as the camera sees it.
-constexpr std::array<Vec3, 3> SpotOffsets{Vec3(0, 0, 0), Vec3(0.6f, 0, -2.4f), Vec3(0.6f, 0, 2.4f)};
-// Each spot's camera stands behind and above the ball, high enough that a swipe from the ball to
-// where it should go on the screen slants nearly as the shot must, with the ball in the lower third
-// and the goal in the upper.
-constexpr Vec3 CameraBehind{5.0f, 3.6f, 0};
-constexpr float CameraAimAlong = 0.22f; // of the way from the spot to the goal
-constexpr float CameraFieldOfView = 56;
+constexpr std::array<Vec3, 3> SpotOffsets{Vec3(0, 0, 0), Vec3(0.6f, 0, -0.8f), Vec3(0.6f, 0, 0.8f)};
+// Each spot's camera stands far behind the ball and looks straight down the pitch, so a swipe up the
+// screen kicks towards the goal line and one slanted to a corner goes that way. Its long lens makes
+// the goal large: the ball sits in the lower third, the goal and keeper in the upper, and the teacher
+// beside the ball stands below the goal, clear of every shot's path.
+constexpr Vec3 CameraBehind{7.0f, 3.4f, 0};
+constexpr float CameraAimAlong = 0.3f; // of the way from the spot to the goal line
+constexpr float CameraAimHeight = 0.9f;
+constexpr float CameraFieldOfView = 38;
+
+// The teacher takes each kick from behind the ball and to its left, facing the goal, and walks to the
+// next spot while the camera moves there.
+constexpr Vec3 TakerStance{0.6f, 0, -0.5f};
+constexpr float TakerReactSeconds = 1.0f; // the cheer or sigh before walking on
 
 // The keeper shuffles along its line within the posts, leaving each corner open.
 constexpr float KeeperLineIn = 0.35f; // metres in front of the goal line
@@ -142,6 +150,105 @@ Ref<GoalKeeper> StageKeeper(Object& root, Vec3 goal) {
     return rule;
 }
 
+std::shared_ptr<const AnimatorController> TakerController(const BodyPlan& plan) {
+    const CastClipSet& shared = CastClips::For(plan);
+    auto c = std::make_shared<AnimatorController>();
+    c->AddBool("Walk");
+    c->AddFloat("Speed", shared.walk.Speed());
+    for (const char* trigger : {"Kick", "Cheer", "Disappointed"}) c->AddTrigger(trigger);
+    c->AddState("Idle", shared.Get("Idle"));
+    AnimatorState& walk = c->AddState("Walk", shared.Get("Walk"));
+    walk.speed = 1 / shared.walk.Speed();
+    walk.speedParameter = "Speed";
+    c->AddState("Kick", clips::MakeKick(shared.body));
+    c->AddState("Cheer", shared.Get("Cheer"));
+    c->AddState("Disappointment", shared.Get("Disappointment"));
+    c->AddTransition("Idle", "Walk", 0.15f).If("Walk");
+    c->AddTransition("Walk", "Idle", 0.2f).IfNot("Walk");
+    c->AddAnyStateTransition("Kick", 0.05f).If("Kick");
+    c->AddAnyStateTransition("Cheer", 0.2f).If("Cheer");
+    c->AddAnyStateTransition("Disappointment", 0.2f).If("Disappointed");
+    for (const char* state : {"Kick", "Cheer", "Disappointment"}) c->AddTransition(state, "Idle", 0.25f).AtExitTime(1);
+    c->SetDefaultState("Idle");
+    return c;
+}
+
+// The teacher at the ball: kicks when the ball is struck, cheers a goal or sighs at a miss, then
+// walks to the next spot's stance and turns to the goal.
+class PenaltyTaker : public Component {
+public:
+    Ref<Animator> animator;
+    std::vector<Vec3> stances; // one a spot, in the parent's space
+    float walkSpeed = 1;
+
+private:
+    void OnEnabled() override {
+        FootballActivityEvents::BallReleased.Add(this, &PenaltyTaker::Kicked);
+        FootballActivityEvents::OnGoal.Add(this, &PenaltyTaker::Scored);
+        FootballActivityEvents::OnGoalMissed.Add(this, &PenaltyTaker::Missed);
+    }
+    void OnDisabled() override {
+        FootballActivityEvents::BallReleased.Remove(this, &PenaltyTaker::Kicked);
+        FootballActivityEvents::OnGoal.Remove(this, &PenaltyTaker::Scored);
+        FootballActivityEvents::OnGoalMissed.Remove(this, &PenaltyTaker::Missed);
+    }
+    void Kicked() {
+        ++shots_;
+        React("Kick");
+    }
+    void Scored() { Judged("Cheer"); }
+    void Missed() { Judged("Disappointed"); }
+    void Judged(const char* reaction) {
+        React(reaction);
+        Invoke(&PenaltyTaker::WalkOn, TakerReactSeconds);
+    }
+    void React(const char* trigger) {
+        if (animator) animator->SetTrigger(trigger);
+    }
+    void WalkOn() {
+        if (shots_ < stances.size()) walking_ = true;
+    }
+
+    void OnFrame() override {
+        if (!walking_) return;
+        Transform& body = transform();
+        const Vec3 to = stances[shots_] - body.localPosition;
+        const float step = walkSpeed * world().Time().deltaTime;
+        const bool arrived = glm::length(to) <= step;
+        if (arrived) {
+            body.localPosition = stances[shots_];
+            body.localRotation = LookRotation(-Axis::Right);
+        } else {
+            body.localPosition += glm::normalize(to) * step;
+            body.localRotation = LookRotation(to);
+        }
+        walking_ = !arrived;
+        if (animator) {
+            animator->SetBool("Walk", walking_);
+            animator->SetFloat("Speed", walkSpeed);
+        }
+    }
+
+    std::size_t shots_ = 0;
+    bool walking_ = false;
+};
+
+void StageTaker(Object& root, World& world) {
+    const auto male = GameData::Flag(world, GameData::IsTeacherMale);
+    const CharacterModel& model = SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
+    CharacterRig rig = PlaceCharacter(root, model);
+    Object& teacher = *rig.root;
+    teacher.name = "PenaltyTaker";
+    teacher.transform().localPosition = SpotOffsets[0] + TakerStance;
+    teacher.transform().localRotation = LookRotation(-Axis::Right);
+    Animator& animator = CastClips::Animate(rig, model.plan);
+    animator.SetController(TakerController(model.plan));
+    auto& taker = teacher.Add<PenaltyTaker>();
+    taker.animator = animator;
+    for (const Vec3& spot : SpotOffsets) taker.stances.push_back(spot + TakerStance);
+    taker.walkSpeed = CastClips::For(model.plan).walk.Speed();
+}
+
 // The goal's solid parts over the pitch's painted ones, and the volumes that judge a shot.
 struct StagedGoal {
     Ref<Object> keeperMiss;
@@ -195,7 +302,7 @@ StagedSpot StageSpot(Object& root, int index, Vec3 at, Vec3 goal) {
     marker.Hide();
 
     Object& aim = root.AddChild("CameraAim" + std::to_string(index));
-    aim.transform().localPosition = glm::mix(at, goal, CameraAimAlong) + Vec3(0, 0.6f, 0);
+    aim.transform().localPosition = {glm::mix(at.x, goal.x, CameraAimAlong), CameraAimHeight, at.z};
     Object& camera = root.AddChild("SpotCamera" + std::to_string(index));
     camera.transform().localPosition = at + CameraBehind;
     auto& shot = camera.Add<Shot>();
@@ -270,6 +377,7 @@ void StageFootball(Object& root) {
     StagedGoal goalParts = StageGoal(root, goal);
     kick->object().Get<BallTriggerHandler>()->missedTrigger = goalParts.keeperMiss;
     Ref<GoalKeeper> keeper = StageKeeper(root, goal);
+    StageTaker(root, world);
 
     Object& celebration = root.AddChild("ActivityComplete");
     celebration.transform().localPosition = goal + Vec3(1.5f, 0, 0);

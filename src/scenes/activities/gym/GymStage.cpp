@@ -294,14 +294,16 @@ StagedGymUi StageGymScreens(Object& root, GymActivityManager& manager) {
     ui.countdownText = countText;
     count.object().Hide();
 
-    // The start: a big button and what to do once it is pressed.
+    // The start: a big button and what to do once it is pressed, under the thumb and below the
+    // teacher, in a column left of the display's skip button.
+    constexpr float StartColumnX = -160;
     UiRect& start = FillChild(play.object(), "TapToPunch");
-    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {860, 210}, {0, 790}); // clear of the button
+    UiRect& hintPlate = PlacedChild(start.object(), "Hint", {0.5f, 0}, {700, 210}, {StartColumnX, 520});
     RoundBox(hintPlate, Palette::Ink.WithAlpha(0.78f), 50);
     Label(hintPlate, "Tap fast, anywhere!\nFill the POWER bar in time", 48, 26);
     ButtonParts tap = PillButton(start.object(), "Tap to punch!", Palette::Go, {640, 190});
     tap.root->object().name = "TapToPunchButton";
-    tap.root->Place({0.5f, 0}, {0, 470}, tap.root->Size());
+    tap.root->Place({0.5f, 0}, {StartColumnX, 200}, tap.root->Size());
     tap.button->onClick.Add(&manager, &GymActivityManager::StartActivity);
     ui.tapToPunch = start.object();
     start.object().Hide();

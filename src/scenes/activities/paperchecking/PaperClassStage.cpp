@@ -26,11 +26,11 @@
 #include "engine/scene/World.h"
 #include "engine/timing/Time.h"
 #include "engine/timing/Tween.h"
-#include "engine/ui/WorldText.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameData.h"
 #include "scenes/PlacedShot.h"
+#include "scenes/activities/classroom/common/ClassroomEffects.h"
 #include "scenes/activities/paperchecking/PaperSheetStage.h"
-#include "world/FaceCamera.h"
 #include "world/SchoolKids.h"
 
 namespace hr {
@@ -164,16 +164,17 @@ const CharacterModel& ModelOf(int kid) {
     return SharedFigure(Cast::Kid(kid, kid % 2));
 }
 
-Object& Emoji(Object& kid, const char* name, const char* emoji) {
-    Text& text = AddWorldText(kid, name, {160, 160}, 0.0019f);
-    text.text = emoji;
-    text.fontSize = 120;
-    text.outlineWidth = 0;
-    Object& holder = text.transform().Parent()->object();
-    holder.transform().localPosition = {0, 1.5f, 0};
-    holder.Add<FaceCamera>();
-    holder.Hide();
-    return holder;
+// A reaction pops up beside the head rather than over it: the lesson's camera looks down on the queue
+// from high up, so anything over a child's head sits under the lesson's bar at the top of the screen.
+// It stands by the child's left shoulder, on the side the child leaves by, clear of the queue behind.
+constexpr Vec3 ReactionBesideHead{-0.34f, 1.02f, 0};
+constexpr float ReactionSize = 0.3f;
+constexpr float ReactionRise = 0.08f;
+
+Object& Reaction(Object& beside, const char* name, const char* emoji) {
+    Object& o = AddOverHeadEmoji(beside, name, emoji, ReactionSize);
+    o.Get<EmojiPop>()->rise = ReactionRise;
+    return o;
 }
 
 // One child of the queue, able to wear any kid's look: the costumes are the kids, one shown.
@@ -200,9 +201,11 @@ void BuildStudent(Object& root) {
         rig.root->Hide();
     }
     student.Animator = look.costumes.front().animator;
-    student.HappyEmoji = Emoji(root, "HappyEmoji", "😄");
-    student.SadEmoji = Emoji(root, "SadEmoji", "😢");
-    student.AngryEmoji = Emoji(root, "AngryEmoji", "😠");
+    Object& beside = root.AddChild("BesideHead");
+    beside.transform().localPosition = ReactionBesideHead;
+    student.HappyEmoji = Reaction(beside, "HappyEmoji", "😄");
+    student.SadEmoji = Reaction(beside, "SadEmoji", "😢");
+    student.AngryEmoji = Reaction(beside, "AngryEmoji", "😠");
 }
 
 Object& Still(Object& parent, std::string name, MeshData mesh) {

@@ -151,7 +151,7 @@ void StageLateScene(Object& root) {
     const Vec3 teacherHead = TeacherSpot + Up(1.55f);
     const Vec3 principalHead = PrincipalSpot + Up(1.65f);
     Object& talk =
-        PlaceShot(cast, "PrincipleCam", TeacherSpot + Vec3(0.75f, 1.85f, -1.5f), principalHead + Up(-0.5f), 42, 0.6f);
+        PlaceShot(cast, "PrincipleCam", TeacherSpot + Vec3(-0.75f, 1.85f, -1.5f), principalHead + Up(-0.5f), 42, 0.6f);
     // It aims at a point that goes with him, so when he walks off after an apology the shot turns to
     // follow him past the teacher's shoulder instead of losing him at the edge.
     Object& talkAim = principal.root->AddChild("TalkShotAim");

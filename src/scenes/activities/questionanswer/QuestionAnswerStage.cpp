@@ -24,6 +24,8 @@
 #include "art/ui/Marks.h"
 #include "art/ui/Panels.h"
 #include "core/MetaData.h"
+#include "engine/input/PointerRouter.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RunCaches.h"
 #include "engine/render/Shot.h"
@@ -59,7 +61,7 @@ constexpr float CloseUpLift = 0.4f;        // metres above the head
 constexpr float CloseUpHalfHeight = 1.35f; // metres of the child shown above and below the head
 // The lens aims this far over the head, which sets the face a little low in the picture, clear of the
 // answer bubble over it and above the marking panel under it.
-constexpr float CloseUpAimAbove = 0.1f;
+constexpr float CloseUpAimAbove = 0.03f;
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
@@ -182,7 +184,13 @@ void StageStudent(Object& root) {
     ClassStudentParts parts = BuildClassStudent(root);
     auto& action = root.Add<StudentAction>();
     action.Head = parts.head->object();
-    action.ArrowImage = AddOverHeadBadge(*parts.overHead, "HandMarker", HandMarkerEmoji, HandMarkerRim, 0.55f, 0.42f);
+    Object& marker = AddOverHeadBadge(*parts.overHead, "HandMarker", HandMarkerEmoji, HandMarkerRim, 0.55f, 0.42f);
+    action.ArrowImage = marker;
+    // The badge is what a player taps first: it stands for its student while it shows.
+    auto& markerBody = marker.Add<SphereCollider>();
+    markerBody.radius = 0.3f;
+    markerBody.isTrigger = true;
+    marker.Add<PointerProxy>().target = root;
     // The reactions pop up beside the head, where the close-up shows them.
     Object& beside = root.AddChild("BesideHead");
     beside.transform().localPosition = {0.34f, 1.1f, 0.3f};

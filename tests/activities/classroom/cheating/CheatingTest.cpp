@@ -52,7 +52,10 @@ protected:
             body.height = 1.1f;
             body.center = {0, 0.55f, 0};
             body.isTrigger = true;
-            root.Add<StudentCheatingHandler>().CheatingDuration = 6;
+            auto& student = root.Add<StudentCheatingHandler>();
+            student.CheatingDuration = 6;
+            student.CallOut = root.AddChild("CallOut");
+            student.CallOut->Hide();
         });
         room = &world->CreateObject("Room");
         room->transform().localPosition = {40, 0, 25};
@@ -183,6 +186,25 @@ TEST_P(MeterAfterTheFingerLifts, FillsToTheEndAndCatchesOnlyAStudentStillCheatin
 
 INSTANTIATE_TEST_SUITE_P(CheatingTest, MeterAfterTheFingerLifts, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "CheatEndedMidway" : "StillCheating"; });
+
+TEST_F(CheatingTest, TheCloseUpSettlesOnTheCheatersChestWithItsCallOutAsideUntilTheAimLeaves) {
+    StudentCheatingHandler& cheater = FirstCheater();
+    ASSERT_TRUE(cheater.CallOut->ActiveSelf());
+    AimAt(cheater.transform().Position() + Vec3(0, 0.9f, 0)); // at the head, as a player aims
+    input.PointerDown(0, {540, 960});
+    RunFor(1.5f);
+    EXPECT_FALSE(cheater.CallOut->ActiveSelf()) << "the face shows in the close-up";
+    const Vec3 chest = cheater.transform().Position() + Vec3(0, aim->closeUpAimHeight, 0);
+    const Vec3 eyeAt = aim->playerCamera->Position();
+    const float offAim = glm::length(glm::cross(aim->playerCamera->Forward(), glm::normalize(chest - eyeAt)));
+    EXPECT_LT(offAim, 0.02f) << "the cross-hair has come down to the chest";
+    EXPECT_GE(aim->targetFOV, aim->cheatingFOV);
+    EXPECT_LT(aim->targetFOV, aim->normalFOV);
+    AimAt(cheater.transform().Position() + Vec3(0, 5, 0));
+    RunFor(0.1f);
+    EXPECT_TRUE(cheater.CallOut->ActiveSelf()) << "still cheating, out of the close-up";
+    input.PointerUp(0, {540, 960});
+}
 
 TEST_F(CheatingTest, ARayOnSomethingThatIsNoStudentStartsTheMeterAgain) {
     Object& board = room->AddChild("Board");

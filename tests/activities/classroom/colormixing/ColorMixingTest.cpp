@@ -292,6 +292,20 @@ TEST_F(Marking, TheAskedColourMatchesTheMadeOneWhateverItsLetterCase) {
     EXPECT_EQ(ui->ActivityScore(), 1);
 }
 
+TEST_F(Marking, TheBoardSpacesAColourNameTheContentRunsTogether) {
+    ui->titleText = world.CreateObject("Title").Add<Text>();
+    struct Case {
+        const char* name;
+        const char* asked;
+    };
+    for (Case c : {Case{"LightBlue", "Make Light Blue Color"}, Case{"Purple", "Make Purple Color"},
+                   Case{"LIME", "Make LIME Color"}}) {
+        for (auto& question : ui->colorQuestion->questions) question.targetColorName = c.name;
+        ui->RandomQuestion();
+        EXPECT_EQ(ui->titleText->text, c.asked);
+    }
+}
+
 TEST_F(Marking, AListOfFewerThanThreeQuestionsIsReportedAndLeavesTheBoardAsItWas) {
     ui->titleText = world.CreateObject("Title").Add<Text>();
     ui->titleText->text = "Make Purple Color";

@@ -369,5 +369,54 @@ TEST_F(CountryNameRulesTest, EachStudentTakesAQuestionInTurnAndTheClassEndsWithO
     GameEvent::ActivityComplete.Remove(&Completion::Complete);
 }
 
+TEST_F(CountryNameRulesTest, AMarkedStudentWalksToItsPlaceAndWatchesOutOfTheQueueAndTheMarkings) {
+    world->RegisterTemplate("Student", [](Object& s) { s.Add<AIControllerCountryName>(); });
+    Object& students = lesson->AddChild("Students");
+    auto& seating = lesson->AddChild("Seating").Add<ArrangeStudentInClass>();
+    seating.studentPrefab = "Student";
+    seating.StudentParent = students;
+    seating.numberOfStudentsToSpawn = 2;
+    for (int i = 0; i < 2; ++i) {
+        Object& seat = lesson->AddChild("Seat" + std::to_string(i));
+        seat.transform().localPosition = {0, 0, -0.7f * float(i)};
+        seating.spawnPoints.push_back(seat.transform());
+    }
+    Object& place = lesson->AddChild("Watch");
+    place.transform().localPosition = {2, 0, 0.3f};
+    place.transform().localRotation = AngleAxis(270, Axis::Up);
+    activity->arrangeStudent = seating;
+    activity->watchPlaces = {place.transform()};
+    activity->ActivityResultScore = std::make_shared<Int>(0);
+    auto& ui = lesson->AddChild("Screen").Add<CountryNameUIHandler>();
+    ui.countryName = activity;
+    activity->countryNameUIHandler = ui;
+
+    RunFor(CountryNameActivity::CollectSeconds + 0.1f);
+    const auto queue = activity->InstantiatedStudents();
+    ASSERT_EQ(queue.size(), 2u);
+    auto& first = *queue[0]->Get<AIControllerCountryName>();
+    RunUntilStopped();
+    RunFor(AIControllerCountryName::AnswerDelaySeconds + 0.1f);
+    ui.OnPress_Correct();
+    RunFor(CountryNameActivity::ReactionSeconds + 4);
+    EXPECT_TRUE(queue[0]->ActiveSelf()) << "it stays in sight";
+    EXPECT_TRUE(first.IsWatching());
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_LT(glm::distance(first.transform().Position(), place.transform().Position()), 0.05f);
+    EXPECT_GT(glm::dot(first.transform().Forward(), place.transform().Forward()), 0.99f) << "turned to watch";
+    EXPECT_TRUE(queue[1]->Get<AIControllerCountryName>()->IsActive()) << "the next one's turn";
+
+    // The next marking and the queue's step leave the watcher where it stands.
+    const int happy = hub->happy;
+    RunUntilStopped();
+    RunFor(AIControllerCountryName::AnswerDelaySeconds + 0.1f);
+    ui.OnPress_Correct();
+    EXPECT_EQ(hub->happy, happy + 1);
+    CountryNameEvents::OnCompletedNameInvoke();
+    RunFor(1.5f);
+    EXPECT_TRUE(first.stateMachine.IsIn<WalkToWatchState>());
+    EXPECT_LT(glm::distance(first.transform().Position(), place.transform().Position()), 0.05f);
+}
+
 } // namespace
 } // namespace hr

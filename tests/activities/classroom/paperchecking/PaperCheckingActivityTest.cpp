@@ -215,7 +215,7 @@ TEST_F(PaperCheckingTest, EveryChildSeenRightScoresThreeAndClosesOnce) {
     EXPECT_FALSE(lesson->PaperSheetHander->FillInBlankPaper->object().ActiveSelf());
     EXPECT_FALSE(ButtonsShown());
     EXPECT_TRUE(events.popups.empty()) << "the panel came before the end view had a moment";
-    RunFor(PaperCheckingActivityManager::CompletionDelaySeconds);
+    RunFor(PaperCheckingActivityManager::LeaverSettleSeconds + PaperCheckingActivityManager::CompletionDelaySeconds);
     EXPECT_EQ(events.popups, std::vector<bool>{true});
     ASSERT_EQ(events.completions.size(), 1u);
     EXPECT_EQ(events.completions[0].size(), 3u);

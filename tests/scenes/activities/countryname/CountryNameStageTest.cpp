@@ -72,12 +72,16 @@ TEST_F(CountryNameStageTest, InEveryClassroomTheQueueTheWalksAndTheTeacherMissTh
         for (const auto& spot : spots->Children())
             EXPECT_EQ(Overlaps(spot->transform().Position() + up, BodyRadius, lesson), std::vector<std::string>{})
                 << spot->name;
-        // Up the queue, and off along the queue's +x for as long as a happy student walks before it goes.
+        // Up the queue, and off from its front to each place a marked student watches from.
         const Vec3 last = spots->Children().back()->transform().Position();
         EXPECT_EQ(Sweep(last + up, front.Position() + up, BodyRadius, lesson), std::vector<std::string>{});
-        const Vec3 offAlong = lesson.Find("Students")->transform().Right();
-        EXPECT_EQ(Sweep(front.Position() + up, front.Position() + offAlong * 1.6f + up, BodyRadius, lesson),
-                  std::vector<std::string>{});
+        Object* watch = lesson.Find("WatchPlaces");
+        ASSERT_NE(watch, nullptr);
+        ASSERT_EQ(watch->Children().size(), spots->Children().size());
+        for (const auto& place : watch->Children())
+            EXPECT_EQ(Sweep(front.Position() + up, place->transform().Position() + up, BodyRadius, lesson),
+                      std::vector<std::string>{})
+                << place->name;
         EXPECT_EQ(Overlaps(lesson.Find("Teacher")->transform().Position() + up, 0.25f, lesson),
                   std::vector<std::string>{});
         EXPECT_EQ(Overlaps(lesson.Find("Globe")->transform().Position() + Vec3(0, 0.3f, 0), 0.22f, lesson),
