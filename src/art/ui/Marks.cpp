@@ -136,5 +136,19 @@ Ref<UiRect> PointingHand(Object& parent, float height) {
     return rect;
 }
 
+std::vector<std::shared_ptr<const Picture>> PicturesIn(Object& root) {
+    std::vector<std::shared_ptr<const Picture>> pictures;
+    auto note = [&](const std::shared_ptr<const Picture>& picture) {
+        if (picture && std::find(pictures.begin(), pictures.end(), picture) == pictures.end())
+            pictures.push_back(picture);
+    };
+    for (const Image* image : root.GetAllInChildren<Image>(true)) note(image->picture);
+    for (const TickCross* mark : root.GetAllInChildren<TickCross>(true)) {
+        note(mark->tick);
+        note(mark->cross);
+    }
+    return pictures;
+}
+
 } // namespace Widgets
 } // namespace hr

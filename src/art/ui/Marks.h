@@ -95,5 +95,9 @@ ResultParts ResultRow(Object& parent, std::shared_ptr<const Picture> portrait, b
 // The hand, its fingertip at the top of its box: rotate the returned rectangle to point elsewhere.
 Ref<UiRect> PointingHand(Object& parent, float height = 200);
 
+// Every picture the interface under `root` shows, or swaps in for a mark, each once: what a screen
+// staged ahead of its time holds on to, so that the real one finds its pictures drawn.
+std::vector<std::shared_ptr<const Picture>> PicturesIn(Object& root);
+
 } // namespace Widgets
 } // namespace hr

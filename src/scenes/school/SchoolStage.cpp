@@ -1,6 +1,7 @@
 #include "scenes/school/SchoolStage.h"
 
 #include "art/school/SchoolModel.h"
+#include "core/GameEvent.h"
 #include "core/GameManager.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/Collider.h"
@@ -17,16 +18,28 @@ namespace {
 constexpr float GroundMargin = 10.0f;
 
 // The children's things lie about the classrooms only while no activity runs: a lesson seats its own
-// children at the desks, and nothing else has a use for them.
+// children at the desks, and nothing else has a use for them. An activity the flow controller spawned
+// has entered its class by the time the entry is announced; the corridor's scenes enter none.
 class PutAwayDuringActivities : public Component {
 public:
     Ref<Object> things;
 
 private:
-    void OnFrame() override {
-        if (!things) return;
-        const bool free = !GameManager::instance || !GameManager::instance->CurrentActivity();
-        if (things->ActiveSelf() != free) things->SetActive(free);
+    void OnEnabled() override {
+        GameEvent::OnEnterClass.Add(this, &PutAwayDuringActivities::Follow);
+        GameEvent::OnExitClass.Add(this, &PutAwayDuringActivities::LayOut);
+        Follow();
+    }
+    void OnDisabled() override {
+        GameEvent::OnEnterClass.Remove(this, &PutAwayDuringActivities::Follow);
+        GameEvent::OnExitClass.Remove(this, &PutAwayDuringActivities::LayOut);
+    }
+
+    void Follow() { Show(!GameManager::instance || !GameManager::instance->CurrentActivity()); }
+    // Leaving the class ends whatever ran in it.
+    void LayOut() { Show(true); }
+    void Show(bool shown) {
+        if (things && things->ActiveSelf() != shown) things->SetActive(shown);
     }
 };
 

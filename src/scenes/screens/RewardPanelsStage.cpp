@@ -8,6 +8,8 @@
 #include "core/SoundManager.h"
 #include "core/screens/CompletionPanelController.h"
 #include "core/screens/OutDoorPanelFailed.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,7 @@ using namespace Widgets;
 
 constexpr Vec2 PanelSize{960, 1480};
 constexpr float StudentSize = 132;
+constexpr float GradeStarSize = 160;
 constexpr int CoinCount = 12;
 // Where the heads-up display's cash counter sits, from the screen's centre: the coins fly there.
 constexpr Vec2 CashCounterCentre{-290, 845};
@@ -123,7 +126,7 @@ void StageCompletionPanel(Object& root) {
 
     // The grade: stars and its word, with a fail ribbon over them when the activity was lost.
     UiRect& stars = PlacedChild(content, "Stars", {0.5f, 1}, {600, 200}, {0, -100});
-    StarRow(stars.object(), std::clamp(score, 0, 3), 160);
+    StarRow(stars.object(), std::clamp(score, 0, 3), GradeStarSize);
     panel.feedbackText = &InkLabel(content, "Feedback", "", {0.5f, 1}, {760, 120}, {0, -270}, 100);
     RaisedStyle failStyle{.face = Palette::Danger, .lip = Palette::Danger.Scaled(Widgets::Measure::LipShade)};
     RaisedParts failed = Raised(stars.object(), "FailedHeader", {640, 130}, failStyle);
@@ -181,6 +184,26 @@ void StageCompletionPanel(Object& root) {
     panel.ActivityResultScore = GameData::ResultScore(world);
     panel.IsTutorialFinish = GameData::Flag(world, GameData::IsTutorialFinish);
     panel.IsIntroFTUE = GameData::Flag(world, GameData::IsIntroFTUE);
+}
+
+void PrepareCompletionPanel(World& world) {
+    static std::vector<std::shared_ptr<const Picture>> kept;
+    if (kept.empty()) {
+        // The panel's pieces that show pictures, staged as the panel stages them.
+        Object& scratch = AddScreenCanvas(world, "CompletionPictures", CanvasOrder::Reward);
+        StarRow(scratch, 3, GradeStarSize);
+        StageReward(scratch, 0, 0, 0);
+        Coins(scratch, {});
+        world.Instantiate(StudentRowTemplate, &scratch);
+        kept = PicturesIn(scratch);
+        for (const char* mark : {UiPictureNames::Tick, UiPictureNames::Cross})
+            if (auto picture = world.Load<Picture>(std::string("ui/") + mark)) kept.push_back(picture);
+        for (const auto& picture : kept) RunCaches::NotePicture(picture);
+        scratch.Hide();
+        scratch.Destroy();
+    }
+    if (auto* renderer = world.Module<Renderer>())
+        for (const auto& picture : kept) renderer->Prepare(picture, true);
 }
 
 void StageOutdoorFailedPanel(Object& root) {

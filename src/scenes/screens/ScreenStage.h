@@ -37,6 +37,9 @@ void RegisterHudTemplates(World& world); // "ClassQuit"
 
 // The completion panel, built under the template's root ("Completion").
 void StageCompletionPanel(Object& root);
+// Draws the pictures of the completion panel (its stars, coins and marks) ahead of the first, keeps
+// them for the run and sends them to the GPU with the next frame, so that opening it does neither.
+void PrepareCompletionPanel(World& world);
 // The reward panel of a lost outdoor activity ("OutDoorPanelFailed"): an outdoor activity's template
 // makes it under itself when the activity is lost.
 void StageOutdoorFailedPanel(Object& root);

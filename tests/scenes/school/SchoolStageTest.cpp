@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameEvent.h"
+#include "core/GameManager.h"
 #include "engine/WorldFixture.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/physics/Collider.h"
@@ -65,6 +67,25 @@ TEST_F(SchoolStageTest, TheSchoolIsDrawnRoomByRoomWithItsRoofPutAway) {
     EXPECT_NE(school.basketballCourt->Get<MeshRenderer>(), nullptr);
     EXPECT_EQ(navigation.Mesh(), school.navMesh.get());
     ASSERT_NE(school.navMesh, nullptr);
+}
+
+TEST_F(SchoolStageTest, TheClassroomThingsArePutAwayFromAnActivitysStartToTheClassExit) {
+    world.RegisterTemplate(std::string(NameOf(Activities::QuestionAnswer)), [](Object&) {});
+    world.CreateObject("Flow").Add<GameManager>();
+    Object* things = school.building->Find("ClassroomThings");
+    ASSERT_NE(things, nullptr);
+    ASSERT_FALSE(things->Children().empty());
+    EXPECT_TRUE(things->ActiveSelf());
+
+    // A corridor scene enters no class of its own: the rooms stay as they are.
+    GameEvent::InvokeBeginActivity(Activities::BullyActivity);
+    EXPECT_TRUE(things->ActiveSelf());
+    GameEvent::OnClassExit();
+
+    GameEvent::InvokeSpawnActivity(Activities::QuestionAnswer, &school.entrances[0].activityHolder->transform());
+    EXPECT_FALSE(things->ActiveSelf()) << "the lesson seats its own children";
+    GameEvent::OnClassExit();
+    EXPECT_TRUE(things->ActiveSelf());
 }
 
 TEST_F(SchoolStageTest, WallsFenceAndDoorwaysStopWhatTheCorridorLeavesClear) {

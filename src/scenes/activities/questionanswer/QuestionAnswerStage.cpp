@@ -18,6 +18,7 @@
 #include "activities/classroom/questionanswer/TutorialQAActivity.h"
 #include "art/Palette.h"
 #include "art/effects/Confetti.h"
+#include "art/effects/GroundMarkers.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
 #include "art/ui/Marks.h"
@@ -25,6 +26,8 @@
 #include "core/MetaData.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RunCaches.h"
 #include "engine/render/Shot.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
@@ -69,6 +72,12 @@ constexpr Vec2 BoardSize{1000, 300};
 constexpr Vec2 BubbleSize{860, 160};
 constexpr Vec2 MarkingSize{1000, 300};
 constexpr Vec2 VerdictSize{420, 160};
+constexpr float StampSize = 150;
+constexpr float MarkingHandHeight = 190;
+
+// The badge over each raised hand: a hand on the reward's yellow, big enough to spot across the room.
+constexpr const char* HandMarkerEmoji = "✋";
+const Color HandMarkerRim = Palette::Reward;
 
 // Stands the close-up's lens in front of the answering child and keeps it on the head and shoulders,
 // wherever the child sits. The lesson hands the shot each answering child's head to look at; the lens
@@ -175,8 +184,7 @@ void StageStudent(Object& root) {
     ClassStudentParts parts = BuildClassStudent(root);
     auto& action = root.Add<StudentAction>();
     action.Head = parts.head->object();
-    // A hand on a yellow badge over each raised hand, big enough to spot across the room.
-    Object& marker = AddOverHeadBadge(*parts.overHead, "HandMarker", "✋", Palette::Reward, 0.55f, 0.42f);
+    Object& marker = AddOverHeadBadge(*parts.overHead, "HandMarker", HandMarkerEmoji, HandMarkerRim, 0.55f, 0.42f);
     action.ArrowImage = marker;
     // The badge is what a player taps first: it stands for its student while it shows.
     auto& markerBody = marker.Add<SphereCollider>();
@@ -239,13 +247,13 @@ void StageLesson(Object& root) {
     wrong.root->Place({0.5f, 0.5f}, {VerdictSize.x * 0.5f + 20, 0}, wrong.root->Size());
     MatchLabelSizes({wrong.label, correct.label});
     Object& content = marking.content->object();
-    Ref<TickCross> stamp = TickCrossStamp(content, true, 150);
-    stamp->object().Get<UiRect>()->Place({0.5f, 0.5f}, {-300, 0}, Vec2(150));
+    Ref<TickCross> stamp = TickCrossStamp(content, true, StampSize);
+    stamp->object().Get<UiRect>()->Place({0.5f, 0.5f}, {-300, 0}, Vec2(StampSize));
     Text& verdictLine = Label(PlacedChild(content, "VerdictLine", {0.5f, 0.5f}, {580, 120}, {90, 0}), "", 64);
     auto& verdict = marking.root->object().Add<VerdictStamp>();
     verdict.stamp = stamp;
     verdict.line = verdictLine;
-    Ref<UiRect> hand = PointingHand(row.object(), 190);
+    Ref<UiRect> hand = PointingHand(row.object(), MarkingHandHeight);
     hand->pivot = {0.5f, 1};
     hand->object().name = "MarkingHand";
     hand->object().Hide();
@@ -315,6 +323,26 @@ void StageLesson(Object& root) {
 }
 
 } // namespace
+
+void PrepareQuestionAnswer(World& world) {
+    static std::shared_ptr<const Picture> badge;
+    static std::vector<std::shared_ptr<const Picture>> kit;
+    if (!badge) {
+        badge = effects::EmojiBadge(HandMarkerEmoji, HandMarkerRim);
+        // The marking panel's pieces, staged as the lesson stages them, for the pictures they show.
+        Object& scratch = AddScreenCanvas(world, "QuestionAnswerPictures", CanvasOrder::Hud - 1);
+        TickCrossStamp(scratch, true, StampSize);
+        PointingHand(scratch, MarkingHandHeight);
+        kit = PicturesIn(scratch);
+        for (const auto& picture : kit) RunCaches::NotePicture(picture);
+        scratch.Hide();
+        scratch.Destroy();
+    }
+    if (auto* renderer = world.Module<Renderer>()) {
+        renderer->Prepare(badge);
+        for (const auto& picture : kit) renderer->Prepare(picture, true);
+    }
+}
 
 void RegisterQuestionAnswerTemplates(World& world) {
     world.RegisterTemplate(QuestionAnswerStudentTemplate, StageStudent);

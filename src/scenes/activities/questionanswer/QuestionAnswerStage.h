@@ -15,4 +15,9 @@ inline constexpr int QuestionAnswerClassSize = 12;
 
 void RegisterQuestionAnswerTemplates(World& world);
 
+// Draws the pictures the lesson shows from its start (the badge over raised hands, the marking panel's
+// hand and stamps) ahead of the first lesson, keeps them for the run and sends them to the GPU with the
+// next frame: the lesson would otherwise draw and send them as it sits its class down.
+void PrepareQuestionAnswer(World& world);
+
 } // namespace hr

@@ -89,6 +89,8 @@ void SeatedFigure::OnEnabled() {
     animator.Play("Sit");
     animator_ = animator;
     face_ = rig.face;
+    // The frame that seats a figure draws no portrait: seating the class is that frame's work.
+    looks->portraitFrame = world().Time().frame;
     // A little under the head's middle, so a close-up on it leaves room above for a bubble.
     if (head) head->SetPosition(object().transform().TransformPoint(model.plan.headCenter - Vec3(0, HeadAimDrop, 0)));
 }
