@@ -184,13 +184,18 @@ void StageStudent(Object& root) {
     ClassStudentParts parts = BuildClassStudent(root);
     auto& action = root.Add<StudentAction>();
     action.Head = parts.head->object();
+    // The badge is what a player taps first, so it stands for its student while it shows. It bobs, so
+    // the tap zone is its still holder, which is what the lesson shows and hides: a collider moved
+    // every frame would cost the physics a resync each frame.
     Object& marker = AddOverHeadBadge(*parts.overHead, "HandMarker", HandMarkerEmoji, HandMarkerRim, 0.55f, 0.42f);
-    action.ArrowImage = marker;
-    // The badge is what a player taps first: it stands for its student while it shows.
-    auto& markerBody = marker.Add<SphereCollider>();
-    markerBody.radius = 0.3f;
-    markerBody.isTrigger = true;
-    marker.Add<PointerProxy>().target = root;
+    Object& holder = *marker.Parent();
+    marker.Show();
+    holder.Hide();
+    action.ArrowImage = holder;
+    auto& tapZone = holder.Add<SphereCollider>();
+    tapZone.radius = 0.3f;
+    tapZone.isTrigger = true;
+    holder.Add<PointerProxy>().target = root;
     // The reactions pop up beside the head, where the close-up shows them.
     Object& beside = root.AddChild("BesideHead");
     beside.transform().localPosition = {0.34f, 1.1f, 0.3f};
