@@ -23,6 +23,7 @@
 #include "art/ui/Panels.h"
 #include "core/GameTypes.h"
 #include "engine/animation/Animator.h"
+#include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -212,17 +213,12 @@ private:
     void OnFrame() override {
         if (!walking_) return;
         Transform& body = transform();
-        const Vec3 to = stances[shots_] - body.localPosition;
-        const float step = walkSpeed * world().Time().deltaTime;
-        const bool arrived = glm::length(to) <= step;
-        if (arrived) {
-            body.localPosition = stances[shots_];
-            body.localRotation = LookRotation(-Axis::Right);
-        } else {
-            body.localPosition += glm::normalize(to) * step;
-            body.localRotation = LookRotation(to);
-        }
-        walking_ = !arrived;
+        const Vec3 stance = stances[shots_];
+        const Vec3 to = stance - body.localPosition;
+        body.localPosition = MoveTowards(body.localPosition, stance, walkSpeed * world().Time().deltaTime);
+        walking_ = body.localPosition != stance;
+        // Along the way, then to the goal once there.
+        body.localRotation = walking_ ? LookRotation(to) : LookRotation(-Axis::Right);
         if (animator) {
             animator->SetBool("Walk", walking_);
             animator->SetFloat("Speed", walkSpeed);
