@@ -154,15 +154,20 @@ void FrameDrawer::Draw(const FrameSetup& setup, std::vector<DrawItem>& items, co
         return a.order < b.order;
     });
 
+    // The frame goes to the rasteriser in three parts: the solid scene, then the sky and what is seen
+    // through, then the interface. A rasteriser that runs on the processor fills the first part while
+    // the rest is still being sent, instead of waiting for the whole frame.
     bool skyDrawn = !setup.drawSky;
     for (const DrawItem& item : items) {
         if (!skyDrawn && item.material->SortsBackToFront()) {
+            glFlush();
             DrawSky(setup);
             skyDrawn = true;
         }
         DrawItemNow(item, setup);
     }
     if (!skyDrawn) DrawSky(setup);
+    glFlush();
 
     if (ui) {
         DrawInterface(*ui, setup, true);
@@ -266,10 +271,12 @@ void FrameDrawer::DrawItemNow(const DrawItem& item, const FrameSetup& setup) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    glDrawElements(GL_TRIANGLES, item.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr);
+    const auto count = item.indexCount > 0 ? static_cast<GLsizei>(item.indexCount) : item.mesh->IndexCount();
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::uintptr_t>(item.firstIndex) * sizeof(std::uint32_t)));
     ++stats_.drawCalls;
     ++stats_.items;
-    stats_.triangles += item.mesh->TriangleCount();
+    stats_.triangles += static_cast<std::size_t>(count) / 3;
 }
 
 void FrameDrawer::DrawSky(const FrameSetup& setup) {

@@ -36,6 +36,9 @@ struct DrawItem {
     // Small on the screen: a material of the kit's lit shader is lit at the mesh's corners instead of at
     // every pixel, which a figure a few dozen pixels tall cannot show apart.
     bool litAtCorners = false;
+    // The part of the mesh's indices drawn; a count of zero draws them all.
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
 };
 
 struct FrameSetup {

@@ -11,6 +11,27 @@
 namespace hr {
 
 namespace {
+// A still mesh is cut into runs of this many triangles once it has several of them: small enough to
+// drop most of a room that is out of view, large enough that the runs cost little to test.
+constexpr std::size_t SectionTriangles = 256;
+constexpr std::size_t SectionIndices = SectionTriangles * 3;
+
+std::vector<MeshSection> CutIntoSections(const MeshData& data) {
+    std::vector<MeshSection> sections;
+    if (data.indices.size() < SectionIndices * 4) return sections;
+    for (std::size_t first = 0; first < data.indices.size(); first += SectionIndices) {
+        MeshSection& s = sections.emplace_back();
+        s.firstIndex = static_cast<std::uint32_t>(first);
+        s.indexCount = static_cast<std::uint32_t>(std::min(SectionIndices, data.indices.size() - first));
+        s.bounds = Bounds::Empty();
+        for (std::size_t i = first; i < first + s.indexCount; ++i) {
+            std::uint32_t v = data.indices[i];
+            if (v < data.vertices.size()) s.bounds.Encapsulate(data.vertices[v].position);
+        }
+    }
+    return sections;
+}
+
 // The most vertices whose packing stays ready for the next upload: the streamed geometry (trails,
 // particles, blob shadows) is packed every frame without allocating.
 constexpr std::size_t PackedKept = 16384;
@@ -33,6 +54,7 @@ void Mesh::SetData(MeshData data) {
     bounds_ = data_.vertices.empty() ? Bounds{} : data_.ComputeBounds();
     skinned_ = data_.IsSkinned();
     skinSlots_ = skinned_ ? std::max(hr::SkinSlots(data_.vertices), 1) : 0;
+    sections_ = skinned_ ? std::vector<MeshSection>{} : CutIntoSections(data_);
     dirty_ = true;
 }
 

@@ -8,10 +8,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/render/MeshData.h"
 
 namespace hr {
+
+// A run of a mesh's triangles in the order they were built, with the box around them. A big still mesh
+// (a room, a lawn) is cut into such runs so that the parts of it out of view are not drawn.
+struct MeshSection {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    Bounds bounds; // in the mesh's own space
+};
 
 class Mesh {
 public:
@@ -33,6 +42,8 @@ public:
     // than these.
     int SkinSlots() const { return skinSlots_; }
     std::size_t TriangleCount() const { return indexCount_ / 3; }
+    // The runs a big still mesh is cut into, in index order; none for a mesh that is drawn whole.
+    const std::vector<MeshSection>& Sections() const { return sections_; }
 
     // Lets go of the shape each time it has been uploaded; `rebuild` makes the same shape again, for a
     // new drawing context or for Data(). Until the next SetData.
@@ -54,6 +65,7 @@ private:
     std::string name_;
     std::size_t vertexCount_ = 0, indexCount_ = 0;
     Bounds bounds_;
+    std::vector<MeshSection> sections_;
     bool skinned_ = false;
     int skinSlots_ = 0;
     bool dirty_ = true;

@@ -45,6 +45,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    void GatherSections(FrameGather& frame, const Mat4& model);
+
     std::vector<const Material*> owned_;
 };
 
