@@ -117,12 +117,12 @@ void StageCompletionPanel(Object& root) {
     Object& content = board.content->object();
     const int score = GameData::ResultScore(world) ? GameData::ResultScore(world)->GetValue() : 0;
 
-    // The grade: stars and its word, with a fail ribbon over them when the activity was lost.
-    UiRect& stars = PlacedChild(content, "Stars", {0.5f, 1}, {600, 200}, {0, -100});
-    StarRow(stars.object(), std::clamp(score, 0, 3), GradeStarSize);
+    // The grade: stars and its word, with a fail ribbon in the stars' place when the activity was lost.
+    UiRect& grade = PlacedChild(content, "Grade", {0.5f, 1}, {600, 200}, {0, -100});
+    panel.gradeStars = StarRow(grade.object(), std::clamp(score, 0, 3), GradeStarSize)->object();
     panel.feedbackText = &InkLabel(content, "Feedback", "", {0.5f, 1}, {760, 120}, {0, -270}, 100);
     RaisedStyle failStyle{.face = Palette::Danger, .lip = Palette::Danger.Scaled(Widgets::Measure::LipShade)};
-    RaisedParts failed = Raised(stars.object(), "FailedHeader", {640, 130}, failStyle);
+    RaisedParts failed = Raised(grade.object(), "FailedHeader", {640, 130}, failStyle);
     Label(*failed.faceRect, "Activity Failed", 64, 20);
     failed.root->object().Hide();
     panel.FailedHeader = failed.root->object();

@@ -81,6 +81,19 @@ TEST_F(ScreenStageTest, ACompletionPanelTakesOneCollectAndThenNoOtherTouchUntilI
     EXPECT_FALSE(root) << "the panel closes itself after paying";
 }
 
+TEST_F(ScreenStageTest, ALostActivitysPanelShowsItsFailedRibbonInPlaceOfTheGradesStars) {
+    for (bool failed : {false, true}) {
+        SCOPED_TRACE(failed);
+        CompletionPanelController& panel = OpenPanel(failed ? 0 : 2, false, failed);
+        Ref<Object> root = panel.object();
+        Settle(0.5f);
+        EXPECT_EQ(panel.FailedHeader->ActiveInHierarchy(), failed);
+        EXPECT_EQ(panel.gradeStars->ActiveInHierarchy(), !failed) << "no star peeks out round the ribbon";
+        root->Destroy();
+        RunFor(0.1f);
+    }
+}
+
 TEST_F(ScreenStageTest, ThePanelsTeacherReactsToTheGradeWithItsOwnMotionAndFace) {
     struct Case {
         int score;
