@@ -18,6 +18,8 @@ constexpr Color TileLight = Color::Hex(0xFFF3DC);
 constexpr Color TileBlue = Color::Hex(0x8ECDF2);
 constexpr Color TileWarm = Color::Hex(0xFFCFA8);
 constexpr Color Gold = Color::Hex(0xFFC93C);
+constexpr float EntrancePillar = 2.3f; // metres
+constexpr float EntranceBall = 0.18f;  // radius
 constexpr Color LockerBlue = Color::Hex(0x3FA7F5);
 constexpr Color LockerGreen = Color::Hex(0x2EC4B6);
 constexpr float SignHeight = DoorSignHeight;
@@ -192,10 +194,11 @@ void BuildCorridor(const Assembly& world, const SchoolPlan& plan) {
     for (const Spot& s : c.plants) props::Plant(world.At(s), 1.2f);
     for (const Spot& s : c.benches) props::Bench(world.At(s), Palette::Secondary);
     props::WallClock(world.At(c.clock));
-    // Pillars and potted plants mark the front entrance.
+    // Pillars and potted plants mark the front entrance. The pillars stand no higher than the walls,
+    // so their balls stay small and far below the walking camera as it follows the teacher through.
     for (float x : {c.floor.min.x, c.floor.max.x}) {
-        world.SolidBox({x, 1.5f, c.floor.min.z}, {0.6f, 3.0f, 0.6f}, Palette::Brick, 0.08f);
-        world.Add(kit::Sphere(0.34f, 8, 5), Gold, {x, 3.25f, c.floor.min.z});
+        world.SolidBox({x, EntrancePillar * 0.5f, c.floor.min.z}, {0.6f, EntrancePillar, 0.6f}, Palette::Brick, 0.08f);
+        world.Add(kit::Sphere(EntranceBall, 8, 5), Gold, {x, EntrancePillar + EntranceBall * 0.8f, c.floor.min.z});
     }
     for (const ClassroomPlan& room : plan.classrooms) {
         DoorSurround(world, room.door, room.color, 2.6f, plan.wallThickness);

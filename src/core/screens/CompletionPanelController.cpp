@@ -55,6 +55,7 @@ void CompletionPanelController::SetReferences(bool isIndoor, const StudentResult
     SetReward();
     if (isActivityFailed) {
         if (FailedHeader) FailedHeader->Show();
+        if (gradeStars) gradeStars->Hide();
         SetReward();
     }
     if (auto* buttons = object().Get<SequentialButtonAnimation>()) {

@@ -60,6 +60,8 @@ public:
     Ref<Object> doubleRewardButton, singleRewardButton;
     Ref<Object> StudentDataRef;
     Ref<Object> FailedHeader;
+    // The grade's stars; a failed activity shows its header in their place.
+    Ref<Object> gradeStars;
     // The panel's heading: a lesson's, or a sport's and a corridor or principal scene's.
     Ref<Text> titleText;
     std::string indoorTitle = "Class Complete!", outdoorTitle = "Activity Complete!", failedTitle = "Nice Try!";

@@ -7,6 +7,7 @@
 #include "scenes/activities/principal/PrincipalStage.h"
 #include "scenes/activities/questionanswer/QuestionAnswerStage.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/screens/TeacherBadge.h"
 #include "scenes/services/ServiceStage.h"
 
 namespace hr {
@@ -37,6 +38,8 @@ SchoolWarmUp& StageSchoolWarmUp(Object& root) {
     for (int i = 0; i < ErrandIconCount(); ++i) steps.emplace_back([i](World&) { PrepareErrandIcon(i); });
     steps.emplace_back(PrepareConsentForm);
     steps.emplace_back(PrepareCompletionPanel);
+    for (int face = 0; face < TeacherBadgeFaceCount(); ++face)
+        steps.emplace_back([face](World& world) { PrepareTeacherBadge(world, face); });
     return warmUp;
 }
 

@@ -8,6 +8,7 @@
 #include "core/SoundManager.h"
 #include "core/screens/CompletionPanelController.h"
 #include "core/screens/OutDoorPanelFailed.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RunCaches.h"
 #include "engine/scene/Object.h"
@@ -17,6 +18,7 @@
 #include "scenes/GameData.h"
 #include "scenes/screens/CashBurst.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/screens/TeacherBadge.h"
 
 namespace hr {
 namespace {
@@ -30,6 +32,8 @@ constexpr int CoinCount = 12;
 // Where the heads-up display's cash counter sits, from the screen's centre: the coins fly there.
 constexpr Vec2 CashCounterCentre{-290, 845};
 constexpr const char* StudentRowTemplate = "StudentRow";
+// The teacher's badge stands over the panel's top left corner, from that corner.
+constexpr Vec2 TeacherBadgeAt{64, 16};
 
 Text& InkLabel(Object& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset, float maxSize) {
     UiRect& rect = PlacedChild(parent, std::move(name), anchor, size, offset);
@@ -37,17 +41,6 @@ Text& InkLabel(Object& parent, std::string name, std::string text, Vec2 anchor, 
     label.color = Palette::Ink;
     label.outlineWidth = 0;
     return label;
-}
-
-// An emoji standing in a rectangle of its own, hidden until the panel shows it.
-Ref<Object> Emoji(Object& parent, std::string name, const char* glyph, Vec2 anchor, float size, Vec2 offset) {
-    UiRect& rect = PlacedChild(parent, std::move(name), anchor, Vec2(size), offset);
-    Text& text = rect.object().Add<Text>();
-    text.text = glyph;
-    text.fontSize = size * 0.8f;
-    text.wrap = false;
-    rect.object().Hide();
-    return rect.object();
 }
 
 // The coins paid out: they burst from the reward and fly to the cash counter.
@@ -124,12 +117,12 @@ void StageCompletionPanel(Object& root) {
     Object& content = board.content->object();
     const int score = GameData::ResultScore(world) ? GameData::ResultScore(world)->GetValue() : 0;
 
-    // The grade: stars and its word, with a fail ribbon over them when the activity was lost.
-    UiRect& stars = PlacedChild(content, "Stars", {0.5f, 1}, {600, 200}, {0, -100});
-    StarRow(stars.object(), std::clamp(score, 0, 3), GradeStarSize);
+    // The grade: stars and its word, with a fail ribbon in the stars' place when the activity was lost.
+    UiRect& grade = PlacedChild(content, "Grade", {0.5f, 1}, {600, 200}, {0, -100});
+    panel.gradeStars = StarRow(grade.object(), std::clamp(score, 0, 3), GradeStarSize)->object();
     panel.feedbackText = &InkLabel(content, "Feedback", "", {0.5f, 1}, {760, 120}, {0, -270}, 100);
     RaisedStyle failStyle{.face = Palette::Danger, .lip = Palette::Danger.Scaled(Widgets::Measure::LipShade)};
-    RaisedParts failed = Raised(stars.object(), "FailedHeader", {640, 130}, failStyle);
+    RaisedParts failed = Raised(grade.object(), "FailedHeader", {640, 130}, failStyle);
     Label(*failed.faceRect, "Activity Failed", 64, 20);
     failed.root->object().Hide();
     panel.FailedHeader = failed.root->object();
@@ -157,9 +150,11 @@ void StageCompletionPanel(Object& root) {
     reward.collect.button->onClick.Add(&panel, &CompletionPanelController::CollectCash);
     panel.singleRewardButton = reward.collect.root->object();
 
-    // The teacher cheering beside the grade, and confetti either side.
+    // The player's teacher reacting beside the grade, and confetti either side.
     Object& top = board.root->object();
-    cheer.teacher = Emoji(top, "Teacher", score >= 2 ? "🥳" : (score == 1 ? "🙂" : "😞"), {0, 1}, 200, {60, 40});
+    cheer._teacher = StageTeacherBadge(top, ChosenTeacher(world), {0, 1}, TeacherBadgeAt);
+    cheer.teacher = cheer._teacher->object();
+    cheer.teacher->Hide();
     // The confetti: a popper by the title and paper raining over the whole panel.
     Object& confetti = FillChild(root, "Confetti").object();
     UiRect& popper =

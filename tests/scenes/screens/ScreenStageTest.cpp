@@ -10,8 +10,11 @@
 #include "core/GameEvent.h"
 #include "core/screens/CompletionPanelController.h"
 #include "core/screens/UiManager.h"
+#include "engine/animation/AnimationModule.h"
+#include "engine/animation/Animator.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/ScreenStage.h"
+#include "scenes/screens/TeacherBadge.h"
 #include "support/BoundPreferences.h"
 
 namespace hr {
@@ -22,6 +25,7 @@ protected:
     testing::BoundPreferences preferences{"screens"};
 
     void SetUp() override {
+        world.AddModule<AnimationModule>(world);
         GameData::Register(world);
         Widgets::RegisterPictures(world);
         RegisterScreenTemplates(world);
@@ -75,6 +79,58 @@ TEST_F(ScreenStageTest, ACompletionPanelTakesOneCollectAndThenNoOtherTouchUntilI
     RunFor(2.5f);
     EXPECT_EQ(GameData::Cash(world)->GetValue(), 66);
     EXPECT_FALSE(root) << "the panel closes itself after paying";
+}
+
+TEST_F(ScreenStageTest, ALostActivitysPanelShowsItsFailedRibbonInPlaceOfTheGradesStars) {
+    for (bool failed : {false, true}) {
+        SCOPED_TRACE(failed);
+        CompletionPanelController& panel = OpenPanel(failed ? 0 : 2, false, failed);
+        Ref<Object> root = panel.object();
+        Settle(0.5f);
+        EXPECT_EQ(panel.FailedHeader->ActiveInHierarchy(), failed);
+        EXPECT_EQ(panel.gradeStars->ActiveInHierarchy(), !failed) << "no star peeks out round the ribbon";
+        root->Destroy();
+        RunFor(0.1f);
+    }
+}
+
+TEST_F(ScreenStageTest, ThePanelsTeacherReactsToTheGradeWithItsOwnMotionAndFace) {
+    struct Case {
+        int score;
+        const char* settledIn;
+        Expression face;
+        float minHighest, maxHighest; // pixels the badge rose at most while reacting
+        float minLastLean;            // degrees it leans at the end
+    };
+    const Case cases[] = {
+        {3, "Idle", Expression::Happy, 40, 200, -1}, // a cheer hops, then settles
+        {1, "Idle", Expression::Happy, 0, 10, -3},   // a calm breath
+        {0, "Sulk", Expression::Sad, -200, 10, 6},   // a droop that stays down and tipped
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        Ref<Object> root = OpenPanel(c.score, true, c.score == 0).object();
+        TeacherBadge* badge = root->GetInChildren<TeacherBadge>(true);
+        ASSERT_NE(badge, nullptr);
+        RunFor(EnableConfetti::TeacherSeconds + 0.05f);
+        ASSERT_TRUE(badge->object().ActiveInHierarchy());
+        EXPECT_EQ(badge->Shown(), Expression::Neutral) << "the teacher waits calmly for the grade";
+
+        Transform& body = badge->object().Find("Figure")->transform();
+        RunFor(EnableConfetti::ReactionSeconds - EnableConfetti::TeacherSeconds);
+        float highest = -1000;
+        for (int frame = 0; frame < 150; ++frame) {
+            Frame();
+            highest = std::max(highest, body.localPosition.y);
+        }
+        EXPECT_EQ(badge->animator->CurrentState().name, c.settledIn);
+        EXPECT_EQ(badge->Shown(), c.face);
+        EXPECT_GE(highest, c.minHighest);
+        EXPECT_LE(highest, c.maxHighest);
+        EXPECT_GE(glm::degrees(glm::eulerAngles(body.localRotation).z), c.minLastLean);
+        root->Destroy();
+        RunFor(0.1f);
+    }
 }
 
 TEST_F(ScreenStageTest, TheOutdoorFailedPanelShowsItsConsolationAndPaysIt) {

@@ -496,7 +496,8 @@ RideScreens StageScreens(Object& root) {
     staged.joystick = bikeStick.stick;
     staged.output = bikeStick.output;
 
-    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, 110});
+    // Below the rider, over the track: the camera closes in on a hit, and the rider fills the middle.
+    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, -330});
     course.ouch = ouch.object();
     Text& ouchText = ouch.object().Add<Text>();
     ouchText.text = "Ouch!";

@@ -295,11 +295,12 @@ void AddOptions(Object& root, NaughtyStudentInteractionController& options) {
     options.infoData = Callouts();
 }
 
-// "Well handled!" across the top of the screen once the response has played.
+// "Well handled!" on the floor between the teacher's feet and the skip button once the response has
+// played: the top of the screen is where the hit's burst and the dizzy stars still show.
 void AddHandledBanner(Object& root, NaughtyStudentInteractionController& options) {
     Object& canvas = AddScreenCanvas(root.world(), "CorridorHandled", OptionsCanvasOrder, &root);
     canvas.Hide();
-    UiRect& banner = Widgets::PlacedChild(canvas, "Banner", {0.5f, 1}, {820, 170}, {0, -330});
+    UiRect& banner = Widgets::PlacedChild(canvas, "Banner", {0.5f, 0}, {820, 170}, {0, 640});
     Widgets::SoftShadow(banner, 60);
     Widgets::RoundBox(banner, Palette::Go, 70);
     Text& words = Widgets::Label(banner, "Well handled! ✅", 90, 20);

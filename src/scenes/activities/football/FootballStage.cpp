@@ -55,16 +55,17 @@ constexpr float NetDepth = 0.8f;
 constexpr std::array<Vec3, 3> SpotOffsets{Vec3(0, 0, 0), Vec3(0.6f, 0, -0.8f), Vec3(0.6f, 0, 0.8f)};
 // Each spot's camera stands far behind the ball and looks straight down the pitch, so a swipe up the
 // screen kicks towards the goal line and one slanted to a corner goes that way. Its long lens makes
-// the goal large: the ball sits in the lower third, the goal and keeper in the upper, and the teacher
-// beside the ball stands below the goal, clear of every shot's path.
-constexpr Vec3 CameraBehind{7.0f, 3.4f, 0};
+// the goal large: the ball sits in the lower third, the goal and keeper in the upper. The camera stands
+// a little to the ball's other side from the teacher and high enough that her head shows below the
+// goal and out beside every shot's path, so no shot flies behind it.
+constexpr Vec3 CameraBehind{7.0f, 3.9f, 0.6f};
 constexpr float CameraAimAlong = 0.3f; // of the way from the spot to the goal line
 constexpr float CameraAimHeight = 0.9f;
 constexpr float CameraFieldOfView = 38;
 
 // The teacher takes each kick from behind the ball and to its left, facing the goal, and walks to the
 // next spot while the camera moves there.
-constexpr Vec3 TakerStance{0.6f, 0, -0.5f};
+constexpr Vec3 TakerStance{0.6f, 0, -0.6f};
 constexpr float TakerReactSeconds = 1.0f; // the cheer or sigh before walking on
 
 // The keeper shuffles along its line within the posts, leaving each corner open.

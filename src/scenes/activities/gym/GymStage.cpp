@@ -48,14 +48,14 @@ using namespace Widgets;
 
 // Where things stand in the gym, in world metres: the bag hangs on its stand by the mats with the
 // teacher squared up to it from the west, seen side-on from the south over the low wall. The shot
-// stands a little towards the teacher's side and turns to the bag, which keeps the trees far beyond
-// the wall clear of the glove she raises for the super punch. It is wide enough that the crowns beyond
-// show whole at its edges or not at all.
+// stands back far enough to hold the teacher, the bag at the height of its swing after a super punch
+// and the stand's post beside it, centred between her and the post. It is wide enough that the crowns
+// beyond show whole at its edges or not at all.
 constexpr Vec3 BagSpot{7.6f, 0, 33.8f};
 constexpr Vec3 TeacherSpot{6.72f, 0, 33.8f};
 constexpr float TeacherFacing = 90; // towards +x, the bag
-constexpr Vec3 ShotSpot{6.92f, 1.95f, 29.5f};
-constexpr Vec3 ShotLook{7.1f, 1.3f, 33.8f};
+constexpr Vec3 ShotSpot{7.4f, 2.0f, 28.9f};
+constexpr Vec3 ShotLook{7.5f, 1.3f, 33.8f};
 constexpr float ShotFieldOfView = 48;
 
 // The bag: a heavy cylinder whose top hangs from the gantry's hook by a chain.
