@@ -269,6 +269,9 @@ void World::SwapScene() {
     const SceneInfo* info = std::exchange(pendingScene_, nullptr);
     UnloadScene();
     BuildScene(*info);
+    // Started now rather than next frame, the whole scene having been built and enabled: what its
+    // start puts up (a shot, a panel) is in the first picture instead of the scene as built.
+    StartPending();
 }
 
 // ---------------------------------------------------------------------------------------------------

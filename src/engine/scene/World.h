@@ -7,7 +7,8 @@
 //   posted work from other threads -> OnStarted for newly live components -> physics steps
 //   (OnPhysicsStep, the step, contacts, routines waiting for a step) -> module input -> OnFrame ->
 //   routines -> delayed calls -> tweens -> module frame work (animation, ...) -> OnLateFrame ->
-//   destruction -> a pending scene load.
+//   destruction -> a pending scene load, whose scene starts there, so the picture drawn after the
+//   frame shows it started (the first thing a scene puts on screen is what it chose to show).
 
 #include <array>
 #include <functional>
@@ -123,7 +124,8 @@ public:
 
     // --- Scenes ---
     void RegisterScene(std::string name, int buildIndex, Builder build);
-    // Loads at the end of this frame. Returns false (nothing happens) for an unknown scene.
+    // Loads at the end of this frame and starts the new scene there. Returns false (nothing happens)
+    // for an unknown scene.
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
     // Builds the scene over the next frames, reporting progress; it replaces the current one when done.

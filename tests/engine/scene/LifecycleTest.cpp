@@ -103,7 +103,7 @@ TEST_F(Lifecycle, ARefGoesEmptyWithItsTargetAndIsNotFooledBySlotReuse) {
     EXPECT_EQ(r.Get(), nullptr);
 }
 
-TEST_F(Lifecycle, LoadingASceneDisablesEverythingBeforeFreeingAndKeepsSurvivors) {
+TEST_F(Lifecycle, LoadingASceneDisablesEverythingBeforeFreeingThenStartsTheNewOneAndKeepsSurvivors) {
     world.RegisterScene("One", 0, [&](Object& root) {
         root.AddChild("x").Add<Recorder>(journal, "x");
         root.AddChild("y").Add<Recorder>(journal, "y");
@@ -119,7 +119,7 @@ TEST_F(Lifecycle, LoadingASceneDisablesEverythingBeforeFreeingAndKeepsSurvivors)
     ASSERT_TRUE(world.LoadScene(1));
     Frame();
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"x.disabled", "y.disabled", "x.destroyed", "y.destroyed",
-                                                       "two.created", "two.enabled"}));
+                                                       "two.created", "two.enabled", "two.started"}));
     EXPECT_EQ(world.ActiveScene(), "Two");
     EXPECT_NE(world.FindObject("keeper"), nullptr);
     EXPECT_FALSE(world.LoadScene("Nowhere"));

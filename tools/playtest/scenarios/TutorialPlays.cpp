@@ -309,7 +309,14 @@ void PlayTheFirstRun(Player& player) {
     player.WaitUntilReal([&] { return player.Find("SplashCanvas") != nullptr; }, 30, "the splash");
     player.Wait(1.5f);
     player.Shot("02-splash");
+    // The teacher's choice is the school scene's first picture: no frame shows the school before it.
+    bool schoolBeforeChoice = false;
+    player.SetEachFrame([&] {
+        if (player.world().ActiveScene() == "Gameplay" && !player.Find("TeacherSelection")) schoolBeforeChoice = true;
+    });
     player.WaitUntilReal([&] { return player.Find("TeacherSelection") != nullptr; }, 30, "the teacher selection");
+    player.SetEachFrame(nullptr);
+    if (schoolBeforeChoice) throw Failure("a frame showed the school before the teacher's choice");
     player.Wait(1.2f);
     player.TapWidget("PickFemale");
     player.TapWidget("ConfirmTeacher");

@@ -129,7 +129,11 @@ void FindingActivityHandler::OnComplete() {
     GameEvent::InvokeResetJoystick();
     GameEvent::InvokeStopController();
     Object* player = GameManager::instance ? GameManager::instance->Player.Get() : nullptr;
-    if (CompleteActivity && player) CompleteActivity->SetPosition(player->transform().Position());
+    if (CompleteActivity && player) {
+        CompleteActivity->SetPosition(player->transform().Position());
+        // Each hiding place faces the way its found view has open ground behind the teacher.
+        if (Object* place = ChosenPlace()) CompleteActivity->SetRotation(place->transform().Rotation());
+    }
     GameEvent::InvokeCompletionPopup(false);
     if (CompleteActivity) CompleteActivity->object().Show();
     ActivityCompleted();

@@ -39,6 +39,7 @@ public:
     std::vector<Ref<Object>> FindingObjectsPos;
     std::vector<Ref<NavmeshPathDraw>> NavMesh;
     Ref<Animator> TeacherAnimator;
+    // The found view: it stands where the teacher touched the object, turned as the place is turned.
     Ref<Transform> CompleteActivity;
     std::shared_ptr<Int> ActivityResultScore;
     Ref<Object> TalkCanvas;

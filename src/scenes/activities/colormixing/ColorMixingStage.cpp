@@ -81,7 +81,7 @@ constexpr Vec3 MixingSpotSize{0.6f, 1.2f, 0.36f};
 constexpr float StudentRadius = 0.2f, StudentHeight = 1.1f;
 // The queue, nearest first: one step (0.7 m/s for 1.7 s) apart, the first one step short of the spot.
 constexpr float QueueSpacing = 1.2f;
-constexpr Vec3 QueueFront{0, 0, 1.1f};
+constexpr Vec3 QueueFront{0, 0, 1.6f};
 constexpr int StudentsInClass = 3;
 // Beside the table, clear of the bin by the board, watching the child at the table.
 constexpr Vec3 TeacherAt{-0.72f, 0, 3.62f};
@@ -479,8 +479,9 @@ void BuildActivity(Object& root) {
     Object& teacher = StageTeacher(root);
 
     // From the board's side of the table, as the teacher sees it: the bowl and bottles in front, the
-    // child at the table and the queue behind it up the aisle.
-    Object& stand = PlaceShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.05f, 1.9f}, 62, 0.6f);
+    // child at the table and the queue behind it up the aisle, the last head in it under the lesson's
+    // bar.
+    Object& stand = PlaceShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.36f, 1.9f}, 62, 0.6f);
     Object& wrongCam = PlaceShot(root, "WrongCam", {1.35f, 1.45f, 3.95f}, {-0.05f, 0.85f, 2.45f}, 46, 0);
     wrongCam.Get<Shot>()->blend = ShotBlend::Cut;
     wrongCam.Hide();

@@ -35,10 +35,10 @@ namespace {
 
 using namespace Widgets;
 
-// Metres from the bubble's middle: over its top right corner, where the bubble, drawn over it, hides
-// none of it.
-constexpr Vec3 MarkerOffset{0.66f, 0.42f, -0.02f};
-constexpr float MarkerSize = 0.32f;
+// Metres from the bubble's middle: just over the child's head, between it and the bubble beside the
+// tail, so the face reads as that child's rather than a neighbour's and the bubble hides none of it.
+constexpr Vec3 MarkerOffset{0.12f, -0.3f, -0.02f};
+constexpr float MarkerSize = 0.26f;
 constexpr float BubbleHeight = 1.62f;
 constexpr Vec2 BubblePixels{560, 300};
 constexpr float BubbleMetresPerPixel = 0.0019f;
@@ -156,7 +156,7 @@ void StudentCostumes(Object& student, KidCustomization& dress, WornPortrait& por
 }
 
 Ref<Object> ReactionMarker(Object& bubbleHolder, std::string name, const std::string& emoji) {
-    // Over the speech bubble's top corner as the camera sees it, clear of every face.
+    // Beside the speech bubble's foot as the camera sees it, over the answering child.
     Object& marker = bubbleHolder.AddChild(std::move(name));
     marker.transform().localPosition = MarkerOffset;
     marker.Add<SpriteRenderer>(Fonts::Shared().EmojiPicture(emoji), MarkerSize);

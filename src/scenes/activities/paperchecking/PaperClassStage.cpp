@@ -54,11 +54,12 @@ constexpr float NormalCamFieldOfView = 62;
 // With no sheet up, the same camera looks up from the floor to the children walking off.
 constexpr Vec3 BareCamLooksAt{-1.2f, 0.7f, 1.9f};
 constexpr float CamTurnPerSecond = 4; // how quickly it eases between the two
-// The marked children lined up in front of the desks, watching: seen from the front row's end of the
-// middle aisle, so the teacher's desk stands behind them rather than in front.
-constexpr Vec3 CompleteCamAt{1.0f, 2.4f, 0.2f};
-constexpr Vec3 CompleteCamLooksAt{-1.9f, 0.75f, 2.1f};
-constexpr float CompleteCamFieldOfView = 64;
+// The marked children lined up in front of the desks, watching: seen from above the teacher's place,
+// the way they face, past the corner of the teacher's desk, so they fill the middle of the picture
+// against the floor and the room's wall rather than the windows and the yard beyond it.
+constexpr Vec3 CompleteCamAt{0.0f, 2.6f, 3.5f};
+constexpr Vec3 CompleteCamLooksAt{-2.6f, 0.55f, 2.0f};
+constexpr float CompleteCamFieldOfView = 48;
 
 // Shakes its object about where it stands each time it is shown: the view jolts at a wrong stamp.
 class ShakeWhenShown : public Component {

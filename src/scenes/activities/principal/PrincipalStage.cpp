@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "activities/outdoor/principal/FindingActivityHandler.h"
 #include "activities/outdoor/principal/FindingObjectCompleteTrigger.h"
@@ -69,6 +70,27 @@ void GestureWhenShown(const SceneFigure& figure, std::string trigger) {
     gesture.trigger = std::move(trigger);
 }
 
+// Puts away the school's "come here" markers while its object shows, and brings back the ones it put
+// away: the scolding is shot across the grounds, where the sports' markers would bob over the
+// principal's head.
+class MarkersAwayWhileShown : public Component {
+protected:
+    void OnEnabled() override {
+        for (effects::EntranceMarker* marker : world().FindComponents<effects::EntranceMarker>()) {
+            marker->object().Hide();
+            away_.emplace_back(marker->object());
+        }
+    }
+    void OnDisabled() override {
+        for (const Ref<Object>& marker : away_)
+            if (marker) marker->Show();
+        away_.clear();
+    }
+
+private:
+    std::vector<Ref<Object>> away_;
+};
+
 bool TeacherIsMale(World& world) {
     auto male = GameData::Flag(world, GameData::IsTeacherMale);
     return male && male->GetValue();
@@ -134,6 +156,7 @@ void StageLateScene(Object& root) {
     World& world = root.world();
     auto& scene = root.Add<TeacherLateActivityManager>();
     scene.ActivityScore = GameData::ResultScore(world);
+    root.Add<MarkersAwayWhileShown>();
 
     Object& cast = root.AddChild("Cast");
     cast.transform().localPosition = Up(CastFloorY);

@@ -352,5 +352,22 @@ TEST_F(ErrandTest, OnlyTheTeacherTouchingTheObjectCompletesItOnceForFullMarks) {
     EXPECT_EQ(popups->outdoor, 1);
 }
 
+TEST_F(ErrandTest, TheFoundViewStandsAtTheTeacherTurnedAsItsHidingPlaceIs) {
+    for (int i = 0; i < Places; ++i)
+        places[std::size_t(i)]->transform().SetRotation(AngleAxis(45.0f * float(i + 1), Axis::Up));
+    Object& view = world->CreateObject("FoundView");
+    view.Hide();
+    world->CreateObject("Flow").Add<GameManager>().Player = player; // where the teacher stands
+    Start();
+    errand->CompleteActivity = view.transform();
+    errand->OnClickOkButton();
+    const Vec3 reach = Chosen().transform().Position() + Vec3(0.3f, 0.5f, 0);
+    WalkTo(reach);
+    ASSERT_EQ(completions, 1);
+    EXPECT_TRUE(view.ActiveSelf());
+    EXPECT_NEAR(glm::distance(view.transform().Position(), reach), 0, 1e-3f);
+    EXPECT_NEAR(std::abs(glm::dot(view.transform().Rotation(), Chosen().transform().Rotation())), 1, 1e-4f);
+}
+
 } // namespace
 } // namespace hr
