@@ -31,7 +31,7 @@ struct Picture;
 
 class TeacherBadge : public Component {
 public:
-    // The faces the badge's clips wear, in the order of their states: waiting, content, cheering, sad.
+    // The faces the badge's clips wear: waiting, content or cheering, and sad.
     static constexpr std::array<Expression, 3> Faces{Expression::Neutral, Expression::Happy, Expression::Sad};
 
     Figure teacher;
