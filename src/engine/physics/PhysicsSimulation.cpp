@@ -662,31 +662,32 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
     std::erase_if(colliders, [&](const auto& c) { return c.get() == &state; });
 }
 
-bool PhysicsSimulation::AsSynced(ColliderState& state) {
-    const Collider& c = *state.collider;
+// Made inline in the pass, which is all it is used in: most colliders of a scene share a transform whose
+// pose the pass has already compared, so what is left is a few loads of the collider's own fields.
+[[gnu::always_inline]] inline bool PhysicsSimulation::AsSynced(ColliderState& state) {
     PoseNode* node = state.syncedNode.get();
-    if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged ||
-        c.object().layer != state.appliedLayer || !SameBits(c.center, state.syncedCenter))
-        return false;
-    const Transform& t = c.object().transform();
-    if (node->transform != &t) return false;
+    const Collider& c = *state.collider;
+    if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged) return false;
+    // The node was made for this collider's own transform, which a component never changes.
+    const Object& o = c.object();
+    if (o.layer != state.appliedLayer || !SameBits(c.center, state.syncedCenter)) return false;
     std::uint64_t stamp = 0;
-    if (node->checkedIn == posePass && inPosePass) {
+    if (node->checkedIn == posePass) {
         if (node->broken) return false;
         stamp = node->chainChanged;
-    } else {
-        PosePass pass(*this);
-        if (!ChainStamp(*node, t, stamp)) return false;
+    } else if (!ChainStamp(*node, o.transform(), stamp)) {
+        return false;
     }
     if (stamp != state.syncedStamp || !SameShapeFields(state)) return false;
-    if (state.object) {
-        state.object->setFriction(c.friction);
-        state.object->setRestitution(c.bounciness);
+    if (btCollisionObject* object = state.object.get()) {
+        object->setFriction(c.friction);
+        object->setRestitution(c.bounciness);
     }
     return true;
 }
 
 void PhysicsSimulation::SyncAll() {
+    // Every collider is tested inside this one pass, so a node compared once holds for the rest of it.
     PosePass pass(*this);
     for (auto& state : colliders)
         if (!AsSynced(*state)) SyncCollider(*state);

@@ -321,7 +321,8 @@ struct PhysicsSimulation {
     bool Unmoved(const ColliderState& state);
     // The whole test a sync makes of a collider that nothing has changed, in one place: true when its
     // sync would find nothing to do (its surface settings are taken over here). A full pass over the
-    // colliders is mostly this test, so it reads the fields without a call where it can.
+    // colliders is mostly this test, so it reads the fields without a call where it can. Asked only
+    // inside a pass (PosePass).
     bool AsSynced(ColliderState& state);
     void RememberSync(ColliderState& state, Vec3 scale);
     // Whether the fields a collider's shape is made from are as its last sync saw them (never, for a

@@ -247,6 +247,44 @@ TEST_F(QueriesTest, CollidersFollowScaleAndTurnsAboveThem) {
     EXPECT_EQ(topAt(0, 32), -100.0f);
 }
 
+// Colliders that share one transform are compared with it once a sync, by whichever comes first; each
+// of the others must still follow the move, and be met with its own centre, shape and kind changed.
+TEST_F(QueriesTest, CollidersSharingATransformEachFollowTheirOwnChanges) {
+    Object& rack = world.CreateObject("Rack");
+    rack.transform().SetPosition({0, 0, 50});
+    auto& left = rack.Add<BoxCollider>();
+    left.center = {-2, 0, 0};
+    auto& right = rack.Add<CapsuleCollider>();
+    right.center = {2, 0, 0};
+    right.height = 1;
+    auto topAt = [&](float x) {
+        RaycastHit hit = physics.Raycast({x, 10, rack.transform().Position().z}, {0, -1, 0});
+        return hit && hit.collider->object().name == "Rack" ? hit.point.y : -100.0f;
+    };
+    ASSERT_NEAR(topAt(-2), 0.5f, 1e-3f);
+    ASSERT_NEAR(topAt(2), 0.5f, 1e-3f);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float leftTop;
+        float rightTop;
+    };
+    const Case cases[] = {
+        {"the rack rises", [&] { rack.transform().localPosition.y = 1; }, 1.5f, 1.5f},
+        {"the second moves off its centre", [&] { right.center.y = 1; }, 1.5f, 2.5f},
+        {"the second grows", [&] { right.height = 3; }, 1.5f, 3.5f},
+        {"the first grows", [&] { left.size = Vec3(3); }, 2.5f, 3.5f},
+        {"the second turns into a trigger", [&] { right.isTrigger = true; }, 2.5f, -100.0f},
+        {"the rack goes back down", [&] { rack.transform().localPosition.y = 0; }, 1.5f, -100.0f},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_NEAR(topAt(-2), c.leftTop, 1e-3f) << c.change;
+        EXPECT_NEAR(topAt(2), c.rightTop, 1e-3f) << c.change;
+    }
+}
+
 // A shape changed in place, with its transform untouched, is what the next cast meets, whatever kind of
 // collider holds it.
 TEST_F(QueriesTest, AShapeChangedInPlaceIsMetByTheNextCast) {
