@@ -264,7 +264,7 @@ bool PhysicsSimulation::Unmoved(const BodyState& body) {
 
 void PhysicsSimulation::RememberPlace(BodyState& body) {
     const Transform& t = body.rb->transform();
-    body.placedNode = NodeFor(t);
+    body.placedNode = NodeFor(t, body.placedNode);
     PosePass pass(*this);
     ChainStamp(*body.placedNode, t, body.placedStamp);
 }
@@ -499,6 +499,22 @@ bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint
     return !node.broken;
 }
 
+bool PhysicsSimulation::StillLinked(PoseNode& node) {
+    // Each transform read here is alive: the first is the holder's own, and each one above is the parent
+    // that a live transform names.
+    for (PoseNode* n = &node; n; n = n->parent.get()) {
+        n->checkedIn = 0;
+        if ((n->parent ? n->parent->transform : nullptr) != ParentOf(*n->transform)) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<PoseNode> PhysicsSimulation::NodeFor(const Transform& transform,
+                                                     const std::shared_ptr<PoseNode>& held) {
+    if (held && held->transform == &transform && StillLinked(*held)) return held;
+    return NodeFor(transform);
+}
+
 std::shared_ptr<PoseNode> PhysicsSimulation::NodeFor(const Transform& transform) {
     std::weak_ptr<PoseNode>& slot = poseNodes[&transform];
     std::shared_ptr<PoseNode> node = slot.lock();
@@ -539,7 +555,7 @@ bool PhysicsSimulation::Unmoved(const ColliderState& state) {
 
 void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
     const Transform& t = state.collider->transform();
-    state.syncedNode = NodeFor(t);
+    state.syncedNode = NodeFor(t, state.syncedNode);
     PosePass pass(*this);
     ChainStamp(*state.syncedNode, t, state.syncedStamp);
     state.syncedCenter = state.collider->center;

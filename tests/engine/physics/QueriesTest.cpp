@@ -215,6 +215,35 @@ TEST_F(QueriesTest, CollidersFollowMovesAndReparentingAboveThem) {
     EXPECT_EQ(hitAt(8), "Left");
 }
 
+// A collider carried by a moving limb is synced afresh every cast; when the limb is moved under another
+// body part, or what it hangs from is moved, the collider follows from the next cast on.
+TEST_F(QueriesTest, ACarriedColliderFollowsItsLimbWhenTheLimbChangesHands) {
+    Object& left = world.CreateObject("Left");
+    Object& right = world.CreateObject("Right");
+    right.transform().localPosition = {10, 0, 0};
+    Object& arm = world.CreateObject("Arm", &left);
+    Object& hand = world.CreateObject("Hand", &arm);
+    Object& can = Box("Can", {0, 0, 0}, Vec3(0.5f));
+    can.SetParent(&hand, false);
+    arm.transform().localPosition = {0, 0, 60};
+    auto topAt = [&](float x) {
+        RaycastHit hit = physics.Raycast({x, 10, 60}, {0, -1, 0});
+        return hit && hit.collider->object().name == "Can" ? hit.point.y : -100.0f;
+    };
+    for (float y : {0.0f, 0.5f, 1.0f}) {
+        hand.transform().localPosition.y = y;
+        EXPECT_NEAR(topAt(0), y + 0.25f, 1e-4f);
+    }
+    arm.SetParent(&right, false);
+    EXPECT_EQ(topAt(0), -100.0f);
+    EXPECT_NEAR(topAt(10), 1.25f, 1e-4f);
+    for (float y : {2.0f, 3.0f}) {
+        hand.transform().localPosition.y = y;
+        right.transform().localPosition.y = y;
+        EXPECT_NEAR(topAt(10), 2 * y + 0.25f, 1e-4f);
+    }
+}
+
 // A scale or a turn above a collider reaches it at the next cast, as a move does: a collider whose own
 // transform never changes must still grow and swing with its parents.
 TEST_F(QueriesTest, CollidersFollowScaleAndTurnsAboveThem) {
