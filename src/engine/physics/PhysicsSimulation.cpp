@@ -264,7 +264,7 @@ bool PhysicsSimulation::Unmoved(const BodyState& body) {
 
 void PhysicsSimulation::RememberPlace(BodyState& body) {
     const Transform& t = body.rb->transform();
-    body.placedNode = NodeFor(t);
+    body.placedNode = NodeFor(t, body.placedNode);
     PosePass pass(*this);
     ChainStamp(*body.placedNode, t, body.placedStamp);
 }
@@ -499,6 +499,22 @@ bool PhysicsSimulation::ChainStamp(PoseNode& node, const Transform& t, std::uint
     return !node.broken;
 }
 
+bool PhysicsSimulation::StillLinked(PoseNode& node) {
+    // Each transform read here is alive: the first is the holder's own, and each one above is the parent
+    // that a live transform names.
+    for (PoseNode* n = &node; n; n = n->parent.get()) {
+        n->checkedIn = 0;
+        if ((n->parent ? n->parent->transform : nullptr) != ParentOf(*n->transform)) return false;
+    }
+    return true;
+}
+
+std::shared_ptr<PoseNode> PhysicsSimulation::NodeFor(const Transform& transform,
+                                                     const std::shared_ptr<PoseNode>& held) {
+    if (held && held->transform == &transform && StillLinked(*held)) return held;
+    return NodeFor(transform);
+}
+
 std::shared_ptr<PoseNode> PhysicsSimulation::NodeFor(const Transform& transform) {
     std::weak_ptr<PoseNode>& slot = poseNodes[&transform];
     std::shared_ptr<PoseNode> node = slot.lock();
@@ -539,7 +555,7 @@ bool PhysicsSimulation::Unmoved(const ColliderState& state) {
 
 void PhysicsSimulation::RememberSync(ColliderState& state, Vec3 scale) {
     const Transform& t = state.collider->transform();
-    state.syncedNode = NodeFor(t);
+    state.syncedNode = NodeFor(t, state.syncedNode);
     PosePass pass(*this);
     ChainStamp(*state.syncedNode, t, state.syncedStamp);
     state.syncedCenter = state.collider->center;
@@ -662,31 +678,32 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
     std::erase_if(colliders, [&](const auto& c) { return c.get() == &state; });
 }
 
-bool PhysicsSimulation::AsSynced(ColliderState& state) {
-    const Collider& c = *state.collider;
+// Made inline in the pass, which is all it is used in: most colliders of a scene share a transform whose
+// pose the pass has already compared, so what is left is a few loads of the collider's own fields.
+[[gnu::always_inline]] inline bool PhysicsSimulation::AsSynced(ColliderState& state) {
     PoseNode* node = state.syncedNode.get();
-    if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged ||
-        c.object().layer != state.appliedLayer || !SameBits(c.center, state.syncedCenter))
-        return false;
-    const Transform& t = c.object().transform();
-    if (node->transform != &t) return false;
+    const Collider& c = *state.collider;
+    if (!node || !state.built || c.isTrigger != state.trigger || state.syncedBodies != bodiesChanged) return false;
+    // The node was made for this collider's own transform, which a component never changes.
+    const Object& o = c.object();
+    if (o.layer != state.appliedLayer || !SameBits(c.center, state.syncedCenter)) return false;
     std::uint64_t stamp = 0;
-    if (node->checkedIn == posePass && inPosePass) {
+    if (node->checkedIn == posePass) {
         if (node->broken) return false;
         stamp = node->chainChanged;
-    } else {
-        PosePass pass(*this);
-        if (!ChainStamp(*node, t, stamp)) return false;
+    } else if (!ChainStamp(*node, o.transform(), stamp)) {
+        return false;
     }
     if (stamp != state.syncedStamp || !SameShapeFields(state)) return false;
-    if (state.object) {
-        state.object->setFriction(c.friction);
-        state.object->setRestitution(c.bounciness);
+    if (btCollisionObject* object = state.object.get()) {
+        object->setFriction(c.friction);
+        object->setRestitution(c.bounciness);
     }
     return true;
 }
 
 void PhysicsSimulation::SyncAll() {
+    // Every collider is tested inside this one pass, so a node compared once holds for the rest of it.
     PosePass pass(*this);
     for (auto& state : colliders)
         if (!AsSynced(*state)) SyncCollider(*state);

@@ -321,7 +321,8 @@ struct PhysicsSimulation {
     bool Unmoved(const ColliderState& state);
     // The whole test a sync makes of a collider that nothing has changed, in one place: true when its
     // sync would find nothing to do (its surface settings are taken over here). A full pass over the
-    // colliders is mostly this test, so it reads the fields without a call where it can.
+    // colliders is mostly this test, so it reads the fields without a call where it can. Asked only
+    // inside a pass (PosePass).
     bool AsSynced(ColliderState& state);
     void RememberSync(ColliderState& state, Vec3 scale);
     // Whether the fields a collider's shape is made from are as its last sync saw them (never, for a
@@ -331,6 +332,12 @@ struct PhysicsSimulation {
     // The node of a transform, made or found, with the nodes above it linked as the tree now stands;
     // each is compared afresh by the next check.
     std::shared_ptr<PoseNode> NodeFor(const Transform& transform);
+    // The same, given the node the caller last had for it: while that node and those above it still
+    // follow the tree, they are what the search would find, so they are kept without looking them up.
+    std::shared_ptr<PoseNode> NodeFor(const Transform& transform, const std::shared_ptr<PoseNode>& held);
+    // Whether a node and those above it still name each transform's parent as the tree now stands,
+    // readying each one it passes to be compared afresh, as NodeFor does.
+    static bool StillLinked(PoseNode& node);
     // Compares a node (whose transform is `t`) and those above it with their transforms, once a pass:
     // false when the tree above no longer matches, else the latest change among them in `stamp`.
     bool ChainStamp(PoseNode& node, const Transform& t, std::uint64_t& stamp);

@@ -215,6 +215,35 @@ TEST_F(QueriesTest, CollidersFollowMovesAndReparentingAboveThem) {
     EXPECT_EQ(hitAt(8), "Left");
 }
 
+// A collider carried by a moving limb is synced afresh every cast; when the limb is moved under another
+// body part, or what it hangs from is moved, the collider follows from the next cast on.
+TEST_F(QueriesTest, ACarriedColliderFollowsItsLimbWhenTheLimbChangesHands) {
+    Object& left = world.CreateObject("Left");
+    Object& right = world.CreateObject("Right");
+    right.transform().localPosition = {10, 0, 0};
+    Object& arm = world.CreateObject("Arm", &left);
+    Object& hand = world.CreateObject("Hand", &arm);
+    Object& can = Box("Can", {0, 0, 0}, Vec3(0.5f));
+    can.SetParent(&hand, false);
+    arm.transform().localPosition = {0, 0, 60};
+    auto topAt = [&](float x) {
+        RaycastHit hit = physics.Raycast({x, 10, 60}, {0, -1, 0});
+        return hit && hit.collider->object().name == "Can" ? hit.point.y : -100.0f;
+    };
+    for (float y : {0.0f, 0.5f, 1.0f}) {
+        hand.transform().localPosition.y = y;
+        EXPECT_NEAR(topAt(0), y + 0.25f, 1e-4f);
+    }
+    arm.SetParent(&right, false);
+    EXPECT_EQ(topAt(0), -100.0f);
+    EXPECT_NEAR(topAt(10), 1.25f, 1e-4f);
+    for (float y : {2.0f, 3.0f}) {
+        hand.transform().localPosition.y = y;
+        right.transform().localPosition.y = y;
+        EXPECT_NEAR(topAt(10), 2 * y + 0.25f, 1e-4f);
+    }
+}
+
 // A scale or a turn above a collider reaches it at the next cast, as a move does: a collider whose own
 // transform never changes must still grow and swing with its parents.
 TEST_F(QueriesTest, CollidersFollowScaleAndTurnsAboveThem) {
@@ -245,6 +274,44 @@ TEST_F(QueriesTest, CollidersFollowScaleAndTurnsAboveThem) {
     ASSERT_NEAR(std::abs(swung.x), 32, 1e-3f);
     EXPECT_NEAR(topAt(swung.x, 0), 0.1f, 1e-4f) << "swung a quarter turn about the stand";
     EXPECT_EQ(topAt(0, 32), -100.0f);
+}
+
+// Colliders that share one transform are compared with it once a sync, by whichever comes first; each
+// of the others must still follow the move, and be met with its own centre, shape and kind changed.
+TEST_F(QueriesTest, CollidersSharingATransformEachFollowTheirOwnChanges) {
+    Object& rack = world.CreateObject("Rack");
+    rack.transform().SetPosition({0, 0, 50});
+    auto& left = rack.Add<BoxCollider>();
+    left.center = {-2, 0, 0};
+    auto& right = rack.Add<CapsuleCollider>();
+    right.center = {2, 0, 0};
+    right.height = 1;
+    auto topAt = [&](float x) {
+        RaycastHit hit = physics.Raycast({x, 10, rack.transform().Position().z}, {0, -1, 0});
+        return hit && hit.collider->object().name == "Rack" ? hit.point.y : -100.0f;
+    };
+    ASSERT_NEAR(topAt(-2), 0.5f, 1e-3f);
+    ASSERT_NEAR(topAt(2), 0.5f, 1e-3f);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        float leftTop;
+        float rightTop;
+    };
+    const Case cases[] = {
+        {"the rack rises", [&] { rack.transform().localPosition.y = 1; }, 1.5f, 1.5f},
+        {"the second moves off its centre", [&] { right.center.y = 1; }, 1.5f, 2.5f},
+        {"the second grows", [&] { right.height = 3; }, 1.5f, 3.5f},
+        {"the first grows", [&] { left.size = Vec3(3); }, 2.5f, 3.5f},
+        {"the second turns into a trigger", [&] { right.isTrigger = true; }, 2.5f, -100.0f},
+        {"the rack goes back down", [&] { rack.transform().localPosition.y = 0; }, 1.5f, -100.0f},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        EXPECT_NEAR(topAt(-2), c.leftTop, 1e-3f) << c.change;
+        EXPECT_NEAR(topAt(2), c.rightTop, 1e-3f) << c.change;
+    }
 }
 
 // A shape changed in place, with its transform untouched, is what the next cast meets, whatever kind of
