@@ -32,7 +32,7 @@ constexpr float FrameCorner = 50;
 constexpr float FrameRim = 12;
 constexpr float PortraitPixels = 236; // on the panel, square
 // The portrait is drawn a little finer than it is shown.
-constexpr int PortraitDrawn = 320;
+constexpr int PortraitDrawn = 256;
 // What the clips move: the frame and the teacher in it, about the middle of its bottom edge.
 constexpr const char* Body = "Figure";
 
@@ -170,15 +170,14 @@ Figure ChosenTeacher(World& world) {
 }
 
 int TeacherBadgeFaceCount() {
-    return 2 * static_cast<int>(TeacherBadge::Faces.size());
+    return static_cast<int>(TeacherBadge::Faces.size());
 }
 
 void PrepareTeacherBadge(World& world, int face) {
     static std::vector<std::shared_ptr<Picture>> kept;
-    const int faces = static_cast<int>(TeacherBadge::Faces.size());
     if (face < 0 || face >= TeacherBadgeFaceCount()) return;
-    const Figure teacher = TeacherOf(face >= faces);
-    const Expression expression = TeacherBadge::Faces[static_cast<std::size_t>(face % faces)];
+    const Figure teacher = ChosenTeacher(world);
+    const Expression expression = TeacherBadge::Faces[static_cast<std::size_t>(face)];
     std::shared_ptr<Picture> picture = PortraitOf(teacher, expression, PortraitDrawn, PortraitDrawn);
     if (!DrawPortrait(world, SharedFigure(teacher), picture, expression)) return;
     if (std::find(kept.begin(), kept.end(), picture) == kept.end()) {

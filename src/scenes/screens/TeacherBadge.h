@@ -57,7 +57,8 @@ Ref<Animator> StageTeacherBadge(Object& parent, const Figure& teacher, Vec2 anch
 // The teacher the player chose, as the save records it.
 Figure ChosenTeacher(World& world);
 
-// How many warm-up steps drawing every badge face of both teachers takes, and one such step.
+// How many warm-up steps drawing every badge face of the chosen teacher takes, and one such step. A
+// teacher chosen after the warm-up has her faces drawn as the badge first shows them.
 int TeacherBadgeFaceCount();
 void PrepareTeacherBadge(World& world, int face);
 
