@@ -28,6 +28,8 @@ public:
         : view_(view), keepOutOfView_(keepOutOfView) {}
 
     const CameraView& View() const { return view_; }
+    // Whether items out of view are kept too (a frame that readies everything for the GPU).
+    bool KeepsOutOfView() const { return keepOutOfView_; }
     // False (and nothing added) when `worldBounds` is out of sight.
     bool Add(Mesh& mesh, Material& material, const Mat4& model, const Bounds& worldBounds,
              const std::vector<Vec4>* skin = nullptr, float characterRim = 0);

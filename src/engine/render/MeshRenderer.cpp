@@ -36,7 +36,7 @@ void MeshRenderer::Gather(FrameGather& frame) {
     if (!mesh || materials.empty()) return;
     Mat4 model = transform().WorldMatrix();
     Bounds bounds = mesh->LocalBounds().Transformed(model);
-    if (mesh->Sections().empty() || !frame.View().Sees(bounds)) {
+    if (mesh->Sections().empty() || frame.KeepsOutOfView() || !frame.View().Sees(bounds)) {
         for (auto& material : materials)
             if (material) frame.Add(*mesh, *material, model, bounds);
     } else {

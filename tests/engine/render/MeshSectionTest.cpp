@@ -79,6 +79,11 @@ TEST(MeshSectionTest, OnlyTheRunsInViewAreGatheredNeighboursAsOneItem) {
     FrameGather none(behind);
     renderer.Gather(none);
     EXPECT_TRUE(none.Items().empty());
+    // A frame that readies everything for the GPU takes it whole all the same.
+    FrameGather everything(behind, true);
+    renderer.Gather(everything);
+    ASSERT_EQ(everything.Items().size(), 1u);
+    EXPECT_EQ(everything.Items()[0].indexCount, 0u);
 }
 
 } // namespace
