@@ -55,14 +55,14 @@ constexpr float ClassViewFieldOfView = 78;
 // The close-up is taken from a step in front of the answering child, a little above its head and
 // towards the room's middle, so the rows between the child and the board never block it.
 constexpr Vec3 CloseUpAt{0.3f, 1.45f, 3.3f};
-constexpr float CloseUpAhead = 1.3f;      // metres towards the board from the child
-constexpr float CloseUpInward = 0.3f;     // metres towards the room's middle
-constexpr float CloseUpLift = 0.4f;       // metres above the head
-constexpr float CloseUpHalfHeight = 1.6f; // metres of the child shown above and below the head
+constexpr float CloseUpAhead = 1.3f;       // metres towards the board from the child
+constexpr float CloseUpInward = 0.3f;      // metres towards the room's middle
+constexpr float CloseUpLift = 0.4f;        // metres above the head
+constexpr float CloseUpHalfHeight = 1.75f; // metres of the child shown above and below the head
 // The lens aims this far over the head, which sets the face a little low in the picture: the tallest
 // crown of hair stays a hand's breadth under the answer bubble's tail, the collar above the marking
 // panel under it.
-constexpr float CloseUpAimAbove = 0.12f;
+constexpr float CloseUpAimAbove = 0.06f;
 // The end: the whole class, a little higher.
 constexpr Vec3 EndViewAt{0, 6.8f, 4.2f};
 constexpr Vec3 EndViewLooksAt{0, 0.4f, -0.8f};
