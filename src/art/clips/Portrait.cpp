@@ -1,5 +1,7 @@
 #include "art/clips/Portrait.h"
 
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +15,16 @@
 
 namespace hr {
 namespace {
+
+// The frame whose portrait turn is taken, for each world.
+struct PortraitTurns : WorldModule {
+    std::uint64_t taken = std::numeric_limits<std::uint64_t>::max();
+};
+
+PortraitTurns& TurnsOf(World& world) {
+    if (auto* turns = world.Module<PortraitTurns>()) return *turns;
+    return world.AddModule<PortraitTurns>();
+}
 
 // Where the sitter is placed while its picture is taken: out of every shot.
 constexpr Vec3 SittingRoom{0, -500, 0};
@@ -113,6 +125,18 @@ bool DrawPortrait(World& world, const CharacterModel& model, const std::shared_p
     Album::Portrait& known = album.portraits[into.get()];
     known = {into, into->width, into->height, true};
     return true;
+}
+
+bool TakePortraitTurn(World& world) {
+    PortraitTurns& turns = TurnsOf(world);
+    const std::uint64_t frame = world.Time().frame;
+    if (turns.taken == frame) return false;
+    turns.taken = frame;
+    return true;
+}
+
+void SpendPortraitTurn(World& world) {
+    TurnsOf(world).taken = world.Time().frame;
 }
 
 } // namespace hr

@@ -34,4 +34,10 @@ std::shared_ptr<Picture> PortraitOf(const Figure& figure, Expression expression 
 bool DrawPortrait(World& world, const CharacterModel& model, const std::shared_ptr<Picture>& into,
                   Expression expression = Expression::Happy, std::shared_ptr<Mesh> mesh = nullptr);
 
+// A portrait costs a whole offscreen frame, so a scene draws at most one a frame, however many of its
+// figures want theirs: TakePortraitTurn answers whether this frame's turn is still free, and takes it
+// if so. SpendPortraitTurn takes it for other heavy work (seating a class), so no portrait adds to it.
+bool TakePortraitTurn(World& world);
+void SpendPortraitTurn(World& world);
+
 } // namespace hr

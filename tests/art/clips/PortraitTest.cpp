@@ -51,5 +51,19 @@ TEST_F(PortraitTest, ChildrenAndAdultsAreFramedAlike) {
     EXPECT_EQ(adultBottom, 95);
 }
 
+// However many figures want their portraits, one is drawn a frame; a frame spent on other work draws
+// none, and the turn comes back the next frame.
+TEST(PortraitTurnTest, OneTurnAFrameAndNoneInAFrameSpentOnOtherWork) {
+    World world(std::make_shared<ManualClock>());
+    world.TickFixed(1 / 60.0f);
+    EXPECT_TRUE(TakePortraitTurn(world));
+    EXPECT_FALSE(TakePortraitTurn(world));
+    world.TickFixed(1 / 60.0f);
+    SpendPortraitTurn(world);
+    EXPECT_FALSE(TakePortraitTurn(world));
+    world.TickFixed(1 / 60.0f);
+    EXPECT_TRUE(TakePortraitTurn(world));
+}
+
 } // namespace
 } // namespace hr

@@ -22,7 +22,7 @@ void MixingStudentLook::OnFrame() {
     const int shown = dress ? dress->ShownCostume() : 0;
     if (shown < 0 || shown >= int(portraits.size())) return;
     PortraitToDraw& p = portraits[std::size_t(shown)];
-    if (p.drawn) return;
+    if (p.drawn || !TakePortraitTurn(world())) return;
     p.drawn = true;
     DrawPortrait(world(), SharedFigure(p.figure), p.picture, Expression::Happy, p.mesh);
 }

@@ -132,7 +132,7 @@ void TeacherBows::OnFrame() {
 }
 
 void WornPortrait::OnFrame() {
-    if (drawn_) return;
+    if (drawn_ || !TakePortraitTurn(world())) return;
     drawn_ = true;
     auto* dress = object().Get<KidCustomization>();
     int shown = dress ? dress->ShownCostume() : -1;

@@ -99,7 +99,7 @@ private:
         shown_ = shown;
     }
     void OnFrame() override {
-        if (drawn_ || shown_ < 0 || shown_ >= int(costumes.size())) return;
+        if (drawn_ || shown_ < 0 || shown_ >= int(costumes.size()) || !TakePortraitTurn(world())) return;
         drawn_ = true;
         Costume& c = costumes[std::size_t(shown_)];
         if (!c.model) return;

@@ -90,7 +90,7 @@ void SeatedFigure::OnEnabled() {
     animator_ = animator;
     face_ = rig.face;
     // The frame that seats a figure draws no portrait: seating the class is that frame's work.
-    looks->portraitFrame = world().Time().frame;
+    SpendPortraitTurn(world());
     // A little under the head's middle, so a close-up on it leaves room above for a bubble.
     if (head) head->SetPosition(object().transform().TransformPoint(model.plan.headCenter - Vec3(0, HeadAimDrop, 0)));
 }
@@ -99,11 +99,8 @@ void SeatedFigure::OnFrame() {
     if (!looks || look < 0 || look >= looks->Count()) return;
     ClassLooks::Look& worn = looks->At(look);
     if (worn.portraitDrawn) return;
-    // One portrait a frame across the class, so a class sitting down does not stall on its pictures:
-    // the results row that shows them comes much later.
-    const std::uint64_t frame = world().Time().frame;
-    if (looks->portraitFrame == frame) return;
-    looks->portraitFrame = frame;
+    // The results row that shows the portraits comes much later: one a frame is soon enough.
+    if (!TakePortraitTurn(world())) return;
     worn.portraitDrawn = true;
     DrawPortrait(world(), looks->Model(look), worn.portrait, Expression::Happy, worn.mesh);
 }

@@ -63,9 +63,6 @@ public:
     Look& At(int i) { return looks_[std::size_t(i)]; }
     const CharacterModel& Model(int i);
 
-    // The frame in which a seated figure last drew a look's portrait.
-    std::uint64_t portraitFrame = 0;
-
 private:
     std::vector<Look> looks_;
 };
