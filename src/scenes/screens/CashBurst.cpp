@@ -12,6 +12,11 @@ namespace hr {
 
 void CashBurst::OnEnabled() {
     const float count = static_cast<float>(coins.size());
+    Vec2 to = target;
+    if (landing) {
+        const auto corners = landing->WorldCorners();
+        to = Vec2(transform().InverseTransformPoint((corners[0] + corners[2]) * 0.5f));
+    }
     for (std::size_t i = 0; i < coins.size(); ++i) {
         const Ref<UiRect>& coin = coins[i];
         if (!coin) continue;
@@ -33,7 +38,7 @@ void CashBurst::OnEnabled() {
         s.Append(Tween::Vector(coin, Vec3(0), Vec3(out, 0), burstSeconds, place).SetEase(Ease::OutBack))
             .Join(Tween::Vector(coin, Vec3(0.3f), Vec3(1), burstSeconds, scale).SetEase(Ease::OutBack))
             .AppendInterval(delay)
-            .Append(Tween::Vector(coin, Vec3(out, 0), Vec3(target, 0), flySeconds, place).SetEase(Ease::InCubic))
+            .Append(Tween::Vector(coin, Vec3(out, 0), Vec3(to, 0), flySeconds, place).SetEase(Ease::InCubic))
             .Join(Tween::Vector(coin, Vec3(1), Vec3(0.5f), flySeconds, scale).SetEase(Ease::InQuad));
         s.SetRealTime();
     }

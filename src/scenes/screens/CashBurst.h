@@ -18,6 +18,7 @@ class CashBurst : public Component {
 public:
     std::vector<Ref<UiRect>> coins; // children of this object's rectangle, centred on it
     Vec2 target{-380, 880};         // where the coins fly to, from the burst's centre
+    Ref<UiRect> landing;            // when set, the coins fly to its middle instead, wherever the burst is
     float spreadPixels = 260;
     float burstSeconds = 0.35f;
     float flySeconds = 0.7f;

@@ -6,7 +6,6 @@
 #include "art/ui/Meters.h"
 #include "art/ui/Panels.h"
 #include "art/ui/UiPictures.h"
-#include "core/CurrencyUI.h"
 #include "core/screens/QuitPanels.h"
 #include "core/screens/SettingsPopup.h"
 #include "core/screens/ShopHandler.h"
@@ -18,6 +17,7 @@
 #include "platform/Services.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/CashBurst.h"
+#include "scenes/screens/CashCorner.h"
 #include "scenes/screens/ScreenStage.h"
 
 namespace hr {
@@ -50,14 +50,9 @@ ButtonParts CornerIcon(Object& parent, std::string_view glyph, Color colour, Vec
 // The cash counter with a plus that opens the shop: the player panel.
 void StagePlayerPanel(Object& hud, UiManager& manager) {
     UiRect& panel = FillChild(hud, "PlayerPanel");
-    CashParts cash = CashCounter(panel.object(), 0, {380, 120});
-    cash.root->Place({0, 1}, {Margin + 20, -Margin - 15}, cash.root->Size());
-    auto& label = cash.root->object().Add<CurrencyUI>();
-    label.currencyManager = GameData::Cash(hud.world());
-    label.currencyText = cash.readout->label;
-    cash.readout->SetEnabled(false);
+    CashParts cash = StageCashCorner(panel.object());
     ButtonParts plus = IconButton(panel.object(), UiPictureNames::Plus, Palette::Go, 110);
-    plus.root->Place({0, 1}, {Margin + 20 + 380 + 16, -Margin - 15}, plus.root->Size());
+    plus.root->Place({0, 1}, CashCorner::Corner + Vec2(CashCorner::Size.x + 16, 0), plus.root->Size());
     plus.button->onClick.Add(&manager, &UiManager::OnShopButtonPressed);
     plus.button->SetEnabled(false);
     manager.PlayerPanel = panel.object();
@@ -188,6 +183,7 @@ void StageSettings(Object& popups, UiManager& manager) {
 void StageShop(Object& popups, UiManager& manager) {
     UiRect& screen = FillChild(popups, "Shop");
     Overlay(screen.object());
+    CashParts cash = StageCashCorner(screen.object());
     PanelParts board = Panel(screen.object(), "Shop", Palette::Reward, {860, 900}, true);
     auto& shop = screen.object().Add<ShopHandler>();
     Object& content = board.content->object();
@@ -209,6 +205,7 @@ void StageShop(Object& popups, UiManager& manager) {
 
     UiRect& burst = PlacedChild(screen.object(), "ShopCoins", {0.5f, 0.5f}, Vec2(10));
     auto& shower = burst.object().Add<CashBurst>();
+    shower.landing = cash.root;
     for (int i = 0; i < 10; ++i) {
         UiRect& coin = PlacedChild(burst.object(), "Coin", {0.5f, 0.5f}, Vec2(90));
         PictureImage(coin, UiPictureNames::Coin).raycastTarget = false;

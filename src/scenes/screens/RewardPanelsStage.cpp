@@ -17,6 +17,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/CashBurst.h"
+#include "scenes/screens/CashCorner.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/screens/TeacherBadge.h"
 
@@ -29,8 +30,6 @@ constexpr Vec2 PanelSize{960, 1480};
 constexpr float StudentSize = 132;
 constexpr float GradeStarSize = 160;
 constexpr int CoinCount = 12;
-// Where the heads-up display's cash counter sits, from the screen's centre: the coins fly there.
-constexpr Vec2 CashCounterCentre{-290, 845};
 constexpr const char* StudentRowTemplate = "StudentRow";
 // The teacher's badge stands over the panel's top left corner, from that corner.
 constexpr Vec2 TeacherBadgeAt{64, 16};
@@ -52,7 +51,7 @@ Ref<Object> Coins(Object& parent, Vec2 from) {
         PictureImage(coin, UiPictureNames::Coin).raycastTarget = false;
         shower.coins.push_back(coin);
     }
-    shower.target = CashCounterCentre - from;
+    shower.target = CashCorner::Centre - from;
     burst.object().Hide();
     return burst.object();
 }
@@ -66,11 +65,13 @@ Ref<Object> TouchBlocker(Object& parent) {
     return rect.object();
 }
 
-// A payout panel's screen: over everything else, the game dimmed behind it.
+// A payout panel's screen: over everything else, the game dimmed behind it and the cash counter
+// bright above the dimming, where the paid coins land.
 void RewardScreen(Object& root) {
     root.Add<UiRect>().Stretch();
     root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
     Overlay(root, 0.6f);
+    StageCashCorner(root);
 }
 
 struct RewardParts {

@@ -9,6 +9,7 @@
 #include "art/ui/UiPictures.h"
 #include "core/GameEvent.h"
 #include "core/screens/CompletionPanelController.h"
+#include "core/screens/ShopHandler.h"
 #include "core/screens/UiManager.h"
 #include "engine/animation/AnimationModule.h"
 #include "engine/animation/Animator.h"
@@ -142,6 +143,52 @@ TEST_F(ScreenStageTest, TheOutdoorFailedPanelShowsItsConsolationAndPaysIt) {
     RunFor(3.5f);
     EXPECT_EQ(GameData::Cash(world)->GetValue(), 10);
     EXPECT_FALSE(panel);
+}
+
+// The coins of a payout over a dimmed screen fly to the cash counter, so it stays bright above the
+// dimming and reads the new cash once paid: the shop and both payout panels.
+TEST_F(ScreenStageTest, APayingScreenShowsTheCashAboveItsDimmingAndTheNewCashOncePaid) {
+    auto counterOver = [](Object& screen) -> Text* {
+        Object* overlay = screen.Find("Overlay");
+        Object* counter = screen.Find("Cash Counter");
+        if (!overlay || !counter) return nullptr;
+        EXPECT_GT(counter->SiblingIndex(), overlay->SiblingIndex()) << "drawn under the dimming";
+        EXPECT_TRUE(counter->ActiveInHierarchy());
+        return counter->GetInChildren<Text>();
+    };
+    auto cash = [&] { return GameData::Cash(world)->GetValue(); };
+    auto paidWhileShown = [&](Object& screen, Text& counter) {
+        const int before = cash();
+        EXPECT_EQ(counter.text, std::to_string(before));
+        for (int frame = 0; frame < 400 && cash() == before; ++frame) Frame();
+        ASSERT_GT(cash(), before);
+        Frame();
+        ASSERT_TRUE(screen.ActiveInHierarchy());
+        EXPECT_EQ(counter.text, std::to_string(cash()));
+    };
+
+    for (const char* panel : {"Completion", "OutDoorPanelFailed"}) {
+        SCOPED_TRACE(panel);
+        Ref<Object> root = panel == std::string("Completion") ? OpenPanel(2, false, false).object()
+                                                              : Ref<Object>(world.Instantiate(panel, nullptr));
+        Settle(3.2f);
+        Text* counter = counterOver(*root);
+        ASSERT_NE(counter, nullptr);
+        TapNamed(*root, "Collect Button");
+        paidWhileShown(*root, *counter);
+        RunFor(4);
+    }
+
+    StagedHud hud = StageHud(canvas);
+    Frame();
+    hud.hud->Get<UiManager>()->OnShopButtonPressed();
+    Object* shop = hud.hud->Parent()->FindDeep("Shop");
+    ASSERT_NE(shop, nullptr);
+    Frame();
+    Text* counter = counterOver(*shop);
+    ASSERT_NE(counter, nullptr);
+    shop->Get<ShopHandler>()->RewardReceived();
+    paidWhileShown(*shop, *counter);
 }
 
 TEST_F(ScreenStageTest, TheClassQuitButtonShowsOnlyInAnActivityAndTheExitSchoolButtonComesBack) {

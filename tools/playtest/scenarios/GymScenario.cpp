@@ -200,6 +200,7 @@ PLAYTEST_PREPARED(GymDoubled, "ads-doubled", "Win the gym and double the pay by 
     player.Wait(4.2f);
     player.TapWidget("HouseAd Close");
     player.WaitUntil([&] { return GameData::Cash(player.world())->GetValue() > before; }, 10, "the doubled pay");
+    player.Shot("03-doubled-paid");
     player.Wait(4.0f);
     const int doubled = Paid(player, "DoubleReward");
     if (doubled <= 0) throw Failure("the journal holds no doubled pay");
@@ -209,7 +210,7 @@ PLAYTEST_PREPARED(GymDoubled, "ads-doubled", "Win the gym and double the pay by 
                                   GameData::Cash(player.world())->GetValue() - before, doubled));
     player.WaitUntil([&] { return player.Find("GymActivity") == nullptr; }, 8, "the gym to close");
     player.Wait(1.0f);
-    player.Shot("03-back-in-school");
+    player.Shot("04-back-in-school");
 }
 
 PLAYTEST_PREPARED(GymNoAds, "ads-toast", "With no ad to show, doubling the pay says so and the single pay still comes",

@@ -101,12 +101,16 @@ PLAYTEST_PREPARED(Shop, "shop",
     player.Need("HouseAd");
     player.Wait(5.2f);
     player.TapWidget("HouseAd Close");
+    player.WaitUntil([&] { return player.Find("ShopCoins") && player.Find("ShopCoins")->ActiveSelf(); }, 5,
+                     "the coins of the free cash");
+    player.Wait(1.3f);
+    player.Shot("02-shop-coins");
     player.WaitUntil([&] { return cash->GetValue() > 250; }, 15, "the free cash");
-    player.Shot("02-shop-paid");
+    player.Shot("03-shop-paid");
     player.TapWidget("ShopClose");
     player.Wait(0.5f);
     if (!player.CanTap("SettingsButton")) throw Failure("closing the shop did not give the school's panels back");
-    player.Shot("03-back-in-school");
+    player.Shot("04-back-in-school");
 }
 
 } // namespace hr::playtest

@@ -1,0 +1,28 @@
+#pragma once
+
+// The cash counter in the top left corner, where paid coins fly. The display keeps one there; a
+// screen that pays over its own dimming (the shop, the completion and failure panels) lays a copy in
+// the same place above it, so the player watches the cash rise instead of a greyed number.
+//
+//     StageCashCorner(screen);                       // over the screen's overlay
+//     burst.target = CashCorner::Centre - burstAt;   // the coins land on it
+
+#include "art/ui/Meters.h"
+#include "engine/math/Math.h"
+
+namespace hr {
+
+class Object;
+
+namespace CashCorner {
+inline constexpr Vec2 Size{380, 120};
+// Its top left corner, from the screen's top left.
+inline constexpr Vec2 Corner{60, -55};
+// Its middle, from the screen's centre.
+inline constexpr Vec2 Centre{Corner.x + Size.x * 0.5f - 540, 960 + Corner.y - Size.y * 0.5f};
+} // namespace CashCorner
+
+// A counter in the corner that follows the player's cash while it is shown.
+Widgets::CashParts StageCashCorner(Object& parent);
+
+} // namespace hr
