@@ -70,6 +70,8 @@ constexpr float ArchDepth = 0.5f;
 constexpr float MetresPerCrankTurn = 2.6f;
 constexpr float LeanDegrees = 12;
 constexpr float RideCameraDistance = 8.5f, RideCameraPitch = 38;
+// The hit's close-up looks at the rider's middle, not her wheels, so her head has sky above it.
+constexpr float HitAimHeight = 1.0f; // metres over the ground
 
 // Where the rider waits for the black blink after the last heart: beside the
 // lane at the start, head bowed, for the failure shot.
@@ -285,7 +287,7 @@ public:
 private:
     void OnEnabled() override {
         transform().localPosition = offset;
-        transform().localRotation = LookRotation(-offset + Vec3(0, 1.0f, 0));
+        transform().localRotation = LookRotation(-offset + Vec3(0, HitAimHeight, 0));
         Tween::ShakePosition(&transform(), seconds, strength, 14);
     }
 };
@@ -496,8 +498,9 @@ RideScreens StageScreens(Object& root) {
     staged.joystick = bikeStick.stick;
     staged.output = bikeStick.output;
 
-    // Below the rider, over the track: the camera closes in on a hit, and the rider fills the middle.
-    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, -330});
+    // A cry over the rider's head: the camera closes in on a hit with the rider in the middle and room
+    // above her, clear of the hearts.
+    UiRect& ouch = PlacedChild(canvas, "FailedText", {0.5f, 0.5f}, {800, 200}, {0, 540});
     course.ouch = ouch.object();
     Text& ouchText = ouch.object().Add<Text>();
     ouchText.text = "Ouch!";
@@ -542,7 +545,9 @@ void StageCycling(Object& root) {
     auto& hitShot = hitCamera.Add<Shot>();
     hitShot.fieldOfView = 40;
     hitShot.blendSeconds = 0.2f;
-    hitShot.lookAt = rider.root->transform();
+    Object& hitAim = rider.root->AddChild("HitAim");
+    hitAim.transform().localPosition = {0, HitAimHeight, 0};
+    hitShot.lookAt = hitAim.transform();
     hitCamera.Add<ShakeOnShow>();
     hitCamera.Hide();
 
