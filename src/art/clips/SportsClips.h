@@ -16,6 +16,9 @@ namespace hr::clips {
 
 inline constexpr float ShotReleaseSeconds = 0.5f;
 inline constexpr float KickContactSeconds = 0.14f;
+// Where the ball lies from a teacher standing ready to kick, in the figure root's space (metres, to
+// her right and ahead): her right foot meets its back at KickContactSeconds, her left plants beside it.
+inline constexpr Vec3 KickBall{0.27f, 0, 0.55f};
 
 // `lean` -1 leans towards the keeper's left, 1 towards its right, 0 stands square.
 std::shared_ptr<const Clip> MakeKeeperReady(const ClipBody& body, float lean);

@@ -35,6 +35,7 @@
 #include "engine/ui/UiRect.h"
 #include "scenes/GameData.h"
 #include "scenes/activities/common/SportsStage.h"
+#include "scenes/activities/football/PenaltyTaker.h"
 #include "scenes/school/FloorPlan.h"
 
 namespace hr {
@@ -63,10 +64,9 @@ constexpr float CameraAimAlong = 0.3f; // of the way from the spot to the goal l
 constexpr float CameraAimHeight = 0.9f;
 constexpr float CameraFieldOfView = 38;
 
-// The teacher takes each kick from behind the ball and to its left, facing the goal, and walks to the
-// next spot while the camera moves there.
-constexpr Vec3 TakerStance{0.6f, 0, -0.6f};
-constexpr float TakerReactSeconds = 1.0f; // the cheer or sigh before walking on
+// The teacher takes each kick from behind the ball and to its left, facing the goal (-x, her right
+// is +z), where her kick's foot meets it, and walks to the next spot while the camera moves there.
+constexpr Vec3 TakerStance{clips::KickBall.z, 0, -clips::KickBall.x};
 
 // The keeper shuffles along its line within the posts, leaving each corner open.
 constexpr float KeeperLineIn = 0.35f; // metres in front of the goal line
@@ -175,61 +175,6 @@ std::shared_ptr<const AnimatorController> TakerController(const BodyPlan& plan) 
     return c;
 }
 
-// The teacher at the ball: kicks when the ball is struck, cheers a goal or sighs at a miss, then
-// walks to the next spot's stance and turns to the goal.
-class PenaltyTaker : public Component {
-public:
-    Ref<Animator> animator;
-    std::vector<Vec3> stances; // one a spot, in the parent's space
-    float walkSpeed = 1;
-
-private:
-    void OnEnabled() override {
-        FootballActivityEvents::BallReleased.Add(this, &PenaltyTaker::Kicked);
-        FootballActivityEvents::OnGoal.Add(this, &PenaltyTaker::Scored);
-        FootballActivityEvents::OnGoalMissed.Add(this, &PenaltyTaker::Missed);
-    }
-    void OnDisabled() override {
-        FootballActivityEvents::BallReleased.Remove(this, &PenaltyTaker::Kicked);
-        FootballActivityEvents::OnGoal.Remove(this, &PenaltyTaker::Scored);
-        FootballActivityEvents::OnGoalMissed.Remove(this, &PenaltyTaker::Missed);
-    }
-    void Kicked() {
-        ++shots_;
-        React("Kick");
-    }
-    void Scored() { Judged("Cheer"); }
-    void Missed() { Judged("Disappointed"); }
-    void Judged(const char* reaction) {
-        React(reaction);
-        Invoke(&PenaltyTaker::WalkOn, TakerReactSeconds);
-    }
-    void React(const char* trigger) {
-        if (animator) animator->SetTrigger(trigger);
-    }
-    void WalkOn() {
-        if (shots_ < stances.size()) walking_ = true;
-    }
-
-    void OnFrame() override {
-        if (!walking_) return;
-        Transform& body = transform();
-        const Vec3 stance = stances[shots_];
-        const Vec3 to = stance - body.localPosition;
-        body.localPosition = MoveTowards(body.localPosition, stance, walkSpeed * world().Time().deltaTime);
-        walking_ = body.localPosition != stance;
-        // Along the way, then to the goal once there.
-        body.localRotation = walking_ ? LookRotation(to) : LookRotation(-Axis::Right);
-        if (animator) {
-            animator->SetBool("Walk", walking_);
-            animator->SetFloat("Speed", walkSpeed);
-        }
-    }
-
-    std::size_t shots_ = 0;
-    bool walking_ = false;
-};
-
 void StageTaker(Object& root, World& world) {
     const auto male = GameData::Flag(world, GameData::IsTeacherMale);
     const CharacterModel& model = SharedFigure(male && male->GetValue() ? Cast::MaleTeacher() : Cast::FemaleTeacher());
@@ -243,6 +188,7 @@ void StageTaker(Object& root, World& world) {
     auto& taker = teacher.Add<PenaltyTaker>();
     taker.animator = animator;
     for (const Vec3& spot : SpotOffsets) taker.stances.push_back(spot + TakerStance);
+    taker.goalward = -Axis::Right;
     taker.walkSpeed = CastClips::For(model.plan).walk.Speed();
 }
 
