@@ -1,8 +1,9 @@
 #pragma once
 
 // The cash counter in the top left corner, where paid coins fly. The display keeps one there; a
-// screen that pays over its own dimming (the shop, the completion and failure panels) lays a copy in
-// the same place above it, so the player watches the cash rise instead of a greyed number.
+// screen that pays or charges over its own dimming (the shop, the completion and failure panels, a
+// door's unlock panel) lays a copy in the same place above it, so the player watches the cash change
+// instead of a greyed number, or none.
 //
 //     StageCashCorner(screen);                       // over the screen's overlay
 //     burst.target = CashCorner::Centre - burstAt;   // the coins land on it

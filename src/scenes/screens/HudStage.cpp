@@ -30,6 +30,8 @@ constexpr float IconSize = 150;
 constexpr float Margin = 40;
 constexpr Vec2 ProgressPlateSize{860, 150};
 constexpr int FreeCashReward = 100;
+constexpr Vec2 ToastSize{920, 150};
+constexpr float ToastTop = 30; // pixels below the screen's top edge
 
 Object& ScreenLayer(Object& parent, std::string name, int sortOrder) {
     Object& layer = parent.AddChild(std::move(name));
@@ -237,9 +239,11 @@ StagedHud StageHud(Object& parent) {
     StageProgress(hud, manager);
     Ref<Button> skip = StageSkipButton(hud, manager);
 
-    // The toast answers buttons on the reward panels too, so it lies over them.
+    // The toast answers buttons on the reward panels too, so it lies over them. It drops in along the
+    // top edge, where no panel keeps what the player is choosing between.
     Object& toastLayer = ScreenLayer(parent, "ToastLayer", CanvasOrder::Reward + 5);
-    ToastParts toast = Toast(toastLayer, "No video is ready yet. Try again soon!", UiPictureNames::AdBadge);
+    UiRect& toastSlot = PlacedChild(toastLayer, "ToastSlot", {0.5f, 1}, ToastSize, {0, -ToastTop - ToastSize.y * 0.5f});
+    ToastParts toast = Toast(toastSlot.object(), "No video yet. Try again soon!", UiPictureNames::AdBadge, ToastSize);
     toast.root->SetAnchoredY(UiManager::ToastHiddenY);
     toast.root->object().Hide();
     manager.AdToast = toast.root;

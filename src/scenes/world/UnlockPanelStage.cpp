@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "scenes/GameData.h"
 #include "scenes/screens/CashBurst.h"
+#include "scenes/screens/CashCorner.h"
 #include "scenes/screens/ScreenStage.h"
 #include "scenes/world/EntranceStage.h"
 #include "world/ClassUnlockPanel.h"
@@ -60,6 +61,7 @@ void StageUnlockPanel(Object& root) {
     root.Add<UiRect>();
     root.Add<Canvas>().sortOrder = CanvasOrder::Popup;
     Overlay(root, 0.55f);
+    StageCashCorner(root); // the price leaves it
 
     auto& panel = root.Add<ClassUnlockPanel>();
     PanelParts board = Panel(root, "Class", Palette::Brick, PanelSize, true);
