@@ -67,11 +67,15 @@ BubbleParts SpeechBubble(Object& parent, std::string text, Vec2 size, TailSide t
 
     float anchorX = tail == TailSide::Left ? 0.24f : tail == TailSide::Middle ? 0.5f : 0.76f;
     Vec2 tailSize{96, 80};
-    UiRect& tailRect =
-        PlacedChild(body.root->object(), "Tail", {anchorX, 0}, tailSize, {0, -tailSize.y * 0.5f + Measure::Rim});
+    const float tailOut = -tailSize.y * 0.5f + Measure::Rim;
+    const bool beside = tail == TailSide::Beside;
+    UiRect& tailRect = PlacedChild(body.root->object(), "Tail", beside ? Vec2(0, 0.5f) : Vec2(anchorX, 0), tailSize,
+                                   beside ? Vec2(tailOut, 0) : Vec2(0, tailOut));
     Image& tailImage = PictureImage(tailRect, UiPictureNames::BubbleTail);
     tailImage.preserveAspect = false;
     if (tail == TailSide::Right) tailRect.object().transform().localScale = {-1, 1, 1};
+    // The hanging tail turned a quarter clockwise points left.
+    if (beside) tailRect.object().transform().localRotation = AngleAxis(-90, Axis::Forward);
 
     UiRect& area = FillChild(body.root->object(), "Text", 44, 28, 44, 28);
     Text& label = area.object().Add<Text>();

@@ -33,8 +33,9 @@ struct BubbleParts {
     Ref<UiRect> root;
     Ref<Text> text;
 };
-// Which way a bubble's tail points from its bottom edge.
-enum class TailSide { Left, Middle, Right };
+// Where a bubble's tail hangs from its bottom edge, or (Beside) points out of its left edge at what
+// stands to its left, for a bubble in a row with the thing it speaks of.
+enum class TailSide { Left, Middle, Right, Beside };
 // A speech bubble round `text` (ink, shrinking to fit). The tail hangs below the bubble's box.
 BubbleParts SpeechBubble(Object& parent, std::string text, Vec2 size = {720, 260}, TailSide tail = TailSide::Left,
                          bool childWriting = false);

@@ -262,7 +262,7 @@ Ref<SelectOptionBtn> AddOption(Object& rows, std::string name, ButtonParts parts
     auto& option = parts.root->object().Add<SelectOptionBtn>();
     option.button = parts.button;
     option.txt = parts.label;
-    Widgets::BubbleParts words = Widgets::SpeechBubble(rows, "", CalloutSize, Widgets::TailSide::Left, true);
+    Widgets::BubbleParts words = Widgets::SpeechBubble(rows, "", CalloutSize, Widgets::TailSide::Beside, true);
     words.root->Place({0.5f, 0}, {300, y + 10}, CalloutSize);
     if (auto* face = words.root->object().GetInChildren<Image>(true)) face->color = bubble;
     callout = words.text;
