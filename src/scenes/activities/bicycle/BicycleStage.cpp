@@ -126,6 +126,26 @@ private:
     }
 };
 
+// Where the ride camera looks: ahead of the rider along her way by what she covers in `leadSeconds`,
+// so on a bend across the tall screen she stays near the middle and the cones to come show, instead of
+// her riding off its side with the camera trailing.
+class RideLead : public Component {
+public:
+    Ref<Transform> rider;
+    Ref<ThirdPersonController> ride;
+    float leadSeconds = 0.35f;
+
+private:
+    void OnFrame() override {
+        if (!rider) return;
+        const float speed = ride && ride->Enabled() ? ride->Speed() : 0;
+        Vec3 along = rider->Forward();
+        along.y = 0;
+        if (glm::length(along) > 1e-3f) along = glm::normalize(along);
+        transform().SetPosition(rider->Position() + along * speed * leadSeconds);
+    }
+};
+
 // A stick that is hidden lets go: the ride hears it centred.
 class StickRelease : public Component {
 public:
@@ -535,8 +555,13 @@ void StageCycling(Object& root) {
     rideShot.fieldOfView = 45;
     rideShot.blendSeconds = 0;
     rideShot.blend = ShotBlend::Cut;
+    Object& lead = course.AddChild("RideLead");
+    auto& ahead = lead.Add<RideLead>();
+    ahead.rider = rider.root->transform();
+    ahead.ride = rider.walk;
+    lead.transform().SetPosition(rider.root->transform().Position());
     auto& follow = rideCamera.Add<FollowCamera>();
-    follow.target = rider.root->transform();
+    follow.target = lead.transform();
     follow.distance = RideCameraDistance;
     follow.pitch = RideCameraPitch;
     rider.walk->view = rideCamera.transform();
