@@ -240,9 +240,11 @@ StagedHud StageHud(Object& parent) {
     Ref<Button> skip = StageSkipButton(hud, manager);
 
     // The toast answers buttons on the reward panels too, so it lies over them. It drops in along the
-    // top edge, where no panel keeps what the player is choosing between.
+    // top edge, where no panel keeps what the player is choosing between, and only tells: a touch on
+    // it reaches the button under it.
     Object& toastLayer = ScreenLayer(parent, "ToastLayer", CanvasOrder::Reward + 5);
     UiRect& toastSlot = PlacedChild(toastLayer, "ToastSlot", {0.5f, 1}, ToastSize, {0, -ToastTop - ToastSize.y * 0.5f});
+    toastSlot.object().Add<CanvasGroup>().blocksRaycasts = false;
     ToastParts toast = Toast(toastSlot.object(), "No video yet. Try again soon!", UiPictureNames::AdBadge, ToastSize);
     toast.root->SetAnchoredY(UiManager::ToastHiddenY);
     toast.root->object().Hide();

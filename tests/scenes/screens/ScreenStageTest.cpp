@@ -191,6 +191,26 @@ TEST_F(ScreenStageTest, APayingScreenShowsTheCashAboveItsDimmingAndTheNewCashOnc
     paidWhileShown(*shop, *counter);
 }
 
+// The toast drops in over the display's top row; it only tells, so the settings under it still open.
+TEST_F(ScreenStageTest, TheNoVideoToastLetsATouchThroughToTheButtonUnderIt) {
+    // Built whole before it wakes, as the scene builds it: no popup pauses the game on the way.
+    Object& scene = canvas.AddChild("Scene");
+    scene.Add<UiRect>().Stretch();
+    scene.Hide();
+    StagedHud hud = StageHud(scene);
+    scene.Show();
+    GameEvent::InvokeOnGameplayStart();
+    Frame();
+    GameEvent::InvokeOnAdToast();
+    RunFor(UiManager::ToastSlideSeconds + 0.1f);
+    ui.Refresh();
+    const Vec2 settings = scene.FindDeep("SettingsButton")->Get<UiRect>()->ScreenCenter();
+    ASSERT_TRUE(UiSpace::Contains(*scene.FindDeep("Toast")->Get<UiRect>(), settings)) << "the toast lies elsewhere";
+    Tap(settings);
+    Frame();
+    EXPECT_TRUE(scene.FindDeep("SettingsPopup")->ActiveSelf());
+}
+
 TEST_F(ScreenStageTest, TheClassQuitButtonShowsOnlyInAnActivityAndTheExitSchoolButtonComesBack) {
     StagedHud hud = StageHud(canvas);
     Frame();
