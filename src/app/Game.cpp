@@ -72,7 +72,7 @@ Game::Game(GameSetup setup) : setup_(std::move(setup)) {
     auto& ui = world_->AddModule<UiModule>(*world_);
     world_->AddModule<PhysicsWorld>(*world_);
     auto& renderer = world_->AddModule<Renderer>(*world_);
-    renderer.ShowInterface(&ui.DrawList());
+    renderer.ShowInterface([&ui]() -> const UiDrawList& { return ui.Painted(); });
     world_->AddModule<PointerRouter>(*world_, [&renderer](Vec2 at) { return renderer.ScreenToRay(at); });
     world_->AddModule<NavigationModule>();
     world_->AddModule<AnimationModule>(*world_);

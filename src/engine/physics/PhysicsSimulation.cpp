@@ -395,8 +395,8 @@ void PhysicsSimulation::Attach(ColliderState& state) {
     btCollisionObject& object = *state.object;
     object.setCollisionShape(state.shape.get());
     object.setUserPointer(&state.owner);
-    object.setFriction(state.collider->friction);
-    object.setRestitution(state.collider->bounciness);
+    object.setFriction(state.appliedFriction = state.collider->friction);
+    object.setRestitution(state.appliedBounciness = state.collider->bounciness);
     int group = Group::Still;
     int mask = Group::Dynamic | Group::Query;
     if (state.trigger) {
@@ -626,6 +626,15 @@ void PhysicsSimulation::RememberShapeFields(ColliderState& state) {
     state.syncedFields = ShapeFields(state, state.syncedMesh);
 }
 
+[[gnu::always_inline]] inline void PhysicsSimulation::ApplySurface(ColliderState& state) {
+    const Collider& c = *state.collider;
+    if (c.friction == state.appliedFriction && c.bounciness == state.appliedBounciness) return;
+    if (btCollisionObject* object = state.object.get()) {
+        object->setFriction(state.appliedFriction = c.friction);
+        object->setRestitution(state.appliedBounciness = c.bounciness);
+    }
+}
+
 void PhysicsSimulation::SyncCollider(ColliderState& state) {
     Collider& c = *state.collider;
     if (c.object().layer != state.appliedLayer) {
@@ -641,10 +650,7 @@ void PhysicsSimulation::SyncCollider(ColliderState& state) {
             RememberShapeFields(state);
         }
         if (sameShape) {
-            if (state.object) {
-                state.object->setFriction(c.friction);
-                state.object->setRestitution(c.bounciness);
-            }
+            ApplySurface(state);
             return;
         }
     }
@@ -664,8 +670,7 @@ void PhysicsSimulation::SyncCollider(ColliderState& state) {
         Attach(state);
         state.built = true;
     } else if (state.object) {
-        state.object->setFriction(c.friction);
-        state.object->setRestitution(c.bounciness);
+        ApplySurface(state);
         PlaceLone(state, false);
     }
     RememberSync(state, scale);
@@ -695,10 +700,7 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
         return false;
     }
     if (stamp != state.syncedStamp || !SameShapeFields(state)) return false;
-    if (btCollisionObject* object = state.object.get()) {
-        object->setFriction(c.friction);
-        object->setRestitution(c.bounciness);
-    }
+    ApplySurface(state);
     return true;
 }
 

@@ -95,41 +95,48 @@ struct PoseNode {
     bool broken = false;
 };
 
-struct ColliderState {
+struct alignas(64) ColliderState {
     // Which of the runtime's own collider types it is exactly, so that a sync can tell an unchanged shape
     // from the fields it is made of without making it again. Any other type makes it every time.
     enum class Kind : std::uint8_t { Other, Box, Sphere, Capsule, Mesh, Character };
 
+    // What every sync reads of every collider comes first, together and from the start of a cache line,
+    // so that a pass over the colliders finds it in two lines of each.
     Collider* collider = nullptr;
-    Ref<Collider> ref;
-    Kind kind = Kind::Other;
-    ColliderShape applied;
-    bool built = false;
-    std::shared_ptr<MeshShape> meshShape;
-    std::unique_ptr<btCollisionShape> shape;
-    // A lone collider has its own object; a member of a body is a child of the body's compound.
-    std::unique_ptr<btCollisionObject> object;
-    BodyState* body = nullptr;
-    int child = -1;
-    // The body it moves with (its own compound's, or the one a lone trigger or mesh sits under).
-    BodyState* rider = nullptr;
-    bool trigger = false;
-    bool character = false;
-    int appliedLayer = 0;
-    Vec3 placedPosition{0};
-    Quat placedRotation{1, 0, 0, 0};
-    Owner owner;
     // What the last sync was made from: the node of the collider's transform and the latest change of
     // it or any above it, its centre, its world scale and the bodies there were. While all are the same,
     // its pose and rider are too, so a sync need not work them out again. No node when not known.
     std::shared_ptr<PoseNode> syncedNode;
+    // A lone collider has its own object; a member of a body is a child of the body's compound.
+    std::unique_ptr<btCollisionObject> object;
     std::uint64_t syncedStamp = 0;
-    Vec3 syncedCenter{0};
-    Vec3 syncedScale{1};
     std::uint64_t syncedBodies = 0;
+    Vec3 syncedCenter{0};
+    int appliedLayer = 0;
     // The fields its shape was last made from, bit for bit, where its kind is known.
     std::array<std::uint32_t, 3> syncedFields{};
+    // The surface settings its lone object was last given, so that an unchanged collider's sync leaves
+    // the object untouched.
+    float appliedFriction = 0;
+    float appliedBounciness = 0;
+    Kind kind = Kind::Other;
+    bool built = false;
+    bool trigger = false;
+    bool character = false;
     const MeshData* syncedMesh = nullptr;
+    Vec3 syncedScale{1};
+
+    Ref<Collider> ref;
+    ColliderShape applied;
+    std::shared_ptr<MeshShape> meshShape;
+    std::unique_ptr<btCollisionShape> shape;
+    BodyState* body = nullptr;
+    int child = -1;
+    // The body it moves with (its own compound's, or the one a lone trigger or mesh sits under).
+    BodyState* rider = nullptr;
+    Vec3 placedPosition{0};
+    Quat placedRotation{1, 0, 0, 0};
+    Owner owner;
     // For a trigger: every solid whose broadphase box has met its own since they last parted, by serial.
     std::vector<const btCollisionObject*> near;
     // For a trigger: what its last contact search found of each lone collider it could reach, made
@@ -351,6 +358,8 @@ struct PhysicsSimulation {
     void SyncWheels(BodyState& body, float dt);
     void ReadWheels(BodyState& body, float dt);
     void PlaceLone(ColliderState& state, bool force);
+    // Gives a lone collider's object the collider's friction and bounciness, where they changed.
+    static void ApplySurface(ColliderState& state);
     void WakeAround(const btCollisionObject& object);
     void WriteBack(BodyState& body);
 

@@ -104,7 +104,7 @@ void Renderer::DrawFrame(const ScreenFit& fit, bool everything) {
     AddBlobs(gather);
     culled_ = gather.Culled();
     if (Mesh* unseen = gather.NextToUpload()) drawer_.Upload(*unseen);
-    drawer_.Draw(setup, gather.Items(), interface_, fit);
+    drawer_.Draw(setup, gather.Items(), interface_ ? &interface_() : nullptr, fit);
     stats_ = drawer_.Stats();
 }
 

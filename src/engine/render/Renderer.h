@@ -9,12 +9,14 @@
 // The application adds it once and draws each frame after the world's frame:
 //
 //     auto& renderer = world.AddModule<Renderer>(world);
-//     renderer.ShowInterface(&world.Module<UiModule>()->DrawList());
+//     UiModule& ui = *world.Module<UiModule>();
+//     renderer.ShowInterface([&ui]() -> const UiDrawList& { return ui.Painted(); });
 //     ...
 //     world.Tick();
 //     renderer.Draw(window.DrawableSize().width, window.DrawableSize().height);
 //     window.Swap();
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -42,9 +44,10 @@ public:
     // The sky when no camera is live.
     SkyStyle sky;
 
-    // The interface drawn over the world each frame: the world's UiModule list, which lives as long as
-    // the renderer (both are the world's modules). Null draws none.
-    void ShowInterface(const UiDrawList* list) { interface_ = list; }
+    // The interface drawn over the world each frame, asked for as the frame is drawn: the world's
+    // UiModule paints its list then, so that a frame that is not drawn is not painted either. Both are
+    // the world's modules and live as long as each other. Empty draws none.
+    void ShowInterface(std::function<const UiDrawList&()> painted) { interface_ = std::move(painted); }
 
     // Draws a frame into the window (or whatever framebuffer is bound) of this size in pixels.
     void Draw(int surfaceWidth, int surfaceHeight);
@@ -84,7 +87,7 @@ private:
 
     World& world_;
     FrameDrawer drawer_;
-    const UiDrawList* interface_ = nullptr;
+    std::function<const UiDrawList&()> interface_;
     Mesh blobs_;
     std::shared_ptr<Material> blobMaterial_;
     FrameStats stats_;

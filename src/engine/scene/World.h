@@ -96,6 +96,9 @@ public:
         return out;
     }
     std::size_t ObjectCount() const { return objectCount_; }
+    // Counts the objects freed since the world was made: what holds pointers into the tree between
+    // frames knows by it whether they may have gone.
+    std::uint64_t FreedCount() const { return freedCount_; }
 
     // --- Templates and resources ---
     void RegisterTemplate(std::string name, Builder build);
@@ -189,7 +192,7 @@ private:
 
     // Lifecycle plumbing used by Object and Component.
     void ObjectMade() { ++objectCount_; }
-    void ObjectFreed() { --objectCount_; }
+    void ObjectFreed() { --objectCount_, ++freedCount_; }
     bool Constructing() const { return constructing_ > 0; }
     void Wake(Object& object);
     void ComponentBecameLive(Component& c);
@@ -221,6 +224,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::size_t objectCount_ = 0;
+    std::uint64_t freedCount_ = 0;
     int constructing_ = 0;
     std::uint64_t nextOrder_ = 1;
     std::vector<Component*> live_; // live and enabled, in the order they became so

@@ -482,22 +482,37 @@ void UiModule::SceneUnloading() {
     scratch_->placed.clear();
 }
 
-void UiModule::Refresh() {
-    Fonts::Shared().TrimAtlas();
-    // Last frame's vertices and indices stay for this frame to copy from; its pictures are let go.
-    LastPainting& last = scratch_->last;
-    std::swap(last.vertices, drawList_.vertices);
-    std::swap(last.indices, drawList_.indices);
-    std::swap(last.pieces, scratch_->placed);
-    drawList_.Clear();
-    scratch_->placed.clear();
+void UiModule::Arrange() {
     std::vector<Object*>& canvases = scratch_->drawn;
     Canvases(false, canvases);
     KeepInDrawingOrder();
     PartsSeen& seen = scratch_->seen;
     seen.clear();
     for (Object* canvas : canvases)
-        Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true, seen);
+        hr::Arrange(*canvas, RootWithin(*canvas), GroupStateOf(*canvas).interactable, true, seen);
+    paintDue_ = true;
+    arrangedAtFreed_ = world_.FreedCount();
+}
+
+void UiModule::Refresh() {
+    Arrange();
+    Painted();
+}
+
+const UiDrawList& UiModule::Painted() {
+    if (!paintDue_) return drawList_;
+    if (world_.FreedCount() != arrangedAtFreed_) Arrange();
+    paintDue_ = false;
+    Fonts::Shared().TrimAtlas();
+    // The last painting's vertices and indices stay for this one to copy from; its pictures are let go.
+    LastPainting& last = scratch_->last;
+    std::swap(last.vertices, drawList_.vertices);
+    std::swap(last.indices, drawList_.indices);
+    std::swap(last.pieces, scratch_->placed);
+    drawList_.Clear();
+    scratch_->placed.clear();
+    const std::vector<Object*>& canvases = scratch_->drawn;
+    const PartsSeen& seen = scratch_->seen;
     scratch_->graphics.clear();
     Painter painter{drawList_, scratch_->mesh, scratch_->graphics, last, scratch_->placed, seen};
     for (Object* canvas : canvases) {
@@ -506,6 +521,7 @@ void UiModule::Refresh() {
         painter.world = world ? canvas->transform().WorldMatrix() : Mat4{1.0f};
         painter.Paint(*canvas, Painter::State{}, RootWithin(*canvas), true);
     }
+    return drawList_;
 }
 
 Graphic* UiModule::Raycast(Vec2 screen) const {

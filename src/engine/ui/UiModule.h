@@ -33,8 +33,10 @@ public:
     ~UiModule() override;
 
     // What to draw, in order: world canvases first (placed in the scene), then screen canvases from
-    // the lowest sort order up.
+    // the lowest sort order up, as last painted.
     const UiDrawList& DrawList() const { return drawList_; }
+    // The same, painted first if the interface was laid out since: what the renderer draws.
+    const UiDrawList& Painted();
 
     // Presses that no graphic claimed, and the release of each such press.
     Event<const PointerEvent&> UnclaimedDown;
@@ -57,7 +59,9 @@ public:
     // Whether this finger's press was claimed by the interface.
     bool IsPointerOverInterface(int pointerId) const;
 
-    // Lays out every canvas and fills the draw list now (the frame does this late each frame).
+    // Lays out every canvas (the frame does this late each frame), leaving the painting for the draw.
+    void Arrange();
+    // Lays out every canvas and fills the draw list now.
     void Refresh();
 
     // A finger that moves this far from its press starts a drag.
@@ -67,7 +71,7 @@ public:
     void RouteTouches();
 
     void Frame(float) override { RouteTouches(); }
-    void LateFrame(float) override { Refresh(); }
+    void LateFrame(float) override { Arrange(); }
     // The last frame's draw list holds the pictures it showed: let go of them with the scene, so that
     // the next scene is built without the last one's pictures still in memory.
     void SceneUnloading() override;
@@ -110,6 +114,10 @@ private:
     UiDrawList drawList_;
     std::unique_ptr<Scratch> scratch_;
     std::vector<Pointer> pointers_;
+    // Laid out since the draw list was last painted, and the world's freed count then: objects freed
+    // since (at the frame's end) are laid out anew before painting.
+    bool paintDue_ = false;
+    std::uint64_t arrangedAtFreed_ = 0;
 };
 
 } // namespace hr

@@ -196,7 +196,7 @@ TEST_F(InterfaceFrame, ASceneSwapLetsGoOfTheLastScenesPicturesBeforeTheNextIsBui
     world.LoadScene("First");
     world.TickFixed(1.0f / 60);
     world.TickFixed(1.0f / 60);
-    ASSERT_FALSE(ui.DrawList().batches.empty());
+    ASSERT_FALSE(ui.Painted().batches.empty());
     ASSERT_FALSE(shown.expired());
     world.LoadScene("Second");
     world.TickFixed(1.0f / 60);
@@ -205,7 +205,7 @@ TEST_F(InterfaceFrame, ASceneSwapLetsGoOfTheLastScenesPicturesBeforeTheNextIsBui
     world.TickFixed(1.0f / 60);
     UiModule fresh(world);
     fresh.Refresh();
-    EXPECT_TRUE(SameDrawList(ui.DrawList(), fresh.DrawList()));
+    EXPECT_TRUE(SameDrawList(ui.Painted(), fresh.DrawList()));
 }
 
 bool SameDrawList(const UiDrawList& a, const UiDrawList& b) {
@@ -261,6 +261,31 @@ TEST_F(InterfaceFrame, EachFramesDrawListIsWhatPaintingFromNothingGives) {
         EXPECT_TRUE(SameDrawList(ui.DrawList(), fresh.DrawList())) << what;
         EXPECT_FALSE(ui.DrawList().indices.empty()) << what;
     }
+}
+
+// A frame lays the interface out and the draw paints it: what the frame freed at its end after the
+// layout (a destroyed canvas, a panel and all below it) is neither painted nor read, and an undrawn
+// frame's painting waits for the draw.
+TEST_F(InterfaceFrame, TheDrawPaintsWhatTheFrameLeftStanding) {
+    Object& canvas = ScreenCanvas();
+    Object& popup = ScreenCanvas(2, "Popup");
+    Panel(popup, "Board", {100, 100}, {400, 400}, Color(1, 1, 0));
+    Image& back = Panel(canvas, "Back", {50, 50}, {600, 500}, Color(0.2f, 0.3f, 0.4f));
+    Panel(back.object(), "Card", {20, 20}, {300, 200}, Color(1, 0, 0));
+    Image& badge = Panel(canvas, "Badge", {700, 300}, {80, 80}, Color(0, 1, 0));
+    world.TickFixed(1.0f / 60);
+    ASSERT_EQ(ui.Painted().batches.size(), 1u);
+    const std::size_t standing = ui.DrawList().indices.size();
+
+    back.object().Destroy();
+    popup.Destroy();
+    badge.color = Color(0, 0, 1);
+    world.TickFixed(1.0f / 60);
+    EXPECT_EQ(ui.DrawList().indices.size(), standing) << "painted before the draw";
+    UiModule fresh(world);
+    fresh.Refresh();
+    EXPECT_TRUE(SameDrawList(ui.Painted(), fresh.DrawList()));
+    EXPECT_EQ(ui.DrawList().vertices.back().color, Color(0, 0, 1));
 }
 
 TEST_F(InterfaceFrame, PaintedTextLeavesInkInsideItsPicture) {

@@ -197,7 +197,7 @@ TEST_F(ScreenStageTest, TheNoVideoToastLetsATouchThroughToTheButtonUnderIt) {
     Object& scene = canvas.AddChild("Scene");
     scene.Add<UiRect>().Stretch();
     scene.Hide();
-    StagedHud hud = StageHud(scene);
+    StageHud(scene);
     scene.Show();
     GameEvent::InvokeOnGameplayStart();
     Frame();

@@ -18,12 +18,12 @@ TEST_F(ConsentForm, PreparingItLeavesNothingOnScreen) {
     world.TickFixed(1.0f / 60);
     EXPECT_EQ(world.FindObject("ConsentForm"), nullptr);
     EXPECT_EQ(world.FindObject("Consent Allow"), nullptr);
-    EXPECT_TRUE(ui.DrawList().batches.empty());
+    EXPECT_TRUE(ui.Painted().batches.empty());
 
     ShowConsentForm(world, true, {});
     world.TickFixed(1.0f / 60);
     EXPECT_NE(world.FindObject("Consent Allow"), nullptr);
-    EXPECT_FALSE(ui.DrawList().batches.empty());
+    EXPECT_FALSE(ui.Painted().batches.empty());
 }
 
 } // namespace
