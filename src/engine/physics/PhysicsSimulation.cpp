@@ -707,8 +707,22 @@ void PhysicsSimulation::RemoveCollider(ColliderState& state) {
 void PhysicsSimulation::SyncAll() {
     // Every collider is tested inside this one pass, so a node compared once holds for the rest of it.
     PosePass pass(*this);
-    for (auto& state : colliders)
-        if (!AsSynced(*state)) SyncCollider(*state);
+    // The pass is mostly waiting for memory: each state and its collider are asked for a few colliders
+    // ahead of the test, so that they have arrived when it reaches them.
+    constexpr std::size_t StatesAhead = 8, CollidersAhead = 4;
+    const std::size_t count = colliders.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + StatesAhead < count) __builtin_prefetch(colliders[i + StatesAhead].get());
+        if (i + CollidersAhead < count) {
+            // A collider's fields may straddle two lines.
+            const auto* ahead =
+                static_cast<const char*>(static_cast<const void*>(colliders[i + CollidersAhead]->collider));
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
+        ColliderState& state = *colliders[i];
+        if (!AsSynced(state)) SyncCollider(state);
+    }
     for (auto& body : bodies) SyncBody(*body);
 }
 
