@@ -4,6 +4,8 @@
 #include <bit>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Shot.h"
+#include "engine/render/View.h"
 
 namespace hr {
 
@@ -20,6 +22,20 @@ constexpr float HeadAbove = 0.65f;
 // balls walking past do not move the camera.
 constexpr CastFilter Scenery{
     .includeTriggers = true, .stillOnly = true, .triggerLayers = MaskOf(FollowCamera::SightLayer)};
+// Near the lens only crowns count: a wall's top below a corner is the school seen from above.
+constexpr CastFilter Crowns{.layers = MaskOf(FollowCamera::SightLayer),
+                            .includeTriggers = true,
+                            .stillOnly = true,
+                            .triggerLayers = MaskOf(FollowCamera::SightLayer)};
+// The frame's four corners and the middles of its long sides, in reference-screen pixels.
+constexpr Vec2 FrameEdges[] = {{0, 0},
+                               {ReferenceWidth, 0},
+                               {0, ReferenceHeight},
+                               {ReferenceWidth, ReferenceHeight},
+                               {0, ReferenceHeight * 0.5f},
+                               {ReferenceWidth, ReferenceHeight * 0.5f}};
+// The width of the lines along the frame's edges.
+constexpr float EdgeClearance = 0.1f;
 
 } // namespace
 
@@ -55,14 +71,32 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         if (PhysicsWorld::Of(world()).SphereCastAny(from, clearance, towards / length, length + CameraMargin, Scenery))
             return true;
     }
+    return CrownNearLens(camera, pitchDegrees);
+}
+
+bool FollowCamera::CrownNearLens(Vec3 camera, float pitchDegrees) const {
+    const Shot* shot = object().Get<Shot>();
+    if (!shot || crownClearMetres <= 0) return false;
+    ViewPose pose;
+    pose.position = camera;
+    pose.rotation = FromEuler({pitchDegrees, yaw, 0});
+    pose.fieldOfView = shot->fieldOfView;
+    const CameraView view = CameraView::From(pose);
+    PhysicsWorld& physics = PhysicsWorld::Of(world());
+    for (Vec2 edge : FrameEdges) {
+        const Ray ray = view.ScreenToRay(edge);
+        if (physics.SphereCastAny(ray.origin, EdgeClearance, ray.direction, crownClearMetres, Crowns)) return true;
+    }
     return false;
 }
 
 FollowCamera::Search FollowCamera::SearchNow(std::uint64_t scenery) const {
     const Vec3 look = LookPoint();
-    const std::array<float, 12> inputs{look_.x, look_.y,      look_.z, look.x,   look.y,     look.z,
-                                       pitch,   highestPitch, yaw,     distance, lookHeight, clearance};
-    return {std::bit_cast<std::array<std::uint32_t, 12>>(inputs), scenery};
+    const Shot* shot = object().Get<Shot>();
+    const std::array<float, SearchInputs> inputs{
+        look_.x,      look_.y, look_.z,  look.x,     look.y,    look.z,           pitch,
+        highestPitch, yaw,     distance, lookHeight, clearance, crownClearMetres, shot ? shot->fieldOfView : 0};
+    return {std::bit_cast<std::array<std::uint32_t, SearchInputs>>(inputs), scenery};
 }
 
 float FollowCamera::ClearPitch() const {
