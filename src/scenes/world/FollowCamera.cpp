@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Shot.h"
@@ -27,13 +28,15 @@ constexpr CastFilter Crowns{.layers = MaskOf(FollowCamera::SightLayer),
                             .includeTriggers = true,
                             .stillOnly = true,
                             .triggerLayers = MaskOf(FollowCamera::SightLayer)};
-// The frame's four corners and the middles of its long sides, in reference-screen pixels.
+// The frame's four corners and the middles of its sides, in reference-screen pixels.
 constexpr Vec2 FrameEdges[] = {{0, 0},
                                {ReferenceWidth, 0},
                                {0, ReferenceHeight},
                                {ReferenceWidth, ReferenceHeight},
                                {0, ReferenceHeight * 0.5f},
-                               {ReferenceWidth, ReferenceHeight * 0.5f}};
+                               {ReferenceWidth, ReferenceHeight * 0.5f},
+                               {ReferenceWidth * 0.5f, 0},
+                               {ReferenceWidth * 0.5f, ReferenceHeight}};
 // The width of the lines along the frame's edges.
 constexpr float EdgeClearance = 0.1f;
 
@@ -62,7 +65,11 @@ Vec3 FollowCamera::Offset(float pitchDegrees) const {
 
 // The lines from the teacher's middle and head to where the camera would be, trailing as it does.
 bool FollowCamera::Blocked(float pitchDegrees) const {
-    Vec3 camera = look_ + Offset(pitchDegrees);
+    const Vec3 camera = look_ + Offset(pitchDegrees);
+    return LineBlocked(camera) || CrownedEdges(camera, pitchDegrees) > 0;
+}
+
+bool FollowCamera::LineBlocked(Vec3 camera) const {
     for (float height : {lookHeight, lookHeight + HeadAbove}) {
         Vec3 from = LookPoint() + Vec3(0, height - lookHeight, 0);
         Vec3 towards = camera - from;
@@ -71,23 +78,24 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
         if (PhysicsWorld::Of(world()).SphereCastAny(from, clearance, towards / length, length + CameraMargin, Scenery))
             return true;
     }
-    return CrownNearLens(camera, pitchDegrees);
+    return false;
 }
 
-bool FollowCamera::CrownNearLens(Vec3 camera, float pitchDegrees) const {
+int FollowCamera::CrownedEdges(Vec3 camera, float pitchDegrees) const {
     const Shot* shot = object().Get<Shot>();
-    if (!shot || crownClearMetres <= 0) return false;
+    if (!shot || crownClearMetres <= 0) return 0;
     ViewPose pose;
     pose.position = camera;
     pose.rotation = FromEuler({pitchDegrees, yaw, 0});
     pose.fieldOfView = shot->fieldOfView;
     const CameraView view = CameraView::From(pose);
     PhysicsWorld& physics = PhysicsWorld::Of(world());
+    int crowned = 0;
     for (Vec2 edge : FrameEdges) {
         const Ray ray = view.ScreenToRay(edge);
-        if (physics.SphereCastAny(ray.origin, EdgeClearance, ray.direction, crownClearMetres, Crowns)) return true;
+        if (physics.SphereCastAny(ray.origin, EdgeClearance, ray.direction, crownClearMetres, Crowns)) ++crowned;
     }
-    return false;
+    return crowned;
 }
 
 FollowCamera::Search FollowCamera::SearchNow(std::uint64_t scenery) const {
@@ -99,12 +107,23 @@ FollowCamera::Search FollowCamera::SearchNow(std::uint64_t scenery) const {
     return {std::bit_cast<std::array<std::uint32_t, SearchInputs>>(inputs), scenery};
 }
 
+// The lowest pitch clear of walls and of crowns by the lens. Where crowns crowd every pitch (beside a
+// tree) it is the one, clear of walls, whose frame the fewest crowns cross near the lens.
 float FollowCamera::ClearPitch() const {
+    float best = highestPitch;
+    int bestCrowned = std::numeric_limits<int>::max();
     for (int step = 0; step <= PitchSteps; ++step) {
-        float tried = Lerp(pitch, highestPitch, static_cast<float>(step) / PitchSteps);
-        if (!Blocked(tried)) return tried;
+        const float tried = Lerp(pitch, highestPitch, static_cast<float>(step) / PitchSteps);
+        const Vec3 camera = look_ + Offset(tried);
+        if (LineBlocked(camera)) continue;
+        const int crowned = CrownedEdges(camera, tried);
+        if (crowned == 0) return tried;
+        if (crowned < bestCrowned) {
+            best = tried;
+            bestCrowned = crowned;
+        }
     }
-    return highestPitch;
+    return best;
 }
 
 void FollowCamera::OnLateFrame() {

@@ -53,7 +53,9 @@ protected:
 private:
     Vec3 LookPoint() const;
     Vec3 Offset(float pitchDegrees) const;
-    bool CrownNearLens(Vec3 camera, float pitchDegrees) const;
+    bool LineBlocked(Vec3 camera) const;
+    // How many of the frame's corners and side middles a crown crosses close to the lens.
+    int CrownedEdges(Vec3 camera, float pitchDegrees) const;
     float ClearPitch() const;
     void Place(Vec3 look);
 
