@@ -63,12 +63,12 @@ Vec3 FollowCamera::Offset(float pitchDegrees) const {
     return FromEuler({pitchDegrees, yaw, 0}) * (Axis::Forward * -distance);
 }
 
-// The lines from the teacher's middle and head to where the camera would be, trailing as it does.
 bool FollowCamera::Blocked(float pitchDegrees) const {
     const Vec3 camera = look_ + Offset(pitchDegrees);
     return LineBlocked(camera) || CrownedEdges(camera, pitchDegrees) > 0;
 }
 
+// The lines from the teacher's middle and head to where the camera would be, trailing as it does.
 bool FollowCamera::LineBlocked(Vec3 camera) const {
     for (float height : {lookHeight, lookHeight + HeadAbove}) {
         Vec3 from = LookPoint() + Vec3(0, height - lookHeight, 0);
