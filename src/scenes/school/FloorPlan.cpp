@@ -199,9 +199,10 @@ FloorPlan BuildFloorPlan() {
     };
     // Each turned so that the view of the teacher who finds the object there has no tree in front of
     // the lens or crowning her head: by the yard's tree it looks along the yard, by the playground at
-    // the building.
-    p.hidingPlaces = {{{-12.5f, 0, -13}, 105}, {{6, 0, -16.5f}, 0}, {{-24, 0, 6}, 60},     {{20.5f, 0, 35}, 0},
-                      {{-24, 0, 57.6f}, 0},    {{26, 0, 49.5f}, 0}, {{-1.6f, 0, 26.6f}, 0}};
+    // the building. The yard's place stands clear to the tree's east, not behind it: the walking view
+    // looks north, and from behind the tree it could only look down over the crown at her.
+    p.hidingPlaces = {{{-9.5f, 0, -14.5f}, 105}, {{6, 0, -16.5f}, 0}, {{-24, 0, 6}, 60},     {{20.5f, 0, 35}, 0},
+                      {{-24, 0, 57.6f}, 0},      {{26, 0, 49.5f}, 0}, {{-1.6f, 0, 26.6f}, 0}};
     p.corridorZone = {{0, 0, (FrontZ + BackZ) * 0.5f}, {CorridorEast - CorridorWest, TallWall, BackZ - FrontZ}};
     return p;
 }

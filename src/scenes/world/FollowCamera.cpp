@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Shot.h"
+#include "engine/render/View.h"
 
 namespace hr {
 
@@ -20,6 +23,22 @@ constexpr float HeadAbove = 0.65f;
 // balls walking past do not move the camera.
 constexpr CastFilter Scenery{
     .includeTriggers = true, .stillOnly = true, .triggerLayers = MaskOf(FollowCamera::SightLayer)};
+// Near the lens only crowns count: a wall's top below a corner is the school seen from above.
+constexpr CastFilter Crowns{.layers = MaskOf(FollowCamera::SightLayer),
+                            .includeTriggers = true,
+                            .stillOnly = true,
+                            .triggerLayers = MaskOf(FollowCamera::SightLayer)};
+// The frame's four corners and the middles of its sides, in reference-screen pixels.
+constexpr Vec2 FrameEdges[] = {{0, 0},
+                               {ReferenceWidth, 0},
+                               {0, ReferenceHeight},
+                               {ReferenceWidth, ReferenceHeight},
+                               {0, ReferenceHeight * 0.5f},
+                               {ReferenceWidth, ReferenceHeight * 0.5f},
+                               {ReferenceWidth * 0.5f, 0},
+                               {ReferenceWidth * 0.5f, ReferenceHeight}};
+// The width of the lines along the frame's edges.
+constexpr float EdgeClearance = 0.1f;
 
 } // namespace
 
@@ -44,9 +63,13 @@ Vec3 FollowCamera::Offset(float pitchDegrees) const {
     return FromEuler({pitchDegrees, yaw, 0}) * (Axis::Forward * -distance);
 }
 
-// The lines from the teacher's middle and head to where the camera would be, trailing as it does.
 bool FollowCamera::Blocked(float pitchDegrees) const {
-    Vec3 camera = look_ + Offset(pitchDegrees);
+    const Vec3 camera = look_ + Offset(pitchDegrees);
+    return LineBlocked(camera) || CrownedEdges(camera, pitchDegrees) > 0;
+}
+
+// The lines from the teacher's middle and head to where the camera would be, trailing as it does.
+bool FollowCamera::LineBlocked(Vec3 camera) const {
     for (float height : {lookHeight, lookHeight + HeadAbove}) {
         Vec3 from = LookPoint() + Vec3(0, height - lookHeight, 0);
         Vec3 towards = camera - from;
@@ -58,19 +81,49 @@ bool FollowCamera::Blocked(float pitchDegrees) const {
     return false;
 }
 
-FollowCamera::Search FollowCamera::SearchNow(std::uint64_t scenery) const {
-    const Vec3 look = LookPoint();
-    const std::array<float, 12> inputs{look_.x, look_.y,      look_.z, look.x,   look.y,     look.z,
-                                       pitch,   highestPitch, yaw,     distance, lookHeight, clearance};
-    return {std::bit_cast<std::array<std::uint32_t, 12>>(inputs), scenery};
+int FollowCamera::CrownedEdges(Vec3 camera, float pitchDegrees) const {
+    const Shot* shot = object().Get<Shot>();
+    if (!shot || crownClearMetres <= 0) return 0;
+    ViewPose pose;
+    pose.position = camera;
+    pose.rotation = FromEuler({pitchDegrees, yaw, 0});
+    pose.fieldOfView = shot->fieldOfView;
+    const CameraView view = CameraView::From(pose);
+    PhysicsWorld& physics = PhysicsWorld::Of(world());
+    int crowned = 0;
+    for (Vec2 edge : FrameEdges) {
+        const Ray ray = view.ScreenToRay(edge);
+        if (physics.SphereCastAny(ray.origin, EdgeClearance, ray.direction, crownClearMetres, Crowns)) ++crowned;
+    }
+    return crowned;
 }
 
+FollowCamera::Search FollowCamera::SearchNow(std::uint64_t scenery) const {
+    const Vec3 look = LookPoint();
+    const Shot* shot = object().Get<Shot>();
+    const std::array<float, SearchInputs> inputs{
+        look_.x,      look_.y, look_.z,  look.x,     look.y,    look.z,           pitch,
+        highestPitch, yaw,     distance, lookHeight, clearance, crownClearMetres, shot ? shot->fieldOfView : 0};
+    return {std::bit_cast<std::array<std::uint32_t, SearchInputs>>(inputs), scenery};
+}
+
+// The lowest pitch clear of walls and of crowns by the lens. Where crowns crowd every pitch (beside a
+// tree) it is the one, clear of walls, whose frame the fewest crowns cross near the lens.
 float FollowCamera::ClearPitch() const {
+    float best = highestPitch;
+    int bestCrowned = std::numeric_limits<int>::max();
     for (int step = 0; step <= PitchSteps; ++step) {
-        float tried = Lerp(pitch, highestPitch, static_cast<float>(step) / PitchSteps);
-        if (!Blocked(tried)) return tried;
+        const float tried = Lerp(pitch, highestPitch, static_cast<float>(step) / PitchSteps);
+        const Vec3 camera = look_ + Offset(tried);
+        if (LineBlocked(camera)) continue;
+        const int crowned = CrownedEdges(camera, tried);
+        if (crowned == 0) return tried;
+        if (crowned < bestCrowned) {
+            best = tried;
+            bestCrowned = crowned;
+        }
     }
-    return highestPitch;
+    return best;
 }
 
 void FollowCamera::OnLateFrame() {

@@ -4,7 +4,9 @@
 // compass heading so the stick's "up" is always up the screen. It trails the teacher smoothly and keeps
 // them in the middle of the tall screen. No wall may come between: the school is open above, so when
 // something solid blocks the line to the teacher the camera cuts up to the lowest clear, steeper angle,
-// and eases back down once the way is clear again.
+// and eases back down once the way is clear again. A tree crown close to the lens fills an edge of the
+// tall picture even off that line, so the edges of the frame (read from the shot on this object) must
+// also run clear of crowns for the first stretch from the lens.
 
 #include <array>
 #include <cstdint>
@@ -32,10 +34,14 @@ public:
     // The radius of the line of sight that must stay clear; under the walker's own, so a wall the teacher
     // brushes past is not mistaken for one in the way.
     float clearance = 0.2f;
+    // How far from the lens the frame's corners and sides must run clear of crowns: a crown nearer than
+    // this across an edge covers a good part of the narrow picture.
+    float crownClearMetres = 8.0f;
 
     // The pitch now in use, after raising for what is in the way.
     float CurrentPitch() const { return currentPitch_; }
-    // Whether a wall stands between a camera at `pitch` and the teacher now.
+    // Whether a wall stands between a camera at `pitch` and the teacher now, or a crown crosses an edge
+    // of its frame close to the lens.
     bool Blocked(float pitchDegrees) const;
     // Jumps to the resting framing at once (after a teleport or when first shown).
     void Snap();
@@ -47,13 +53,17 @@ protected:
 private:
     Vec3 LookPoint() const;
     Vec3 Offset(float pitchDegrees) const;
+    bool LineBlocked(Vec3 camera) const;
+    // How many of the frame's corners and side middles a crown crosses close to the lens.
+    int CrownedEdges(Vec3 camera, float pitchDegrees) const;
     float ClearPitch() const;
     void Place(Vec3 look);
 
     // What a search for a clear pitch is made from, bit for bit, with the still scenery's count of
     // changes: while all are as they were, the search would find what it found last.
+    static constexpr std::size_t SearchInputs = 14;
     struct Search {
-        std::array<std::uint32_t, 12> inputs{};
+        std::array<std::uint32_t, SearchInputs> inputs{};
         std::uint64_t scenery = 0;
         bool operator==(const Search&) const = default;
     };

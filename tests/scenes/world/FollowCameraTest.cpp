@@ -5,6 +5,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/PhysicsFixture.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Shot.h"
 #include "engine/render/View.h"
 #include "scenes/world/FollowCamera.h"
 
@@ -151,6 +152,41 @@ TEST_F(FollowView, OnlyWallsAndSightCrownsRaiseIt) {
         screen.Destroy();
         follow->Snap();
         Frame();
+    }
+}
+
+// A crown off the line to the teacher still fills the tall frame when it stands close to the lens across
+// an edge; a wall's top there, or a crown far down the edge, is only the school seen from above.
+TEST_F(FollowView, ACrownCloseToTheLensAcrossAnEdgeRaisesIt) {
+    follow->object().Add<Shot>().fieldOfView = 45;
+    follow->Snap();
+    ViewPose pose;
+    pose.position = follow->transform().Position();
+    pose.rotation = follow->transform().Rotation();
+    pose.fieldOfView = 45;
+    const CameraView rest = CameraView::From(pose);
+    struct Case {
+        const char* what;
+        Vec2 edge;
+        float metres;
+        bool crown;
+        bool raises;
+    };
+    const Case cases[] = {
+        {"a crown across a bottom corner", {ReferenceWidth, 0}, 5, true, true},
+        {"a crown across the middle of a side", {0, ReferenceHeight * 0.5f}, 6, true, true},
+        {"a wall's top across a bottom corner", {ReferenceWidth, 0}, 5, false, false},
+        {"a crown far down a top corner", {0, ReferenceHeight}, 12, true, false},
+    };
+    for (const Case& c : cases) {
+        Object& thing = Box("Thing", rest.ScreenToWorld(c.edge, c.metres), Vec3(1), c.crown);
+        if (c.crown) thing.layer = FollowCamera::SightLayer;
+        Frame();
+        EXPECT_EQ(follow->CurrentPitch() > follow->pitch + 1, c.raises) << c.what;
+        thing.Hide();
+        thing.Destroy();
+        RunFor(3);
+        EXPECT_NEAR(follow->CurrentPitch(), follow->pitch, 0.5f) << c.what;
     }
 }
 

@@ -116,7 +116,8 @@ Vec3 AimPointerController::CloseUpPoint(const StudentCheatingHandler& student) c
 
 float AimPointerController::CloseUpFieldOfView(const StudentCheatingHandler& student) const {
     const float distance = glm::length(CloseUpPoint(student) - playerCamera->Position());
-    const float fov = 2 * glm::degrees(std::atan(closeUpFrameMetres * 0.5f / std::max(distance, 0.1f)));
+    const float tall = std::max(closeUpFrameMetres, closeUpFrameWidthMetres * ReferenceScreen.y / ReferenceScreen.x);
+    const float fov = 2 * glm::degrees(std::atan(tall * 0.5f / std::max(distance, 0.1f)));
     return std::clamp(fov, cheatingFOV, normalFOV);
 }
 

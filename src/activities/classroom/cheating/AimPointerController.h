@@ -59,9 +59,11 @@ public:
     float smoothFOVSpeed = 5;
     // The close-up on a cheater: the view settles on this point of the student (metres above where it
     // sits, its chest), so its face stands clear above the cross-hair, and zooms until this much of the
-    // student fills the picture from top to bottom.
+    // student fills the picture from top to bottom, and no less than this much from side to side: a
+    // cheater leans out over the next desk, and the tall picture is narrow.
     float closeUpAimHeight = 0.55f;
     float closeUpFrameMetres = 1.5f;
+    float closeUpFrameWidthMetres = 1.1f;
     float closeUpSettleSpeed = 4;
 
     float targetFOV = 60;

@@ -479,9 +479,9 @@ void BuildActivity(Object& root) {
     Object& teacher = StageTeacher(root);
 
     // From the board's side of the table, as the teacher sees it: the bowl and bottles in front, the
-    // child at the table and the queue behind it up the aisle, the last head in it under the lesson's
-    // bar.
-    Object& stand = PlaceShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.36f, 1.9f}, 62, 0.6f);
+    // child at the table and the queue behind it up the aisle, the last head in it (spiky hair and all)
+    // clear under the lesson's bar.
+    Object& stand = PlaceShot(root, "StandCam", {0.5f, 2.05f, 4.2f}, {0.0f, 0.36f, 1.9f}, 66, 0.6f);
     Object& wrongCam = PlaceShot(root, "WrongCam", {1.35f, 1.45f, 3.95f}, {-0.05f, 0.85f, 2.45f}, 46, 0);
     wrongCam.Get<Shot>()->blend = ShotBlend::Cut;
     wrongCam.Hide();

@@ -47,9 +47,11 @@ constexpr float ChildWalkPace = StudentPaperChecking::StepMetres / 0.7f;
 
 // Camera framings, in the room's frame: over the teacher's shoulder at the queue, high enough that the
 // children stand in the top of the screen above the sheet, and far enough to the side that the queue
-// runs across the picture more than up it, so the child at its back stays under the lesson's bar.
+// runs across the picture more than up it, so the child at its back stays under the lesson's bar. It
+// aims just high enough that a child walking off past the table's end passes below the pause button
+// while the front child's face still shows over the sheet.
 constexpr Vec3 NormalCamAt{2.4f, 2.7f, 4.1f};
-constexpr Vec3 NormalCamLooksAt{0.0f, -0.77f, 2.0f};
+constexpr Vec3 NormalCamLooksAt{0.0f, -0.55f, 2.0f};
 constexpr float NormalCamFieldOfView = 62;
 // With no sheet up, the same camera looks up from the floor to the children walking off.
 constexpr Vec3 BareCamLooksAt{-1.2f, 0.7f, 1.9f};

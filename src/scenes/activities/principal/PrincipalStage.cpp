@@ -183,7 +183,7 @@ void StageLateScene(Object& root) {
     talk.Hide();
     scene.PrincipleCam = talk;
     const Vec3 between = (TeacherSpot + Slap) * 0.5f + Up(1.35f);
-    Object& result = PlaceShot(cast, "ResultCam", between + Vec3(3.6f, 0.15f, -0.5f), between + Up(0.05f), 42, 0.35f);
+    Object& result = PlaceShot(cast, "ResultCam", between + Vec3(3.6f, 0.45f, 0.8f), between + Up(-0.1f), 42, 0.35f);
     result.Hide();
     scene.ResultCam = result;
 
