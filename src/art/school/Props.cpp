@@ -14,6 +14,7 @@ constexpr Color Metal = Color::Hex(0xB8C4DE);
 constexpr Color Leaf = Color::Hex(0x5DBB4C);
 constexpr Color LeafLight = Color::Hex(0x8EDB5E);
 constexpr Color Bark = Color::Hex(0x9A6340);
+constexpr Color Soil = Color::Hex(0x8A5A3C);
 constexpr Color Pot = Color::Hex(0xE2725B);
 constexpr Color Cork = Color::Hex(0xD9A066);
 constexpr Color Glass = Color::Hex(0xA9E1FF);
@@ -172,12 +173,29 @@ void Bench(const Assembly& at, Color color) {
     at.Solid({0, 0.45f, 0}, {w, 0.9f, 0.6f});
 }
 
+// The crowns start at the same height on every tree, whatever its size, so that none reaches down to
+// a walker's head; the size widens the tree and raises its top.
+constexpr float CrownBottom = 2.05f;
+
 void Tree(const Assembly& at, float s) {
-    at.Add(kit::Frustum(0.26f, 0.18f, 1.8f, 0.04f, 8), Bark, {}, Quat(1, 0, 0, 0), Vec3(s));
-    const Vec4 crowns[] = {{0, 2.5f, 0, 1.2f}, {0.7f, 2.1f, 0.25f, 0.85f}, {-0.55f, 2.3f, -0.3f, 0.9f}};
-    for (int i = 0; i < 3; ++i)
-        at.Add(kit::Sphere(crowns[i].w, 8, 5), i % 2 ? Leaf : LeafLight, Vec3(crowns[i]) * s, Quat(1, 0, 0, 0),
-               Vec3(s));
+    // A raised bed round the trunk keeps walkers out from under the crown, where the view from behind
+    // could only look down on the leaves.
+    const float bed = 2.5f * s;
+    at.SolidBox({0, 0.17f, 0}, {bed, 0.34f, bed}, Palette::Brick, 0.07f);
+    at.Add(kit::FlatShape(kit::RoundedRect(Vec2(bed - 0.2f), 0.05f, 1)), Soil, {0, 0.345f, 0}, Turn(90, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        const float a = 0.8f + float(i) * 2.09f;
+        at.Add(kit::Sphere(0.2f + 0.04f * float(i % 2), 6, 3), i % 2 ? Leaf : LeafLight,
+               {std::cos(a) * 0.72f * s, 0.36f, std::sin(a) * 0.72f * s});
+    }
+    at.Add(kit::Frustum(0.26f, 0.18f, CrownBottom / s + 0.6f, 0, 8), Bark, {}, Quat(1, 0, 0, 0), Vec3(s));
+    // Each crown's offset from the trunk, its lift above the crown line and its radius, in tree sizes.
+    const Vec4 crowns[] = {{0, 0.15f, 0, 1.2f}, {0.7f, 0, 0.25f, 0.85f}, {-0.55f, 0.2f, -0.3f, 0.9f}};
+    for (int i = 0; i < 3; ++i) {
+        const Vec4& c = crowns[i];
+        at.Add(kit::Sphere(c.w, 8, 5), i % 2 ? Leaf : LeafLight, {c.x * s, CrownBottom + (c.y + c.w) * s, c.z * s},
+               Quat(1, 0, 0, 0), Vec3(s));
+    }
     at.Solid({0, 1.0f * s, 0}, Vec3(0.6f, 2.0f, 0.6f) * s);
 }
 
@@ -186,8 +204,7 @@ float TreeScaleAt(Vec3 at) {
 }
 
 Bounds TreeCrown(float s) {
-    constexpr float Bottom = 1.9f; // over any walker's head, whatever the tree's size
-    return {{-1.1f * s, Bottom, -1.1f * s}, {1.1f * s, 3.6f * s, 1.1f * s}};
+    return {{-1.5f * s, CrownBottom, -1.5f * s}, {1.5f * s, CrownBottom + 2.55f * s, 1.5f * s}};
 }
 
 void FarTree(const Assembly& at, float s) {
@@ -198,7 +215,7 @@ void FarTree(const Assembly& at, float s) {
 void FlowerBed(const Assembly& at) {
     const Vec3 size{3.2f, 0.35f, 1.4f};
     at.SolidBox({0, size.y * 0.5f, 0}, size, Palette::Brick, 0.08f);
-    at.Box({0, size.y - 0.02f, 0}, {size.x - 0.25f, 0.06f, size.z - 0.25f}, Color::Hex(0x8A5A3C), 0.03f);
+    at.Box({0, size.y - 0.02f, 0}, {size.x - 0.25f, 0.06f, size.z - 0.25f}, Soil, 0.03f);
     const Color petals[] = {Palette::Reward, Palette::ClothPink, Palette::Danger, Palette::White, Palette::ClothPurple};
     for (int i = 0; i < 6; ++i) {
         const int row = i / 3;
