@@ -65,6 +65,11 @@ void StarGrade::OnFrame() {
     }
 }
 
+void Spin::OnFrame() {
+    const double turns = std::fmod(Time::RealNow() * degreesPerSecond / 360.0, 1.0);
+    object().transform().localRotation = AngleAxis(static_cast<float>(turns) * 360.0f, Axis::Forward);
+}
+
 void TapHint::OnFrame() {
     auto* rect = object().Get<UiRect>();
     if (!rect || period <= 0) return;
@@ -127,6 +132,15 @@ ResultParts ResultRow(Object& parent, std::shared_ptr<const Picture> portrait, b
     markRect->anchorMin = markRect->anchorMax = {1, 0};
     markRect->SetAnchoredPosition({-size * 0.1f, size * 0.1f});
     return {root, face, mark->image};
+}
+
+Ref<UiRect> Rays(Object& parent, Vec2 anchor, Vec2 offset, float size, Color color) {
+    UiRect& rect = PlacedChild(parent, "Rays", anchor, Vec2(size), offset);
+    Image& image = PictureImage(rect, UiPictureNames::Rays);
+    image.color = color;
+    image.raycastTarget = false;
+    rect.object().Add<Spin>();
+    return rect;
 }
 
 Ref<UiRect> PointingHand(Object& parent, float height) {

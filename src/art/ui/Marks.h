@@ -68,6 +68,15 @@ private:
     int popped_ = 0;
 };
 
+// Turns its object steadily in the screen's plane.
+class Spin : public Component {
+public:
+    float degreesPerSecond = 16;
+
+private:
+    void OnFrame() override;
+};
+
 // Bobs a pointing hand towards its fingertip, as a press.
 class TapHint : public Component {
 public:
@@ -91,6 +100,9 @@ struct ResultParts {
     Ref<Image> mark;
 };
 ResultParts ResultRow(Object& parent, std::shared_ptr<const Picture> portrait, bool right, float size = 180);
+
+// Slowly turning rays of light in `color`, to stand behind a prize: stage it before the prize.
+Ref<UiRect> Rays(Object& parent, Vec2 anchor, Vec2 offset, float size, Color color);
 
 // The hand, its fingertip at the top of its box: rotate the returned rectangle to point elsewhere.
 Ref<UiRect> PointingHand(Object& parent, float height = 200);

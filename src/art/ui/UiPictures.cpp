@@ -42,6 +42,7 @@ const std::map<std::string, int>& UiPictures::Catalogue() {
     using namespace UiPictureNames;
     static const std::map<std::string, int> catalogue = {
         {Coin, 128},
+        {Rays, 256},
         {AdBadge, 128},
         {Tick, 160},
         {Cross, 160},

@@ -36,6 +36,7 @@ inline constexpr const char* RingTrack = "ring_track";
 inline constexpr const char* RingFill = "ring_fill";
 inline constexpr const char* BubbleTail = "bubble_tail";
 inline constexpr const char* Coin = "coin";
+inline constexpr const char* Rays = "rays"; // white light fanning from the middle, to tint
 inline constexpr const char* AdBadge = "ad_badge";
 inline constexpr const char* Tick = "tick";
 inline constexpr const char* Cross = "cross";

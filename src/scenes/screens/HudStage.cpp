@@ -3,6 +3,7 @@
 #include "art/Palette.h"
 #include "art/ui/Buttons.h"
 #include "art/ui/KitLayers.h"
+#include "art/ui/Marks.h"
 #include "art/ui/Meters.h"
 #include "art/ui/Panels.h"
 #include "art/ui/UiPictures.h"
@@ -189,6 +190,7 @@ void StageShop(Object& popups, UiManager& manager) {
     PanelParts board = Panel(screen.object(), "Shop", Palette::Reward, {860, 900}, true);
     auto& shop = screen.object().Add<ShopHandler>();
     Object& content = board.content->object();
+    Widgets::Rays(content, {0.5f, 1}, {0, -170}, 520, Palette::Reward);
     UiRect& coins = PlacedChild(content, "Coins", {0.5f, 1}, Vec2(260), {0, -170});
     PictureImage(coins, UiPictureNames::Coin);
     UiRect& caption = PlacedChild(content, "Caption", {0.5f, 1}, {700, 110}, {0, -340});
