@@ -133,7 +133,7 @@ private:
             AddAlongSpine(kit::Loft(pants, N(14, 7)), o_.legs);
         } else {
             Vec2 hem = p_.pelvisHalf * Vec2(1.5f, 1.55f);
-            float hemY = Lerp(p_.knee.y, p_.crotch, 0.45f);
+            float hemY = SkirtHemY();
             const LoftSection skirt[] = {
                 Ring(p_.waist + 0.02f * unit_, p_.waistHalf * 0.97f),
                 Ring(p_.waist - 0.04f * unit_, p_.waistHalf * 1.03f),
@@ -160,6 +160,8 @@ private:
         if (o_.tie) Tie();
         if (o_.hood) Hood();
     }
+
+    float SkirtHemY() const { return Lerp(p_.knee.y, p_.crotch, 0.45f); }
 
     // The skirt hangs from the hips, but its front hem rides on the thighs, so it follows a stride
     // and lies over the lap of a sitter instead of poking through the chair.
@@ -229,6 +231,10 @@ private:
 
     void AddLimb(MeshData part, Color color, std::span<const kit::ChainJoint> chain) {
         kit::Paint(part, color);
+        AddPaintedLimb(std::move(part), chain);
+    }
+
+    void AddPaintedLimb(MeshData part, std::span<const kit::ChainJoint> chain) {
         kit::SkinAlongChain(part, chain, 0.04f * unit_);
         mesh_.Append(part);
     }
@@ -289,7 +295,15 @@ private:
             {-0.3f, rt * 0.7f}, {0, rt},           {0.5f, rt * 0.94f}, {1, rc * 1.04f}, {1.4f, rc * 1.02f},
             {1.85f, rc * 0.8f}, {2.0f, rc * 0.75f}};
         bool bareLegs = o_.legWear != LegWear::Trousers;
-        AddLimb(Limb(hip, knee, ankle, leg), bareLegs ? f_.skin : o_.legs, chain);
+        MeshData limb = Limb(hip, knee, ankle, leg);
+        kit::Paint(limb, bareLegs ? f_.skin : o_.legs);
+        if (o_.legWear == LegWear::Skirt) {
+            // Under the skirt the thigh wears its shadowed cloth, so a thigh that presses out through
+            // the side in a bent pose reads as a fold and not as a notch of skin.
+            const float covered = SkirtHemY() + 0.04f * unit_;
+            kit::PaintWhere(limb, o_.legs.Scaled(0.88f), [covered](Vec3 q) { return q.y > covered; });
+        }
+        AddPaintedLimb(std::move(limb), chain);
         if (o_.legWear == LegWear::Shorts) {
             const LimbStation shorts[] = {
                 {-0.45f, rt * 1.15f}, {0, rt * 1.22f}, {0.5f, rt * 1.2f}, {0.56f, rt * 1.14f}};
