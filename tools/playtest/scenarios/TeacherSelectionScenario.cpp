@@ -4,10 +4,16 @@
 // survives a restart (no second selection), and once the tutorial's class is done the school's kids
 // wander the corridor and yard.
 
+#include <string>
+#include <string_view>
+
 #include <fmt/format.h>
 
 #include "Player.h"
 #include "Scenario.h"
+#include "art/cast/Cast.h"
+#include "art/cast/FigureBuilder.h"
+#include "art/clips/Portrait.h"
 #include "core/GameManager.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Renderer.h"
@@ -30,12 +36,20 @@ void Prepare(PlayerSetup& setup) {
     setup.firstScene = "Gameplay";
 }
 
-// Every wandering kid's portrait, in a row, on paper.
-Picture PortraitSheet(const Object& kids) {
+// Every wandering kid's portrait, in a row, on paper. The school draws a kid's portrait only when a
+// lesson's results show it, so the sheet draws each for the costume the kid wears.
+Picture PortraitSheet(World& world, const Object& kids) {
     std::vector<const Picture*> faces;
-    for (const auto& kid : kids.Children())
-        if (auto* sprite = kid->Get<KidsSprite>(); sprite && sprite->kidImage && !sprite->kidImage->Empty())
-            faces.push_back(sprite->kidImage.get());
+    for (const auto& kid : kids.Children()) {
+        auto* sprite = kid->Get<KidsSprite>();
+        auto* dress = kid->Get<KidCustomization>();
+        if (!sprite || !sprite->kidImage || !dress) continue;
+        const int cast = std::stoi(kid->name.substr(std::string_view("Kid").size()));
+        for (std::size_t c = 0; c < dress->costumeSprites.size(); ++c)
+            if (dress->costumeSprites[c].kidImage == sprite->kidImage)
+                DrawPortrait(world, SharedFigure(Cast::Kid(cast, int(c))), sprite->kidImage);
+        if (!sprite->kidImage->Empty()) faces.push_back(sprite->kidImage.get());
+    }
     if (faces.empty()) return {};
     int cell = faces.front()->width;
     Picture sheet(cell * int(faces.size()), cell, Color::Hex(0xFFF8E7));
@@ -137,7 +151,7 @@ PLAYTEST_PREPARED(TeacherSelection, "teacher-selection",
     if (moved != int(kids.Children().size())) throw Failure(fmt::format("only {} kids stand on the floor", moved));
     if (walking == 0) throw Failure("no kid is walking");
     player.Shot("07-restart-kids-in-the-yard");
-    player.SavePicture("08-kid-portraits", PortraitSheet(kids));
+    player.SavePicture("08-kid-portraits", PortraitSheet(player.world(), kids));
 
     player.SteerAlong(again.transform(), CorridorSpot, Thumb, {.pushPixels = 120, .keepHolding = true});
     player.Release();
