@@ -36,6 +36,11 @@ void DragPad::OnPointerDown(const PointerEvent& event) {
     drag = true;
 }
 
+// A finger lifted while the pad is hidden is never heard.
+void DragPad::OnDisabled() {
+    drag = false;
+}
+
 void DragPad::OnPointerUp(const PointerEvent&) {
     drag = false;
 }

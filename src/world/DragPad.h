@@ -2,7 +2,7 @@
 
 // A drag area: while a finger slides on it, it hands on how far the finger moved since the last frame
 // (scaled by the pad's size and sensitivities, each axis in -1..1, up positive); once the finger lifts
-// or leaves, the value sinks back to zero at `gravity` a second.
+// or leaves, or the pad is hidden under it, the value sinks back to zero at `gravity` a second.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Events.h"
@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnFrame() override;
+    void OnDisabled() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;

@@ -33,6 +33,10 @@ void Joystick::OnDestroyed() {
     GameEvent::OnExitClass.Remove(this, &Joystick::ResetJoystick);
 }
 
+void Joystick::OnDisabled() {
+    ResetJoystick();
+}
+
 void Joystick::OnStarted() {
     SetHandleRange(handleRange);
     SetDeadZone(deadZone);

@@ -3,7 +3,9 @@
 // The on-screen stick. A finger on it deflects the knob (`handle`) inside its ring (`background`);
 // the deflection, each axis in -1..1 and at most 1 long, is what the walk and the bicycle read. The
 // stick can be limited to one axis, have a dead zone, and snap an axis to -1, 0 or 1. Every class exit
-// recentres it, so the teacher stands still on the way back even with a finger still down.
+// recentres it, so the teacher stands still on the way back even with a finger still down. Hidden, it
+// recentres too: a finger lifted while a panel hides the stick goes unheard, and would otherwise leave
+// the teacher walking on her own once the panel closes.
 
 #include "engine/math/Math.h"
 #include "engine/scene/Ref.h"
@@ -52,6 +54,7 @@ protected:
     void OnCreated() override;
     void OnStarted() override;
     void OnDestroyed() override;
+    void OnDisabled() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

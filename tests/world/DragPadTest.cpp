@@ -53,5 +53,16 @@ TEST_F(Pad, LiftingTheFingerEndsTheDrag) {
     EXPECT_FALSE(pad->drag);
 }
 
+// A lift while the pad is hidden goes unheard: shown again, the pad must not follow the mouse.
+TEST_F(Pad, HidingThePadEndsTheDrag) {
+    input.PointerDown(1, {540, 400});
+    Frame();
+    pad->object().Hide();
+    input.PointerUp(1, {540, 400});
+    Frame();
+    pad->object().Show();
+    EXPECT_FALSE(pad->drag);
+}
+
 } // namespace
 } // namespace hr

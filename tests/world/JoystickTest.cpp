@@ -104,6 +104,19 @@ TEST_F(Stick, AClassExitRecentresAHeldStickUntilTheNextDrag) {
     EXPECT_NEAR(stick->input.x, -0.6f, 1e-4f);
 }
 
+// A panel that freezes the walk hides the stick under a held finger, and the lift goes unheard.
+TEST_F(Stick, AStickHiddenUnderAHeldFingerComesBackCentred) {
+    Build();
+    Slide(RingCentre + Vec2(20, 0), RingCentre + Vec2(0, 120));
+    ASSERT_GT(stick->input.y, 0.5f);
+    stick->object().Hide();
+    Lift(RingCentre + Vec2(0, 120));
+    stick->object().Show();
+    Frame();
+    EXPECT_EQ(stick->input, Vec2(0));
+    EXPECT_EQ(knob->AnchoredPosition(), Vec2(0));
+}
+
 TEST_F(Stick, AFloatingStickAppearsUnderTheFingerAndHidesWhenItLifts) {
     Build(JoystickType::Floating);
     EXPECT_FALSE(ring->object().ActiveSelf());
