@@ -32,7 +32,7 @@ constexpr float GradeStarSize = 160;
 constexpr int CoinCount = 12;
 constexpr const char* StudentRowTemplate = "StudentRow";
 // The teacher's badge stands over the panel's top left corner, from that corner.
-constexpr Vec2 TeacherBadgeAt{64, 16};
+constexpr Vec2 TeacherBadgeAt{64, -24};
 
 Text& InkLabel(Object& parent, std::string name, std::string text, Vec2 anchor, Vec2 size, Vec2 offset, float maxSize) {
     UiRect& rect = PlacedChild(parent, std::move(name), anchor, size, offset);
@@ -113,7 +113,8 @@ void StageCompletionPanel(Object& root) {
     auto& cheer = root.Add<EnableConfetti>();
 
     PanelParts board = Panel(root, panel.indoorTitle, Palette::Secondary, PanelSize);
-    board.root->SetAnchoredPosition({0, -30});
+    // Low enough that the teacher's badge over its corner clears the cash counter above.
+    board.root->SetAnchoredPosition({0, -90});
     panel.titleText = board.title;
     Object& content = board.content->object();
     const int score = GameData::ResultScore(world) ? GameData::ResultScore(world)->GetValue() : 0;
