@@ -8,6 +8,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMeshBaked.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 
@@ -28,6 +29,8 @@ constexpr float OptimizeRangeRadii = 30.0f;
 // the velocity sampling.
 constexpr float EdgeMargin = 0.05f;
 constexpr float NeighbourMargin = 0.5f;
+// Metres a second past which an obstacle's move is taken as a teleport.
+constexpr float ObstacleTopSpeed = 12.0f;
 
 dtObstacleAvoidanceParams AvoidanceParams() {
     dtObstacleAvoidanceParams p{};
@@ -86,6 +89,20 @@ bool StandsAlone(dtCrowd& crowd, int slot) {
     return true;
 }
 
+// An obstacle steers nowhere: the crowd only weighs it as others plan, at the place and speed it is
+// given each step.
+dtCrowdAgentParams ParamsFor(const NavObstacle& obstacle) {
+    dtCrowdAgentParams params{};
+    params.height = obstacle.height;
+    params.radius = obstacle.radius;
+    params.maxSpeed = 0;
+    params.maxAcceleration = 0;
+    params.collisionQueryRange = obstacle.radius;
+    params.pathOptimizationRange = obstacle.radius;
+    params.updateFlags = 0;
+    return params;
+}
+
 float HorizontalLength(Vec3 v) {
     return glm::length(Vec2(v.x, v.z));
 }
@@ -104,6 +121,8 @@ NavigationModule::~NavigationModule() = default;
 void NavigationModule::SetMesh(std::shared_ptr<const NavMesh> mesh) {
     for (const Ref<NavAgent>& agent : agents_)
         if (agent && agent->IsOnMesh()) Leave(*agent);
+    for (const Ref<NavObstacle>& obstacle : obstacles_)
+        if (obstacle) Leave(*obstacle);
     crowd_.reset();
     mesh_ = std::move(mesh);
     if (!mesh_) return;
@@ -144,6 +163,52 @@ void NavigationModule::Enlist(NavAgent& agent) {
 void NavigationModule::Dismiss(NavAgent& agent) {
     if (agent.IsOnMesh()) Leave(agent);
     std::erase_if(agents_, [&](const Ref<NavAgent>& a) { return !a || a == &agent; });
+}
+
+void NavigationModule::Enlist(NavObstacle& obstacle) {
+    if (std::find(obstacles_.begin(), obstacles_.end(), &obstacle) == obstacles_.end())
+        obstacles_.emplace_back(&obstacle);
+    obstacle.placed_ = false;
+}
+
+void NavigationModule::Dismiss(NavObstacle& obstacle) {
+    Leave(obstacle);
+    std::erase_if(obstacles_, [&](const Ref<NavObstacle>& o) { return !o || o == &obstacle; });
+}
+
+void NavigationModule::Leave(NavObstacle& obstacle) {
+    if (crowd_ && obstacle.slot_ >= 0) crowd_->crowd->removeAgent(obstacle.slot_);
+    obstacle.slot_ = -1;
+}
+
+void NavigationModule::Follow(NavObstacle& obstacle, float deltaTime) {
+    const Vec3 position = obstacle.transform().Position();
+    Vec3 velocity = obstacle.placed_ ? (position - obstacle.last_) / deltaTime : Vec3(0);
+    velocity.y = 0;
+    // A jump across the level is a teleport, not a walk to be seen coming.
+    if (HorizontalLength(velocity) > ObstacleTopSpeed) velocity = Vec3(0);
+    obstacle.last_ = position;
+    obstacle.placed_ = true;
+    Vec3 onMesh;
+    const dtPolyRef ref = mesh_->baked_->Nearest(position, nav::SnapReach, onMesh);
+    if (!ref) {
+        // Off the surface it is in nobody's way.
+        Leave(obstacle);
+        return;
+    }
+    dtCrowd& crowd = *crowd_->crowd;
+    if (obstacle.slot_ < 0) {
+        const dtCrowdAgentParams params = ParamsFor(obstacle);
+        obstacle.slot_ = crowd.addAgent(nav::Ptr(onMesh), &params);
+        if (obstacle.slot_ < 0) return;
+    }
+    // Put where its object is, with the speed it came at, before the walkers plan round it.
+    dtCrowdAgent& agent = *crowd.getEditableAgent(obstacle.slot_);
+    dtVcopy(agent.npos, nav::Ptr(onMesh));
+    agent.corridor.reset(ref, nav::Ptr(onMesh));
+    dtVcopy(agent.vel, nav::Ptr(velocity));
+    dtVset(agent.dvel, 0, 0, 0);
+    dtVset(agent.nvel, 0, 0, 0);
 }
 
 bool NavigationModule::Snap(Vec3 point, Vec3& onMesh) const {
@@ -210,6 +275,8 @@ bool NavigationModule::Place(NavAgent& agent, Vec3 position) {
 void NavigationModule::Frame(float deltaTime) {
     if (!crowd_ || deltaTime <= 0) return;
     std::erase_if(agents_, [](const Ref<NavAgent>& a) { return !a; });
+    std::erase_if(obstacles_, [](const Ref<NavObstacle>& o) { return !o; });
+    for (const Ref<NavObstacle>& obstacle : obstacles_) Follow(*obstacle, deltaTime);
     for (const Ref<NavAgent>& agent : agents_) BeforeStep(*agent);
     crowd_->crowd->update(deltaTime, nullptr);
     for (const Ref<NavAgent>& agent : agents_)

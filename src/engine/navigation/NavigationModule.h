@@ -2,7 +2,8 @@
 
 // The level's walkable surface and the crowd of walkers on it. A scene sets the surface once it has
 // built its geometry; every enabled NavAgent then walks on it, and each frame the crowd steps in
-// scaled time: agents plan, steer around one another, and move their objects.
+// scaled time: agents plan, steer around one another and round the obstacles moved by others, and
+// move their objects.
 //
 // Unloading a scene clears the surface, so the next scene's agents never walk the last one's floor.
 
@@ -16,6 +17,7 @@
 namespace hr {
 
 class NavAgent;
+class NavObstacle;
 
 class NavigationModule : public WorldModule {
 public:
@@ -45,11 +47,17 @@ public:
 
 private:
     friend class NavAgent;
+    friend class NavObstacle;
     struct Crowd;
 
-    // Called by agents as they are enabled and disabled.
+    // Called by agents and obstacles as they are enabled and disabled.
     void Enlist(NavAgent& agent);
     void Dismiss(NavAgent& agent);
+    void Enlist(NavObstacle& obstacle);
+    void Dismiss(NavObstacle& obstacle);
+    // Stands the obstacle in the crowd where its object now is, moving as it moved since the last step.
+    void Follow(NavObstacle& obstacle, float deltaTime);
+    void Leave(NavObstacle& obstacle);
     // Where `point` lands on the surface when an agent is sent or put there.
     bool Snap(Vec3 point, Vec3& onMesh) const;
     void ClearMove(NavAgent& agent);
@@ -64,6 +72,7 @@ private:
     std::shared_ptr<const NavMesh> mesh_;
     std::unique_ptr<Crowd> crowd_;
     std::vector<Ref<NavAgent>> agents_;
+    std::vector<Ref<NavObstacle>> obstacles_;
 };
 
 } // namespace hr

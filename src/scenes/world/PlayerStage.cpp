@@ -4,6 +4,7 @@
 #include "art/cast/FigureBuilder.h"
 #include "art/clips/CastClips.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ThirdPersonController.h"
@@ -51,6 +52,8 @@ StagedPlayer StagePlayer(Object& parent, const Figure& teacher, Vec3 start, floa
     capsule.radius = CapsuleRadius;
     capsule.height = CapsuleHeight;
     capsule.center = {0, CapsuleHeight * 0.5f, 0};
+    // The school's walkers give way to her.
+    player.Add<NavObstacle>().radius = CapsuleRadius;
     auto& input = player.Add<CharacterInput>();
     auto& walk = player.Add<ThirdPersonController>();
     walk.walkSpeed = TeacherPace::Walk;

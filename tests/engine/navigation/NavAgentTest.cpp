@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/WorldFixture.h"
+#include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavigationModule.h"
 #include "engine/navigation/TestLevels.h"
 #include "engine/scene/Object.h"
@@ -109,6 +110,30 @@ TEST_F(NavAgentTest, TwoAgentsCrossingHeadOnGiveWayAndBothArrive) {
     EXPECT_GE(closest, (a.radius + b.radius) * 0.9f) << "they pass without walking through each other";
     EXPECT_LE(glm::distance(a.transform().Position(), Vec3(5, 0, -5)), ArrivalSlack);
     EXPECT_LE(glm::distance(b.transform().Position(), Vec3(-5, 0, -5)), ArrivalSlack);
+}
+
+// The obstacle is walked by hand, as the player's teacher is: head on at the walker, and then still
+// in its way.
+TEST_F(NavAgentTest, AWalkerGivesWayToAnObstacleMovedByHandAndStillArrives) {
+    NavAgent& walker = MakeAgent("Walker", {-5, 0, -5});
+    Object& body = world.CreateObject("Body");
+    body.transform().SetPosition({5, 0, -5});
+    NavObstacle& obstacle = body.Add<NavObstacle>();
+    ASSERT_TRUE(walker.SetDestination({5, 0, -5}));
+    float closest = 100;
+    Vec3 byHand = body.transform().Position();
+    bool arrived = RunUntil(
+        [&] {
+            EXPECT_EQ(body.transform().Position(), byHand) << "the crowd moved the obstacle";
+            if (byHand.x > 0) byHand.x -= 1.5f / 60;
+            body.transform().SetPosition(byHand);
+            closest = std::min(closest, glm::distance(walker.transform().Position(), body.transform().Position()));
+            return walker.HasArrived();
+        },
+        20);
+    EXPECT_TRUE(obstacle.IsOnMesh());
+    EXPECT_TRUE(arrived);
+    EXPECT_GE(closest, (walker.radius + obstacle.radius) * 0.9f) << "it walked through the obstacle";
 }
 
 TEST_F(NavAgentTest, AGroupSwappingSidesAllArriveAmongTheOthersStandingNearby) {
