@@ -5,9 +5,10 @@
 // objects, event subscriptions, tweens, routines, delayed calls, physics bodies and colliders, cached
 // resources, the drawing context's textures, buffers, vertex arrays, programs and framebuffers, the
 // game's own heap and the process's memory. Once the first half is over, the counts (less what the
-// run-wide caches keep, which may be met for the first time at any point) must stay exactly where they
-// were to the last activity, and the memory within a margin of the warm-up's highest (a small one for
-// the game's own heap); the scenario names whatever grew.
+// run-wide caches keep, which may be met for the first time at any point) must come back to exactly
+// those of an earlier round of the second half at the last round and the last activity, and the memory
+// stay within a margin of the warm-up's highest (a small one for the game's own heap); the scenario
+// names whatever grew.
 //   PLAYTEST_MARATHON_ACTIVITIES sets how many activities (200 by default).
 
 #include <malloc.h>
@@ -411,16 +412,13 @@ PLAYTEST_PREPARED(Marathon, "marathon",
     player.Wait(6.0f); // the school asks for a rewarded ad as it opens
     const std::vector<Stop> round = TheRound();
     const int total = ActivityCount();
-    // The first half is the warm-up: the caches that fill as things are first met (each child's model,
-    // each country's flag, each corner of the school first seen) fill there, some only after several
-    // rounds, as chance brings them up. The second half must leave everything where it was.
-    Census warm, lastRound, sameStopEarlier;
-    int warmedAt = 0, lastRoundAt = 0;
-    // The process's memory swings by tens of megabytes from one round to the next, as the allocator
-    // and the drawing driver keep pages and give them back, and the game's own heap by a little: each
-    // is held to the highest of the warm-up's rounds, where a leak would still climb past it round
-    // after round.
-    long heapPeakKb = 0, ownHeapPeakKb = 0, residentPeakKb = 0;
+    // Counted at the end of every round, where the last stop is the same.
+    struct Checkpoint {
+        int done = 0;
+        Census census;
+    };
+    std::vector<Checkpoint> checkpoints;
+    std::vector<Census> sameStopEarlier;
     for (int visit = 0; visit < total; ++visit) {
         const Stop& stop = round[std::size_t(visit) % round.size()];
         spdlog::info("Marathon: activity {} of {}, {}", visit + 1, total, stop.name);
@@ -432,39 +430,53 @@ PLAYTEST_PREPARED(Marathon, "marathon",
         }
         DrawNow(player);
         const int done = visit + 1;
-        // The very end falls inside a round; the last stop is also counted two rounds earlier, where
-        // the teacher stands at the same place with the same scenery about her (the principal's two
-        // scenes take turns, one a round).
-        if (done == total - 2 * int(round.size())) sameStopEarlier = CountAtTheFront(player);
+        // The very end falls inside a round; its last stop is also counted in the rounds of the second
+        // half before it, where the teacher stands at the same place with the same scenery about her.
+        if (done < total && done >= total / 2 && (total - done) % int(round.size()) == 0)
+            sameStopEarlier.push_back(CountAtTheFront(player));
         if (done % int(round.size()) != 0) continue;
-        lastRound = CountAtTheFront(player);
-        lastRoundAt = done;
-        std::printf("after %d activities: %s\n", done, Describe(lastRound).c_str());
+        checkpoints.push_back({done, CountAtTheFront(player)});
+        std::printf("after %d activities: %s\n", done, Describe(checkpoints.back().census).c_str());
         std::fflush(stdout);
-        if (warmedAt != 0) continue;
-        heapPeakKb = std::max(heapPeakKb, lastRound.heapKb);
-        ownHeapPeakKb = std::max(ownHeapPeakKb, lastRound.ownHeapKb);
-        residentPeakKb = std::max(residentPeakKb, lastRound.residentKb);
-        if (done >= total / 2) {
-            warm = lastRound;
-            warm.heapKb = heapPeakKb;
-            warm.ownHeapKb = ownHeapPeakKb;
-            warm.residentKb = residentPeakKb;
-            warmedAt = done;
-        }
     }
     const Census last = CountAtTheFront(player);
     std::printf("after %d activities: %s\n", total, Describe(last).c_str());
-    if (warmedAt == 0) return;
-    // The memory is compared at the ends of rounds, where the last stop is the same; the counts also
-    // at the very end, against the same stop two rounds before it (what is live depends on where the
-    // teacher stands: the welcome board, say, is up only while she is in the yard).
-    std::string grew = Differences(warm, lastRound);
-    if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", warmedAt, lastRoundAt, grew));
-    const int earlier = total - 2 * int(round.size());
-    if (earlier <= warmedAt) return;
-    grew = Differences(sameStopEarlier, last, false);
-    if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", earlier, total, grew));
+
+    // The first half is the warm-up: the caches that fill as things are first met (each child's model,
+    // each country's flag, each corner of the school first seen) fill there, some only after several
+    // rounds, as chance brings them up.
+    auto warm =
+        std::find_if(checkpoints.begin(), checkpoints.end(), [&](const Checkpoint& c) { return c.done >= total / 2; });
+    if (warm == checkpoints.end() || warm + 1 == checkpoints.end()) return;
+    const Checkpoint& lastRound = checkpoints.back();
+    // What is live at a round's end still swings between a few states from round to round (which of
+    // the principal's scenes and which corridor scene wait next, say), so the last round's counts
+    // must be those of some round of the second half before it: a leak climbs past every one.
+    auto same = std::find_if(warm, checkpoints.end() - 1, [&](const Checkpoint& c) {
+        return Differences(c.census, lastRound.census, false).empty();
+    });
+    if (same == checkpoints.end() - 1)
+        throw Failure(fmt::format("from {} to {} activities: {}", warm->done, lastRound.done,
+                                  Differences(warm->census, lastRound.census, false)));
+    // The process's memory swings by tens of megabytes from one round to the next, as the allocator
+    // and the drawing driver keep pages and give them back, and the game's own heap by a little: each
+    // is held to the highest of the rounds up to the warm one, where a leak would still climb past it
+    // round after round.
+    Census held = warm->census;
+    for (auto c = checkpoints.begin(); c != warm; ++c) {
+        held.heapKb = std::max(held.heapKb, c->census.heapKb);
+        held.ownHeapKb = std::max(held.ownHeapKb, c->census.ownHeapKb);
+        held.residentKb = std::max(held.residentKb, c->census.residentKb);
+    }
+    held.counts = lastRound.census.counts;
+    const std::string grew = Differences(held, lastRound.census);
+    if (!grew.empty()) throw Failure(fmt::format("from {} to {} activities: {}", warm->done, lastRound.done, grew));
+    // The counts also at the very end, against the same stop in the rounds before it.
+    if (sameStopEarlier.empty() || total % int(round.size()) == 0) return;
+    if (std::none_of(sameStopEarlier.begin(), sameStopEarlier.end(),
+                     [&](const Census& c) { return Differences(c, last, false).empty(); }))
+        throw Failure(fmt::format("at the end, after {} activities: {}", total,
+                                  Differences(sameStopEarlier.back(), last, false)));
 }
 
 } // namespace hr::playtest
