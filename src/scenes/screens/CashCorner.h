@@ -5,8 +5,8 @@
 // door's unlock panel) lays a copy in the same place above it, so the player watches the cash change
 // instead of a greyed number, or none.
 //
-//     StageCashCorner(screen);                       // over the screen's overlay
-//     burst.target = CashCorner::Centre - burstAt;   // the coins land on it
+//     Widgets::CashParts cash = StageCashCorner(screen); // over the screen's overlay
+//     burst.landing = cash.root;                         // the coins land on it
 
 #include "art/ui/Meters.h"
 #include "engine/math/Math.h"
@@ -19,8 +19,6 @@ namespace CashCorner {
 inline constexpr Vec2 Size{380, 120};
 // Its top left corner, from the screen's top left.
 inline constexpr Vec2 Corner{60, -55};
-// Its middle, from the screen's centre.
-inline constexpr Vec2 Centre{Corner.x + Size.x * 0.5f - 540, 960 + Corner.y - Size.y * 0.5f};
 } // namespace CashCorner
 
 // A counter in the corner that follows the player's cash while it is shown.

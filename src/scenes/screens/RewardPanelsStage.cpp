@@ -42,8 +42,8 @@ Text& InkLabel(Object& parent, std::string name, std::string text, Vec2 anchor, 
     return label;
 }
 
-// The coins paid out: they burst from the reward and fly to the cash counter.
-Ref<Object> Coins(Object& parent, Vec2 from) {
+// The coins paid out: they burst from the reward and fly to the cash counter `landing`.
+Ref<Object> Coins(Object& parent, Vec2 from, Ref<UiRect> landing) {
     UiRect& burst = PlacedChild(parent, "CashParticles", {0.5f, 0.5f}, Vec2(10), from);
     auto& shower = burst.object().Add<CashBurst>();
     for (int i = 0; i < CoinCount; ++i) {
@@ -51,7 +51,7 @@ Ref<Object> Coins(Object& parent, Vec2 from) {
         PictureImage(coin, UiPictureNames::Coin).raycastTarget = false;
         shower.coins.push_back(coin);
     }
-    shower.target = CashCorner::Centre - from;
+    shower.landing = landing;
     burst.object().Hide();
     return burst.object();
 }
@@ -66,12 +66,12 @@ Ref<Object> TouchBlocker(Object& parent) {
 }
 
 // A payout panel's screen: over everything else, the game dimmed behind it and the cash counter
-// bright above the dimming, where the paid coins land.
-void RewardScreen(Object& root) {
+// bright above the dimming, where the paid coins land: the counter is returned.
+Ref<UiRect> RewardScreen(Object& root) {
     root.Add<UiRect>().Stretch();
     root.Add<Canvas>().sortOrder = CanvasOrder::Reward;
     Overlay(root, 0.6f);
-    StageCashCorner(root);
+    return StageCashCorner(root).root;
 }
 
 struct RewardParts {
@@ -105,7 +105,7 @@ RewardParts StageReward(Object& content, float amountAt, float doubledAt, float 
 
 void StageCompletionPanel(Object& root) {
     World& world = root.world();
-    RewardScreen(root);
+    const Ref<UiRect> cashCounter = RewardScreen(root);
 
     auto& panel = root.Add<CompletionPanelController>();
     auto& buttons = root.Add<SequentialButtonAnimation>();
@@ -175,7 +175,7 @@ void StageCompletionPanel(Object& root) {
     cheer.confetti = confetti;
     cheer.ActivityResultScore = GameData::ResultScore(world);
 
-    panel.particleObject = Coins(root, {0, -170});
+    panel.particleObject = Coins(root, {0, -170}, cashCounter);
     panel.overlayPanel = TouchBlocker(root);
     panel.currencyManager = GameData::Cash(world);
     panel.ActivityResultScore = GameData::ResultScore(world);
@@ -190,7 +190,7 @@ void PrepareCompletionPanel(World& world) {
         Object& scratch = AddScreenCanvas(world, "CompletionPictures", CanvasOrder::Reward);
         StarRow(scratch, 3, GradeStarSize);
         StageReward(scratch, 0, 0, 0);
-        Coins(scratch, {});
+        Coins(scratch, {}, nullptr);
         world.Instantiate(StudentRowTemplate, &scratch);
         kept = PicturesIn(scratch);
         for (const char* mark : {UiPictureNames::Tick, UiPictureNames::Cross})
@@ -205,7 +205,7 @@ void PrepareCompletionPanel(World& world) {
 
 void StageOutdoorFailedPanel(Object& root) {
     World& world = root.world();
-    RewardScreen(root);
+    const Ref<UiRect> cashCounter = RewardScreen(root);
     auto& panel = root.Add<OutDoorPanelFailed>();
 
     PanelParts board = Panel(root, "So Close!", Palette::Danger, {940, 1200});
@@ -223,7 +223,7 @@ void StageOutdoorFailedPanel(Object& root) {
     reward.collect.button->onClick.Add(&panel, &OutDoorPanelFailed::CollectCash);
     panel.singleRewardButton = reward.collect.root->object();
 
-    panel.particleObject = Coins(root, {0, -80});
+    panel.particleObject = Coins(root, {0, -80}, cashCounter);
     panel.overlayPanel = TouchBlocker(root);
     panel.currencyManager = GameData::Cash(world);
 }
